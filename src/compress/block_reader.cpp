@@ -1,0 +1,85 @@
+#include "compress/block_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "compress/crc32.h"
+
+namespace setup {
+namespace {
+
+uint32_t LoadU32(const uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+TCompressedBlockReader::TCompressedBlockReader(Stream& source, DecompressorClass decompressorClass)
+    : source_(source) {
+  uint8_t crcField[4];
+  uint8_t header[5];
+  if (!source_.ReadExact(crcField, sizeof crcField) || !source_.ReadExact(header, sizeof header) ||
+      !CrcMatches(LoadU32(crcField), Crc32(header, sizeof header))) {
+    damaged_ = true;
+    return;
+  }
+  const uint32_t bodySize = LoadU32(header);
+  if (source_.Position() + bodySize > source_.Size()) {
+    damaged_ = true;
+    return;
+  }
+  if (header[4] != 0) {
+    decoder_ = decompressorClass([this](uint8_t* buffer, size_t count) { return ReadChunks(buffer, count); });
+  }
+  bytesLeft_ = bodySize;
+  headerAccepted_ = true;
+}
+
+TCompressedBlockReader::~TCompressedBlockReader() {
+  decoder_.reset();
+  if (headerAccepted_) source_.Seek(source_.Position() + bytesLeft_);
+}
+
+bool TCompressedBlockReader::ReadNextChunk() {
+  if (bytesLeft_ < kChunkCrcSize + 1) return false;  // 1..4 bytes cannot form a chunk
+  uint8_t crcField[kChunkCrcSize];
+  const bool crcRead = source_.ReadExact(crcField, sizeof crcField);
+  bytesLeft_ -= kChunkCrcSize;
+  const uint32_t length = std::min<uint32_t>(bytesLeft_, kChunkSize);
+  const size_t got = crcRead ? source_.Read(chunkBuffer_, length) : 0;
+  bytesLeft_ -= length;
+  if (!crcRead || got != length || !CrcMatches(LoadU32(crcField), Crc32(chunkBuffer_, length))) {
+    // The source already stands behind this chunk, where the destructor expects it.
+    if (got < length) source_.Seek(source_.Position() + (length - got));
+    damaged_ = true;
+    return false;
+  }
+  chunkPos_ = 0;
+  chunkAvail_ = length;
+  return true;
+}
+
+size_t TCompressedBlockReader::ReadChunks(uint8_t* buffer, size_t count) {
+  size_t copied = 0;
+  while (count > 0 && !damaged_) {
+    if (chunkAvail_ == 0 && (bytesLeft_ == 0 || !ReadNextChunk())) break;
+    const size_t n = std::min<size_t>(count, chunkAvail_);
+    std::memcpy(buffer, chunkBuffer_ + chunkPos_, n);
+    chunkPos_ += n;
+    chunkAvail_ -= n;
+    buffer += n;
+    count -= n;
+    copied += n;
+  }
+  return copied;
+}
+
+size_t TCompressedBlockReader::Read(void* buffer, size_t count) {
+  if (damaged_ || count == 0) return 0;
+  auto* out = static_cast<uint8_t*>(buffer);
+  const size_t delivered = decoder_ ? decoder_->ReadDecompressed(out, count) : ReadChunks(out, count);
+  if (delivered < count) damaged_ = true;
+  return delivered;
+}
+
+}  // namespace setup

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace setup {
+
+// The standard CRC-32 (reflected 0xEDB88320), as zlib computes it.
+uint32_t Crc32(const void* data, size_t size);
+
+// Fuzz builds skip CRC comparisons so the fuzzer reaches the decoder and the tables.
+inline bool CrcMatches(uint32_t expected, uint32_t actual) {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  (void)expected;
+  (void)actual;
+  return true;
+#else
+  return expected == actual;
+#endif
+}
+
+}  // namespace setup

@@ -1,0 +1,63 @@
+#pragma once
+// The fixed byte layout of a package: the 50-byte trailer at the end of the file and the
+// records of the main-section lists. Shared by the runtime's reader, the uninstaller
+// assembly and the builder, so all three agree byte for byte.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace setup {
+
+inline constexpr size_t kTrailerSize = 50;
+inline constexpr uint8_t kSetupMarker = 0x59;
+inline constexpr uint8_t kUninstallMarker = 0xAD;
+
+struct PackageTrailer {
+  uint8_t SectionCount = 0;
+  int64_t FileCount = 0;
+  int64_t StreamOffset = 0;
+  int64_t StreamLength = 0;
+  int64_t FileDataOffset = 0;  // A
+  int64_t FileDataLength = 0;  // B; A + B is where the FileSizeTable starts
+  uint8_t Marker = kSetupMarker;
+  uint32_t PayloadLength = 0;
+  uint32_t PayloadOffset = 0;
+};
+
+std::array<uint8_t, kTrailerSize> EncodeTrailer(const PackageTrailer& trailer);
+PackageTrailer DecodeTrailer(const uint8_t (&bytes)[kTrailerSize]);
+
+// Image sections are kept in memory for the wizard; every other type becomes "<type>.tmp".
+inline constexpr uint8_t kImageSectionTypes[] = {4, 5, 7, 8};
+bool IsImageSectionType(uint8_t type);
+
+// Numbered temporary files that other steps open by number.
+namespace section {
+inline constexpr uint8_t SplashBitmap = 3;
+inline constexpr uint8_t BannerImage = 4;
+inline constexpr uint8_t SideImage = 5;
+inline constexpr uint8_t BackgroundBitmap = 6;
+inline constexpr uint8_t PageImage7 = 7;
+inline constexpr uint8_t PageImage8 = 8;
+inline constexpr uint8_t LicenseDocument = 15;
+inline constexpr uint8_t InfoDocument = 16;
+inline constexpr uint8_t LauncherImage = 17;
+}  // namespace section
+
+// Strings per record of each main-section list, in reading order after the settings.
+namespace record {
+inline constexpr int RegistryValueRefs = 4;
+inline constexpr int RegistryEntries = 7;
+inline constexpr int UninstallRegistryDeletions = 3;
+inline constexpr int FontEntries = 2;
+inline constexpr int ShortcutEntries = 8;
+inline constexpr int FileEntries = 4;
+inline constexpr int RunEntries = 6;
+inline constexpr int IniEntries = 6;
+inline constexpr int UninstallDeletions = 2;
+inline constexpr int ServerRegistrations = 2;
+inline constexpr int LanguageList = 2;
+}  // namespace record
+
+}  // namespace setup

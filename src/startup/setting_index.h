@@ -1,0 +1,107 @@
+#pragma once
+// Indices of the setup settings, named as the package builder and every reader know them.
+
+namespace setup::setting {
+
+inline constexpr int ShowBackgroundWindow = 1;
+inline constexpr int DotNetDownload = 2;
+inline constexpr int GradientBackground = 3;
+inline constexpr int GradientStartColor = 4;
+inline constexpr int GradientEndColor = 5;
+inline constexpr int GradientLeftToRight = 6;
+inline constexpr int StretchBackground = 7;
+inline constexpr int TitleText = 8;
+inline constexpr int FooterText = 9;
+inline constexpr int TitleFontHeight = 10;
+inline constexpr int TitleFontName = 11;
+inline constexpr int TitleFontColor = 12;
+inline constexpr int TitleFontCharset = 13;
+inline constexpr int TitleFontStyle = 14;
+inline constexpr int FooterFontStyle = 15;
+inline constexpr int FooterFontColor = 16;
+inline constexpr int FooterFontCharset = 17;
+inline constexpr int FooterFontHeight = 18;
+inline constexpr int FooterFontName = 19;
+inline constexpr int ServerRegistrationCount = 20;
+inline constexpr int VolumeNamePattern = 21;
+inline constexpr int OfferShortcutOptions = 22;
+inline constexpr int RequiredSpace = 23;
+inline constexpr int IniEntryCount = 24;
+inline constexpr int UninstallRunCount = 25;
+inline constexpr int LanguageCount = 26;
+inline constexpr int BrandText = 27;
+inline constexpr int ShowLicensePage = 30;
+inline constexpr int FontCount = 31;
+inline constexpr int ShowSplash = 32;
+inline constexpr int SolidFileData = 34;
+inline constexpr int PackageCheckValue = 35;
+inline constexpr int SplashTime = 38;
+inline constexpr int OfferRunProgram = 39;
+inline constexpr int SetupRunCount = 40;
+inline constexpr int StartMessage = 41;
+inline constexpr int SplashOpacity = 42;
+inline constexpr int FinishProgram = 43;
+inline constexpr int RunProgramChecked = 44;
+inline constexpr int UninstallDeleteCount = 45;
+inline constexpr int OpenDocumentChecked = 46;
+inline constexpr int FinishDocument = 47;
+inline constexpr int ProgressTotal = 48;
+inline constexpr int ShowBannerImage = 49;
+inline constexpr int RegistryEntryCount = 50;
+inline constexpr int OfferRestart = 52;
+inline constexpr int DefaultSubfolder = 53;
+inline constexpr int ShortcutCount = 54;
+inline constexpr int CreateUninstaller = 56;
+inline constexpr int DefaultInstallDir = 58;
+inline constexpr int BannerFadeColor = 60;
+inline constexpr int AllowedWindowsMask = 61;
+inline constexpr int WindowsRefusalText = 62;
+inline constexpr int ShowSideImage = 63;
+inline constexpr int CloseAppsOnUninstall = 64;
+inline constexpr int SetupTitle = 65;
+inline constexpr int FileCount = 67;
+inline constexpr int OfferAfterUninstallPage = 68;
+inline constexpr int BannerColor = 70;
+inline constexpr int BannerImageTransparent = 71;
+inline constexpr int AfterUninstallPage = 74;
+inline constexpr int UninstallTitle = 75;
+inline constexpr int LockInstallDir = 76;
+inline constexpr int SideImageTransparent = 77;
+inline constexpr int OfferFinishDocument = 79;
+inline constexpr int BannerImageTop = 80;
+inline constexpr int BannerImageLeft = 81;
+inline constexpr int SideImageTop = 82;
+inline constexpr int SideImageLeft = 83;
+inline constexpr int ShowInfoPage = 84;
+inline constexpr int DotNetAtLeast = 85;
+inline constexpr int CreateProgramGroup = 86;
+inline constexpr int OfferDesktopShortcut = 88;
+inline constexpr int OfferStartMenuShortcut = 89;
+inline constexpr int OfferQuickLaunchShortcut = 90;
+inline constexpr int UninstallExtraSteps = 93;
+inline constexpr int UninstallRegistryDeletionCount = 96;
+inline constexpr int UninstallCloseTitle = 97;
+inline constexpr int RegistryValueCount = 98;
+inline constexpr int RequireAdministrator = 99;
+inline constexpr int DotNetVersion = 100;
+inline constexpr int DotNetRefusalText = 102;
+inline constexpr int CloseAppsOnSetup = 103;
+inline constexpr int SetupCloseTitle = 104;
+inline constexpr int SetupCloseByPart = 105;
+inline constexpr int DefaultGroupName = 106;
+inline constexpr int UninstallCloseByPart = 108;
+inline constexpr int LockProgramGroup = 109;
+inline constexpr int SilentByDefault = 110;
+inline constexpr int ShowWelcomePage = 111;
+inline constexpr int ShowFolderPage = 112;
+inline constexpr int ShowGroupPage = 113;
+inline constexpr int ShowShortcutPage = 114;
+inline constexpr int ShowReadyPage = 115;
+inline constexpr int ShowFinishPage = 116;
+
+// Settings 0 to 34 are summed by the integrity test; the result is compared with PackageCheckValue.
+inline constexpr int IntegrityFirst = 0;
+inline constexpr int IntegrityLast = 34;
+inline constexpr int Count = 121;
+
+}  // namespace setup::setting

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <numeric>
+#include <random>
+
+#include "block_writer.h"
+#include "compress/block_reader.h"
+#include "compress/crc32.h"
+
+namespace setup {
+namespace {
+
+using builder::BlockCompression;
+using builder::WriteBlock;
+
+std::vector<uint8_t> SampleData(size_t size, unsigned seed = 1) {
+  std::mt19937 rng(seed);
+  std::vector<uint8_t> data(size);
+  // Mixed: runs that compress and noise that does not.
+  for (size_t i = 0; i < size; ++i) data[i] = (i / 700) % 2 ? static_cast<uint8_t>(rng()) : static_cast<uint8_t>(i % 13);
+  return data;
+}
+
+MemoryStream MakeBlock(const std::vector<uint8_t>& data, bool compressed) {
+  MemoryStream out;
+  BlockCompression compression;
+  compression.compressed = compressed;
+  EXPECT_TRUE(WriteBlock(out, data.data(), data.size(), compression));
+  out.Seek(0);
+  return out;
+}
+
+std::vector<uint8_t> ReadInPieces(Stream& source, size_t total, const std::vector<size_t>& pieces, bool* damaged) {
+  TCompressedBlockReader reader(source, TLZMADecompressor::Create);
+  std::vector<uint8_t> result(total);
+  size_t done = 0, k = 0;
+  while (done < total) {
+    const size_t n = std::min(pieces[k++ % pieces.size()], total - done);
+    EXPECT_EQ(reader.Read(result.data() + done, n), n);
+    done += n;
+  }
+  *damaged = reader.Damaged();
+  return result;
+}
+
+TEST(BlockReader, StoredBlockOfTenThousandBytesHasThreeChunks) {
+  const auto data = SampleData(10000);
+  MemoryStream block = MakeBlock(data, false);
+  ASSERT_EQ(block.Size(), 9u + 10012u);
+  uint32_t bodySize;
+  std::memcpy(&bodySize, block.Data().data() + 4, 4);
+  EXPECT_EQ(bodySize, 10012u);
+  EXPECT_EQ(block.Data()[8], 0);
+}
+
+TEST(BlockReader, ReadsBackByteForByteInAnySplit) {
+  const std::vector<std::vector<size_t>> splits = {{10000}, {1}, {3, 5}, {4095, 2}, {4096}, {4097, 1, 8191}, {777}};
+  for (bool compressed : {false, true}) {
+    const auto data = SampleData(10000, compressed ? 7 : 3);
+    for (const auto& split : splits) {
+      MemoryStream block = MakeBlock(data, compressed);
+      bool damaged = true;
+      EXPECT_EQ(ReadInPieces(block, data.size(), split, &damaged), data) << "compressed=" << compressed << " first piece " << split[0];
+      EXPECT_FALSE(damaged);
+    }
+  }
+}
+
+TEST(BlockReader, PartlyReadBlockLeavesSourceRightBehindIt) {
+  for (bool compressed : {false, true}) {
+    const auto data = SampleData(20000);
+    MemoryStream stream = MakeBlock(data, compressed);
+    const uint64_t blockEnd = stream.Size();
+    const uint8_t trailer[] = {0xAB, 0xCD};
+    stream.Seek(blockEnd);
+    stream.Write(trailer, sizeof trailer);
+    stream.Seek(0);
+    {
+      TCompressedBlockReader reader(stream, TLZMADecompressor::Create);
+      uint8_t some[100];
+      ASSERT_TRUE(reader.ReadExact(some, sizeof some));
+      EXPECT_EQ(0, std::memcmp(some, data.data(), sizeof some));
+    }
+    EXPECT_EQ(stream.Position(), blockEnd);
+  }
+}
+
+TEST(BlockReader, EmptyBodyIsAcceptedAndDeliversNothing) {
+  MemoryStream block = MakeBlock({}, false);
+  EXPECT_EQ(block.Size(), 9u);
+  TCompressedBlockReader reader(block, TLZMADecompressor::Create);
+  EXPECT_TRUE(reader.HeaderAccepted());
+  uint8_t byte;
+  EXPECT_EQ(reader.Read(&byte, 1), 0u);
+  EXPECT_TRUE(reader.Damaged());
+}
+
+TEST(BlockReader, AskingPastTheEndDeliversOnlyWhatIsThereAndMarksDamage) {
+  for (bool compressed : {false, true}) {
+    const auto data = SampleData(5000);
+    MemoryStream block = MakeBlock(data, compressed);
+    TCompressedBlockReader reader(block, TLZMADecompressor::Create);
+    std::vector<uint8_t> out(6000, 0xEE);
+    const size_t got = reader.Read(out.data(), out.size());
+    EXPECT_LE(got, data.size());
+    EXPECT_TRUE(reader.Damaged());
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + got, data.begin()));
+    EXPECT_EQ(reader.Read(out.data(), 1), 0u) << "a damaged reader delivers nothing more";
+  }
+}
+
+// One table of damage: every case ends damaged and never passes wrong bytes off as data.
+TEST(BlockReader, DamageTable) {
+  const auto data = SampleData(9000);
+  constexpr size_t kFirstPayload = 9 + 4;
+  struct Case {
+    const char* name;
+    bool compressed;
+    bool resealFirstChunk;  // recompute the first chunk's CRC so the damage reaches the decoder
+    std::function<void(std::vector<uint8_t>&)> damage;
+  };
+  const Case cases[] = {
+      {"header crc flipped", false, false, [](auto& b) { b[0] ^= 1; }},
+      {"body size flipped", true, false, [](auto& b) { b[5] ^= 0x40; }},
+      {"body size huge", false, false, [](auto& b) { b[4] = b[5] = b[6] = b[7] = 0xFF; }},
+      {"chunk crc flipped", false, false, [](auto& b) { b[9] ^= 0x80; }},
+      {"second chunk payload flipped", false, false, [](auto& b) { b[kFirstPayload + 4096 + 4 + 10] ^= 1; }},
+      {"lzma payload flipped", true, false, [](auto& b) { b[kFirstPayload + 20] ^= 0x55; }},
+      {"truncated in the header", false, false, [](auto& b) { b.resize(6); }},
+      {"truncated in a chunk", true, false, [](auto& b) { b.resize(b.size() / 2); }},
+      {"properties byte 225", true, true, [](auto& b) { b[kFirstPayload] = 225; }},
+      {"dictionary above 32 MiB", true, true, [](auto& b) { b[kFirstPayload + 4] = 0x03; }},
+  };
+  for (const auto& c : cases) {
+    MemoryStream block = MakeBlock(data, c.compressed);
+    auto bytes = block.TakeData();
+    c.damage(bytes);
+    if (c.resealFirstChunk) {
+      const uint32_t crc = Crc32(bytes.data() + kFirstPayload, std::min<size_t>(4096, bytes.size() - kFirstPayload));
+      std::memcpy(bytes.data() + 9, &crc, 4);
+    }
+    MemoryStream source(bytes);
+    TCompressedBlockReader reader(source, TLZMADecompressor::Create);
+    std::vector<uint8_t> out(data.size());
+    const size_t got = reader.Read(out.data(), out.size());
+    EXPECT_TRUE(reader.Damaged()) << c.name;
+    EXPECT_LT(got, data.size()) << c.name;
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + got, data.begin())) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace setup
