@@ -1,0 +1,57 @@
+#pragma once
+// Everything the runtime keeps from reading a package: trailer values, the two tables, the
+// image sections and the string tables of the main section.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "startup/package_layout.h"
+#include "startup/settings.h"
+
+namespace setup {
+
+// Thrown by every reader of package data on damage; the runtime answers with the
+// corrupted-setup abort.
+class PackageDamaged : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ImageSlots {
+  // Bitmap-file bytes of section types 4, 5, 7 and 8; absent when the package has none.
+  std::array<std::optional<std::vector<uint8_t>>, 4> bitmaps;
+  const std::optional<std::vector<uint8_t>>& ForType(uint8_t type) const;
+  std::optional<std::vector<uint8_t>>& ForType(uint8_t type);
+};
+
+// String tables: field f of record r lies at r * (strings per record) + f.
+struct PackageTables {
+  SetupSettings Settings;
+  std::vector<std::string> RegistryValues;
+  std::vector<std::string> RegistryEntries;
+  std::vector<std::string> UninstallRegistryDeletions;
+  std::vector<std::string> FontEntries;
+  std::vector<std::string> ShortcutEntries;
+  std::vector<std::string> FileEntries;
+  std::vector<std::string> RunEntries;
+  std::vector<std::string> IniEntries;
+  std::vector<std::string> UninstallDeletions;
+  std::vector<std::string> ServerRegistrations;
+  std::vector<std::string> LanguageList;
+  LanguageTexts Texts;
+};
+
+struct SetupPackage {
+  PackageTrailer Trailer;
+  std::vector<int64_t> FileSizeTable;
+  std::vector<uint8_t> SectionTypeTable;
+  ImageSlots Images;
+  PackageTables Tables;
+};
+
+}  // namespace setup

@@ -1,0 +1,197 @@
+#include "startup/package_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "base/lenient_int.h"
+
+namespace setup {
+namespace {
+
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+
+// A section body grows only as decoded bytes really arrive, but a crafted stream can expand far
+// beyond any real configuration; this bound stays well above what LZMA makes of real data.
+constexpr uint64_t kSectionExpansionAllowance = 1u << 20;
+constexpr uint64_t kSectionExpansionRatio = 1024;
+
+[[noreturn]] void Damaged(const char* what) { throw PackageDamaged(what); }
+
+bool InInt32Range(int64_t value) { return value >= kInt32Min && value <= kInt32Max; }
+
+// The 64-bit fields are used as signed 32-bit values by the runtime; anything outside that
+// range, or a region outside the file, is damage rather than something to wrap.
+void CheckTrailer(const PackageTrailer& t, uint64_t fileSize) {
+  if (t.Marker != kSetupMarker && t.Marker != kUninstallMarker) Damaged("bad marker");
+  const uint64_t end = fileSize - kTrailerSize;
+  if (t.FileDataOffset < 0 || t.FileDataLength < 0 || !InInt32Range(t.FileDataOffset + t.FileDataLength))
+    Damaged("file data region out of range");
+  if (t.StreamOffset < 0 || !InInt32Range(t.StreamOffset)) Damaged("stream offset out of range");
+  if (t.StreamLength < 0 || (static_cast<uint64_t>(t.StreamLength) >> 32) != 0) Damaged("stream length out of range");
+  if (t.FileCount < 0 || !InInt32Range(t.FileCount - 1)) Damaged("file count out of range");
+  const uint64_t tables = static_cast<uint64_t>(t.FileDataOffset + t.FileDataLength);
+  if (static_cast<uint64_t>(t.FileCount) > end / 8 ||
+      tables + static_cast<uint64_t>(t.FileCount) * 8 + t.SectionCount > end)
+    Damaged("tables run past the trailer");
+  if (static_cast<uint64_t>(t.StreamOffset) + static_cast<uint64_t>(t.StreamLength) > end)
+    Damaged("setup stream runs past the trailer");
+  if (static_cast<uint64_t>(t.PayloadOffset) + t.PayloadLength > end) Damaged("payload runs past the trailer");
+}
+
+void ReadTables(Stream& file, SetupPackage& package) {
+  const PackageTrailer& t = package.Trailer;
+  if (!file.Seek(static_cast<uint64_t>(t.FileDataOffset + t.FileDataLength))) Damaged("cannot seek to tables");
+  package.FileSizeTable.assign(static_cast<size_t>(t.FileCount), 0);
+  for (auto& entry : package.FileSizeTable) {
+    uint8_t bytes[8];
+    if (!file.ReadExact(bytes, sizeof bytes)) Damaged("file size table short");
+    uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+    entry = static_cast<int64_t>(value);
+  }
+  package.SectionTypeTable.assign(t.SectionCount, 0);
+  if (!file.ReadExact(package.SectionTypeTable.data(), package.SectionTypeTable.size()))
+    Damaged("section type table short");
+}
+
+void ReadSectionBounded(TCompressedBlockReader& reader, MemoryStream& target, uint64_t maxBody) {
+  uint8_t lengthBytes[4];
+  if (!reader.ReadExact(lengthBytes, sizeof lengthBytes)) Damaged("section length unreadable");
+  int32_t length;
+  std::memcpy(&length, lengthBytes, sizeof length);
+  if (length > 0) {
+    if (static_cast<uint64_t>(length) > maxBody) Damaged("section longer than the stream can hold");
+    uint8_t buffer[kSectionPieceSize];
+    for (uint32_t left = static_cast<uint32_t>(length); left > 0;) {
+      const size_t n = std::min<size_t>(left, sizeof buffer);
+      if (!reader.ReadExact(buffer, n)) Damaged("section body short");
+      target.Write(buffer, n);
+      left -= static_cast<uint32_t>(n);
+    }
+  }
+  target.Seek(0);
+}
+
+// Reads `records` × `fields` strings; records past the end of the section read as empty
+// strings, but no list may ask for more strings than the section has bytes.
+std::vector<std::string> ReadList(MemoryStream& section, int64_t records, int fields) {
+  if (records <= 0) return {};
+  const uint64_t strings = static_cast<uint64_t>(records) * static_cast<uint64_t>(fields);
+  if (strings > section.Size() + 1) Damaged("list count exceeds the main section");
+  std::vector<std::string> list(static_cast<size_t>(strings));
+  for (auto& s : list) s = ReadString(section);
+  return list;
+}
+
+}  // namespace
+
+const std::optional<std::vector<uint8_t>>& ImageSlots::ForType(uint8_t type) const {
+  const auto* it = std::find(std::begin(kImageSectionTypes), std::end(kImageSectionTypes), type);
+  return bitmaps.at(static_cast<size_t>(it - std::begin(kImageSectionTypes)));
+}
+
+std::optional<std::vector<uint8_t>>& ImageSlots::ForType(uint8_t type) {
+  return const_cast<std::optional<std::vector<uint8_t>>&>(std::as_const(*this).ForType(type));
+}
+
+uint64_t CopyStreamPart(Stream& target, Stream& source, uint64_t count, const MessagePump& pump) {
+  if (count == 0) return 0;
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(count, kCopyPieceSize)));
+  uint64_t copied = 0;
+  while (copied < count) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(count - copied, buffer.size()));
+    const size_t got = source.Read(buffer.data(), want);
+    if (got == 0) break;
+    const size_t written = target.Write(buffer.data(), got);
+    copied += written;
+    if (pump) pump();
+    if (written < got) break;
+  }
+  return copied;
+}
+
+std::string ReadString(Stream& stream) {
+  std::string text;
+  for (char c; stream.Read(&c, 1) == 1 && c != '\0';) text.push_back(c);
+  return text;
+}
+
+void ReadSection(TCompressedBlockReader& reader, MemoryStream& target) {
+  ReadSectionBounded(reader, target, std::numeric_limits<int32_t>::max());
+}
+
+MemoryStream ReadPackageFile(Stream& file, const std::string& tempFolder, SetupPackage& package,
+                             const MessagePump& pump) {
+  const uint64_t fileSize = file.Size();
+  if (fileSize < kTrailerSize) Damaged("file shorter than the trailer");
+  uint8_t trailerBytes[kTrailerSize];
+  if (!file.Seek(fileSize - kTrailerSize) || !file.ReadExact(trailerBytes, kTrailerSize)) Damaged("trailer unreadable");
+  package.Trailer = DecodeTrailer(trailerBytes);
+  CheckTrailer(package.Trailer, fileSize);
+  ReadTables(file, package);
+
+  MemoryStream setupStream;
+  const uint64_t streamLength = static_cast<uint64_t>(package.Trailer.StreamLength);
+  if (!file.Seek(static_cast<uint64_t>(package.Trailer.StreamOffset)) ||
+      CopyStreamPart(setupStream, file, streamLength, pump) != streamLength)
+    Damaged("setup stream short");
+  setupStream.Seek(0);
+
+  const uint64_t maxBody = kSectionExpansionAllowance + streamLength * kSectionExpansionRatio;
+  TCompressedBlockReader reader(setupStream, TLZMADecompressor::Create);
+  if (!reader.HeaderAccepted()) Damaged("setup stream header refused");
+
+  MemoryStream mainSection;
+  ReadSectionBounded(reader, mainSection, maxBody);
+  for (size_t i = 1; i < package.SectionTypeTable.size(); ++i) {
+    MemoryStream body;
+    ReadSectionBounded(reader, body, maxBody);
+    const uint8_t type = package.SectionTypeTable[i];
+    if (IsImageSectionType(type)) {
+      package.Images.ForType(type) = body.TakeData();
+    } else {
+      // A numbered file that cannot be written shows up later where it is used.
+      const auto& data = body.Data();
+      WriteWholeFile(tempFolder + std::to_string(type) + ".tmp", data.data(), data.size());
+    }
+  }
+  return mainSection;
+}
+
+void ReadSettingsAndValueRefs(MemoryStream& mainSection, PackageTables& tables, const RegistryLookup& lookup) {
+  for (int i = 0; i < setting::Count; ++i) tables.Settings.Set(i, ReadString(mainSection));
+  const auto refs = ReadList(mainSection, tables.Settings.OptionInt(setting::RegistryValueCount),
+                             record::RegistryValueRefs);
+  tables.RegistryValues.clear();
+  for (size_t r = 0; r + record::RegistryValueRefs <= refs.size(); r += record::RegistryValueRefs) {
+    std::string text = lookup ? lookup(ParseLenientInt(refs[r]), refs[r + 1], refs[r + 2]) : std::string();
+    tables.RegistryValues.push_back(text.empty() ? refs[r + 3] : std::move(text));
+  }
+}
+
+void ReadMainSectionLists(MemoryStream& mainSection, PackageTables& tables) {
+  const SetupSettings& s = tables.Settings;
+  auto list = [&](int countSetting, int fields) { return ReadList(mainSection, s.OptionInt(countSetting), fields); };
+  tables.RegistryEntries = list(setting::RegistryEntryCount, record::RegistryEntries);
+  tables.UninstallRegistryDeletions = list(setting::UninstallRegistryDeletionCount, record::UninstallRegistryDeletions);
+  tables.FontEntries = list(setting::FontCount, record::FontEntries);
+  tables.ShortcutEntries = list(setting::ShortcutCount, record::ShortcutEntries);
+  tables.FileEntries = list(setting::FileCount, record::FileEntries);
+  tables.RunEntries = ReadList(mainSection,
+                               int64_t{s.OptionInt(setting::SetupRunCount)} + s.OptionInt(setting::UninstallRunCount),
+                               record::RunEntries);
+  tables.IniEntries = list(setting::IniEntryCount, record::IniEntries);
+  tables.UninstallDeletions = list(setting::UninstallDeleteCount, record::UninstallDeletions);
+  tables.ServerRegistrations = list(setting::ServerRegistrationCount, record::ServerRegistrations);
+  tables.LanguageList = list(setting::LanguageCount, record::LanguageList);
+
+  const auto texts = list(setting::LanguageCount, kTextsPerLanguage);
+  tables.Texts.Resize(static_cast<int>(texts.size() / kTextsPerLanguage));
+  for (size_t i = 0; i < texts.size(); ++i) tables.Texts.Element(i + 1) = texts[i];
+}
+
+}  // namespace setup

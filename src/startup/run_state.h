@@ -1,0 +1,23 @@
+#pragma once
+// Process-wide state of one run, owned by the entry and passed by reference.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace setup {
+
+struct RunState {
+  std::string PackageFile;
+  bool InstallMode = false;
+  bool SilentMode = false;
+  bool NoCancel = false;
+  uint8_t SelectedLanguageIndex = 0;
+  std::string SelectedLanguageName;
+  bool LanguageConfirmed = false;
+  std::string UninstallLogCopy;
+  // Keys "0", "1", "2" of section [s] of the uninstall log: item count, folder, language.
+  std::array<std::string, 3> UninstallState;
+};
+
+}  // namespace setup
