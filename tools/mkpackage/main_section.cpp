@@ -1,0 +1,69 @@
+#include "main_section.h"
+
+#include <string>
+
+#include "install/check_transform.h"
+
+namespace setup::builder {
+namespace {
+
+void Put(std::vector<uint8_t>& out, const std::string& text) {
+  out.insert(out.end(), text.begin(), text.end());
+  out.push_back(0);
+}
+
+void PutRecords(std::vector<uint8_t>& out, const std::vector<Record>& records) {
+  for (const Record& record : records)
+    for (const std::string& field : record) Put(out, field);
+}
+
+}  // namespace
+
+std::optional<std::string_view> DerivedSettingOrigin(int index) {
+  for (const ListDescriptor& list : ListDescriptors())
+    if (list.countSetting == index) return list.name;
+  switch (index) {
+    case setting::FileCount: return "files";
+    case setting::LanguageCount: return "languages";
+    case setting::SolidFileData: return "layout.kind";
+    case setting::VolumeNamePattern: return "layout.namePattern";
+    case setting::PackageCheckValue: return "the check value over settings 0..34";
+    default: return std::nullopt;
+  }
+}
+
+SetupSettings FinalSettings(const PackageProject& project) {
+  SetupSettings settings;
+  for (int i = 0; i < setting::Count; ++i) settings.Set(i, project.settings[static_cast<size_t>(i)]);
+  for (const ListDescriptor& list : ListDescriptors())
+    settings.Set(list.countSetting, std::to_string(project.List(list.id).size()));
+  settings.Set(setting::FileCount, std::to_string(project.files.size()));
+  settings.Set(setting::LanguageCount, std::to_string(project.languages.size()));
+  const bool solid = project.layout.kind == FileLayoutKind::Solid;
+  settings.Set(setting::SolidFileData, solid ? "1" : "0");
+  settings.Set(setting::VolumeNamePattern, solid ? "" : project.layout.volumeNamePattern);
+  settings.Set(setting::PackageCheckValue, PackageIntegrityValue(settings));
+  return settings;
+}
+
+std::vector<uint8_t> BuildMainSection(const PackageProject& project, const SetupSettings& settings,
+                                      const std::vector<Record>& fileRecords) {
+  std::vector<uint8_t> out;
+  for (int i = 0; i < setting::Count; ++i) Put(out, settings.Text(i));
+  for (ListId id : {ListId::RegistryValueRefs, ListId::RegistryEntries, ListId::UninstallRegistryDeletions,
+                    ListId::FontEntries, ListId::ShortcutEntries})
+    PutRecords(out, project.List(id));
+  PutRecords(out, fileRecords);
+  for (ListId id : {ListId::SetupRuns, ListId::UninstallRuns, ListId::IniEntries, ListId::UninstallDeletions,
+                    ListId::ServerRegistrations})
+    PutRecords(out, project.List(id));
+  for (const LanguageDefinition& language : project.languages) {
+    Put(out, language.name);
+    Put(out, std::to_string(language.identifier));
+  }
+  for (const LanguageDefinition& language : project.languages)
+    for (const std::string& text : language.texts) Put(out, text);
+  return out;
+}
+
+}  // namespace setup::builder

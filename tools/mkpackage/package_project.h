@@ -1,0 +1,90 @@
+#pragma once
+// What the builder turns into a package: settings, the main-section lists, languages,
+// sections, files with their destinations, and how the package is laid out. Counts, the
+// layout setting and the check value are derived when the package is written.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "block_writer.h"
+#include "build_error.h"
+#include "record_lists.h"
+#include "startup/package_layout.h"
+#include "startup/setting_index.h"
+#include "startup/settings.h"
+
+namespace setup::builder {
+
+struct LanguageDefinition {
+  std::string name;              // as shown in the language dialog
+  int32_t identifier = 0;        // Windows language identifier
+  std::array<std::string, kTextsPerLanguage> texts;  // texts[j - 1] is text j
+};
+
+// English, identifier 1033, with a wizard text for every number.
+LanguageDefinition EnglishLanguage();
+
+struct SectionDefinition {
+  uint8_t type = 0;  // 1..255; 4, 5, 7 and 8 must be bitmap files
+  std::vector<uint8_t> body;
+};
+
+// The existing-file rules of the runtime: 0 keep, 1 replace, 2 replace when older.
+inline constexpr int32_t kKeepExisting = 0;
+inline constexpr int32_t kReplaceExisting = 1;
+inline constexpr int32_t kReplaceOlder = 2;
+
+struct FileDefinition {
+  std::string sourcePath;                    // read while the package is written
+  std::optional<std::vector<uint8_t>> bytes; // used instead of sourcePath when present
+  std::string destination;                   // may hold path macros
+  int32_t existingFileMode = kReplaceExisting;
+  // Windows FILETIME; default: the source's modification time (the build time for bytes).
+  std::optional<int64_t> fileTime;
+  bool record = true;  // listed in the uninstall log
+};
+
+enum class FileLayoutKind { Solid, Volumes };
+
+inline constexpr std::string_view kVolumeNumberToken = "@$&%19";
+
+struct FileDataLayout {
+  FileLayoutKind kind = FileLayoutKind::Solid;
+  // Volumes only: file-data bytes per volume (the package's own region is volume 1), and the
+  // file name of continuation volumes, written beside the package, in which the first
+  // kVolumeNumberToken stands for the volume number.
+  uint64_t volumeSize = 0;
+  std::string volumeNamePattern;
+};
+
+// The front of a double-clickable setup.exe: the launcher executable, then the payload it
+// starts (the runtime). The launcher image also travels as section 17 for the uninstaller.
+struct LauncherFront {
+  std::vector<uint8_t> launcherImage;
+  std::vector<uint8_t> payload;
+};
+
+struct PackageProject {
+  PackageProject();
+
+  // Flags and numbers default to "0", texts to "".
+  std::array<std::string, setting::Count> settings;
+  std::array<std::vector<Record>, kListCount> lists;
+  std::vector<LanguageDefinition> languages{EnglishLanguage()};
+  std::vector<SectionDefinition> sections;  // section 0, the main section, is built
+  std::vector<FileDefinition> files;
+  FileDataLayout layout;
+  BlockCompression setupStreamCompression;
+  BlockCompression fileDataCompression;
+  uint8_t marker = kSetupMarker;
+  std::optional<LauncherFront> front;
+
+  std::vector<Record>& List(ListId id) { return lists[static_cast<size_t>(id)]; }
+  const std::vector<Record>& List(ListId id) const { return lists[static_cast<size_t>(id)]; }
+  void Set(int index, std::string value) { settings.at(static_cast<size_t>(index)) = std::move(value); }
+};
+
+}  // namespace setup::builder

@@ -1,0 +1,143 @@
+#include "package_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+
+#include "block_writer.h"
+#include "file_data_writer.h"
+#include "file_source.h"
+#include "main_section.h"
+#include "project_check.h"
+#include "staged_outputs.h"
+
+namespace setup::builder {
+namespace {
+
+// The decompressed setup stream: every section as an i32 length and its body.
+class SectionStreamSource {
+ public:
+  void Add(const std::vector<uint8_t>& body) {
+    auto& prefix = prefixes_.emplace_back();
+    for (size_t i = 0; i < prefix.size(); ++i) prefix[i] = static_cast<uint8_t>(body.size() >> (8 * i));
+    pieces_.push_back({prefix.data(), prefix.size()});
+    pieces_.push_back({body.data(), body.size()});
+  }
+
+  size_t Read(uint8_t* buffer, size_t count) {
+    size_t n = 0;
+    while (n < count && piece_ < pieces_.size()) {
+      const Piece& piece = pieces_[piece_];
+      const size_t take = std::min(count - n, piece.size - offset_);
+      if (take) std::memcpy(buffer + n, piece.data + offset_, take);
+      n += take;
+      offset_ += take;
+      if (offset_ == piece.size) {
+        ++piece_;
+        offset_ = 0;
+      }
+    }
+    return n;
+  }
+
+ private:
+  struct Piece {
+    const uint8_t* data;
+    size_t size;
+  };
+  std::deque<std::array<uint8_t, 4>> prefixes_;  // stable addresses
+  std::vector<Piece> pieces_;
+  size_t piece_ = 0, offset_ = 0;
+};
+
+void WriteOrFail(LimitedStream& out, const void* data, size_t size, const char* what) {
+  if (size > 0 && !out.WriteAll(data, size)) ThrowWriteFailure(out, what);
+}
+
+void WriteLittleEndian(std::vector<uint8_t>& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+}  // namespace
+
+std::string VolumeFileName(const std::string& pattern, int volumeNumber) {
+  std::string name = pattern;
+  const size_t at = name.find(kVolumeNumberToken);
+  if (at != std::string::npos) name.replace(at, kVolumeNumberToken.size(), std::to_string(volumeNumber));
+  return name;
+}
+
+PackageSummary WritePackage(const PackageProject& project, Stream& out, const VolumeOpener& openVolume) {
+  CheckProject(project);
+  const std::vector<ResolvedFile> files = ResolveFiles(project);
+  std::vector<Record> fileRecords;
+  for (const ResolvedFile& file : files) fileRecords.push_back(FileRecord(file));
+  const SetupSettings settings = FinalSettings(project);
+  const std::vector<uint8_t> mainSection = BuildMainSection(project, settings, fileRecords);
+
+  PackageSummary summary;
+  PackageTrailer& trailer = summary.trailer;
+  LimitedStream package(out, INT32_MAX);
+  package.Seek(0);
+
+  if (project.front) {
+    WriteOrFail(package, project.front->launcherImage.data(), project.front->launcherImage.size(), "the launcher");
+    trailer.PayloadOffset = static_cast<uint32_t>(package.Position());
+    WriteOrFail(package, project.front->payload.data(), project.front->payload.size(), "the launcher payload");
+    trailer.PayloadLength = static_cast<uint32_t>(project.front->payload.size());
+  }
+
+  SectionStreamSource sections;
+  sections.Add(mainSection);
+  summary.sectionTypeTable.push_back(0);  // the main section's type byte is not read
+  for (const SectionDefinition& section : project.sections) {
+    sections.Add(section.body);
+    summary.sectionTypeTable.push_back(section.type);
+  }
+  if (NeedsLauncherSection(project)) {
+    sections.Add(project.front->launcherImage);
+    summary.sectionTypeTable.push_back(section::LauncherImage);
+  }
+  trailer.StreamOffset = static_cast<int64_t>(package.Position());
+  if (!WriteBlock(package, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
+                  project.setupStreamCompression))
+    ThrowWriteFailure(package, "the setup stream");
+  trailer.StreamLength = static_cast<int64_t>(package.Position()) - trailer.StreamOffset;
+
+  trailer.FileDataOffset = static_cast<int64_t>(package.Position());
+  FileDataResult data = WriteFileData(project, files, package, openVolume);
+  trailer.FileDataLength = static_cast<int64_t>(data.regionLength);
+  summary.fileSizeTable = std::move(data.sizeTable);
+  summary.continuationVolumes = data.continuationVolumes;
+
+  trailer.SectionCount = static_cast<uint8_t>(summary.sectionTypeTable.size());
+  trailer.FileCount = static_cast<int64_t>(files.size());
+  trailer.Marker = project.marker;
+  std::vector<uint8_t> tail;
+  for (int64_t size : summary.fileSizeTable) WriteLittleEndian(tail, static_cast<uint64_t>(size), 8);
+  tail.insert(tail.end(), summary.sectionTypeTable.begin(), summary.sectionTypeTable.end());
+  const auto encoded = EncodeTrailer(trailer);
+  tail.insert(tail.end(), encoded.begin(), encoded.end());
+  WriteOrFail(package, tail.data(), tail.size(), "the tables and the trailer");
+  summary.packageSize = package.Position();
+  return summary;
+}
+
+PackageSummary BuildPackageFile(const PackageProject& project, const std::string& outputPath) {
+  StagedOutputs outputs;
+  std::string error;
+  Stream* package = outputs.Create(outputPath, error);
+  if (!package) throw BuildError(error);
+  const std::filesystem::path folder = std::filesystem::path(outputPath).parent_path();
+  const VolumeOpener openVolume = [&](int number, std::string& volumeError) {
+    const std::string name = VolumeFileName(project.layout.volumeNamePattern, number);
+    return outputs.Create((folder / name).string(), volumeError);
+  };
+  PackageSummary summary = WritePackage(project, *package, openVolume);
+  outputs.Commit();
+  return summary;
+}
+
+}  // namespace setup::builder

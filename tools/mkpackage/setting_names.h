@@ -1,0 +1,26 @@
+#pragma once
+// The settings by the names the runtime's code knows them by, so a project file can name a
+// setting instead of giving its number.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace setup::builder {
+
+enum class SettingKind { Number, Text };  // flags, integers and colours are numbers
+
+struct SettingName {
+  std::string_view name;
+  int index;
+  SettingKind kind;
+};
+
+std::span<const SettingName> SettingNames();
+std::optional<int> SettingIndexByName(std::string_view name);
+// The text a setting holds when the project does not give it: "0" for numbers and flags (a
+// flag is set by anything but "0"), "" for texts and for indices without a name.
+std::string DefaultSettingValue(int index);
+
+}  // namespace setup::builder
