@@ -9,6 +9,10 @@ target_compile_options(lzma_sdk PRIVATE -w)
 target_include_directories(lzma_sdk SYSTEM PUBLIC ${LZMA_SDK_DIR})
 
 # zlib: native from the system, mingw from libz-mingw-w64-dev in the toolchain's sysroot.
+if(WIN32)
+  # The import library would make every program need zlib1.dll at run time.
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
 find_package(ZLIB REQUIRED)
 
 # Header-only libraries of the builder: expose just their folders through a private include root.

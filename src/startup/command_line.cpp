@@ -1,0 +1,91 @@
+#include "startup/command_line.h"
+
+#include <algorithm>
+
+#include "startup/setting_index.h"
+
+namespace setup {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine result;
+  if (arguments.size() > 1) {
+    result.PackageFile = arguments[1];
+    result.TestStart = arguments[1] == "test";
+  }
+  // Every row is tried for every argument; a later argument of the same kind wins.
+  for (size_t i = 2; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const std::string upper = AsciiUpperCase(argument);
+    const std::string prefix = upper.substr(0, 3);
+    const std::string value = argument.size() > 3 ? argument.substr(3) : std::string();
+    if (upper == "/S") result.Silent = true;
+    if (upper == "/NC") result.NoCancel = true;
+    if (upper == "/NR") result.NoSideImage = true;
+    if (prefix == "/P=") result.InstallDir = value;
+    if (prefix == "/G=") result.GroupName = value;
+    if (prefix == "/L=") result.LanguageName = value;
+  }
+  return result;
+}
+
+std::string AsciiUpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string NormaliseInstallDir(const std::string& value, const DisplayNameFn& displayName) {
+  const bool hasDrive = value.size() >= 2 && value[1] == ':' &&
+                        ((value[0] >= 'A' && value[0] <= 'Z') || (value[0] >= 'a' && value[0] <= 'z')) &&
+                        (value.size() == 2 || value[2] == '\\');
+  if (!hasDrive || !displayName) return value;
+
+  std::string result = value.substr(0, 2);
+  size_t pos = 2;
+  while (pos < value.size()) {
+    if (value[pos] == '\\') {
+      result += '\\';
+      ++pos;
+      continue;
+    }
+    const size_t end = std::min(value.find('\\', pos), value.size());
+    const std::string component = value.substr(pos, end - pos);
+    const std::optional<std::string> shown = displayName(result + component);
+    result += shown && !shown->empty() ? *shown : component;
+    pos = end;
+  }
+  return result;
+}
+
+void ApplyCommandLine(const CommandLine& commandLine, RunState& run, SetupSettings& settings,
+                      const DisplayNameFn& displayName) {
+  if (commandLine.Silent) run.SilentMode = true;
+  if (commandLine.NoCancel) run.NoCancel = true;
+  if (commandLine.NoSideImage) settings.Set(setting::ShowSideImage, "0");
+  if (commandLine.InstallDir) {
+    settings.Set(setting::DefaultInstallDir, NormaliseInstallDir(*commandLine.InstallDir, displayName));
+  }
+  if (commandLine.GroupName) settings.Set(setting::DefaultGroupName, *commandLine.GroupName);
+  if (!commandLine.LanguageName.empty()) run.SelectedLanguageName = commandLine.LanguageName;
+}
+
+void MatchLanguageOption(RunState& run, const std::vector<std::string>& languageList, const UpperCaseFn& upper) {
+  if (run.SelectedLanguageName.empty()) return;
+  constexpr uint8_t kNoLanguage = 255;
+  run.SelectedLanguageIndex = kNoLanguage;
+  const std::string wanted = upper(run.SelectedLanguageName);
+  // 255 is the "none" mark of the 8-bit index, so only languages 0..254 can be chosen.
+  const size_t count = std::min<size_t>(languageList.size() / 2, kNoLanguage);
+  for (size_t i = 0; i < count; ++i) {
+    if (upper(languageList[2 * i]).find(wanted) != std::string::npos) {
+      run.SelectedLanguageIndex = static_cast<uint8_t>(i);
+    }
+  }
+  if (run.SelectedLanguageIndex == kNoLanguage) {
+    run.SelectedLanguageName.clear();
+    run.SelectedLanguageIndex = 0;
+  }
+}
+
+}  // namespace setup

@@ -1,0 +1,51 @@
+#pragma once
+// The runtime's command line: argument 1 is the package file (or the builder's "test" start),
+// options follow from argument 2 on. Parsing is pure; applying it changes the run state and
+// the settings the options override.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "startup/run_state.h"
+#include "startup/settings.h"
+
+namespace setup {
+
+struct CommandLine {
+  bool TestStart = false;    // argument 1 is exactly "test"
+  std::string PackageFile;   // argument 1; empty when absent
+  bool Silent = false;       // "/S"
+  bool NoCancel = false;     // "/NC"
+  bool NoSideImage = false;  // "/NR"
+  std::optional<std::string> InstallDir;  // "/P=", as typed
+  std::optional<std::string> GroupName;   // "/G="
+  std::string LanguageName;               // "/L="; empty means none was asked for
+};
+
+// `arguments` is the whole argument vector, element 0 being the program itself.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Upper-cases a byte string in the code page the strings are in.
+using UpperCaseFn = std::function<std::string(std::string)>;
+std::string AsciiUpperCase(std::string text);
+
+// The shell's display name for `path` (the path up to and including one component), when it
+// names the same entry; nullopt keeps the component as typed.
+using DisplayNameFn = std::function<std::optional<std::string>(const std::string& path)>;
+
+// Replaces each backslash-separated component after a leading drive ("C:") by its display
+// name. Paths without a drive component are returned unchanged.
+std::string NormaliseInstallDir(const std::string& value, const DisplayNameFn& displayName);
+
+// Sets what the options ask for; options not given leave state and settings alone.
+void ApplyCommandLine(const CommandLine& commandLine, RunState& run, SetupSettings& settings,
+                      const DisplayNameFn& displayName);
+
+// Matches a "/L=" name against the language list (name, identifier per record): the last
+// language whose upper-cased name contains the upper-cased value wins. Without a match the
+// name is cleared and the index stays 0, as if no language had been asked for.
+void MatchLanguageOption(RunState& run, const std::vector<std::string>& languageList, const UpperCaseFn& upper);
+
+}  // namespace setup

@@ -1,0 +1,110 @@
+#include "startup/setup_driver_win.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+
+#include "base/stream.h"
+#include "base/win_handles.h"
+#include "startup/command_line.h"
+#include "startup/end_process_win.h"
+#include "startup/message_pump_win.h"
+#include "startup/package_reader.h"
+#include "startup/registry_lookup_win.h"
+#include "startup/setting_index.h"
+#include "startup/shell_display_name_win.h"
+
+namespace setup {
+namespace {
+
+constexpr char kBuilderProgram[] = "..\\quenfold.exe";
+constexpr char kUninstallLogName[] = "Uninstall.ini";
+constexpr int kUninstallLogCopyNumber = 11;
+
+// The builder's "test" start. Its outcome is the builder's business, so a failed start is
+// not reported.
+void StartBuilderProgram() {
+  // Resolved here so the program is taken from that folder only, never from a search path.
+  char fullPath[MAX_PATH];
+  const DWORD length = GetFullPathNameA(kBuilderProgram, MAX_PATH, fullPath, nullptr);
+  if (length == 0 || length >= MAX_PATH) return;
+  std::string commandLine = std::string("\"") + fullPath + "\"";
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION started{};
+  if (CreateProcessA(fullPath, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    UniqueHandle process(started.hProcess);
+    UniqueHandle thread(started.hThread);
+  }
+}
+
+bool IsExistingFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder part of a path, with its separator; empty for a bare file name.
+std::string FolderOf(const std::string& path) {
+  const size_t separator = path.find_last_of("\\/:");
+  return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+}
+
+std::string UpperCaseAnsi(std::string text) {
+  if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+// A failed copy is left for the uninstaller start to notice: the copy is then missing.
+void CopyUninstallLog(SetupContext& context) {
+  RunState& run = context.Run;
+  run.UninstallLogCopy = context.TempFolder.FilePath(kUninstallLogCopyNumber);
+  const std::string log = FolderOf(run.PackageFile) + kUninstallLogName;
+  CopyFileA(log.c_str(), run.UninstallLogCopy.c_str(), FALSE);
+}
+
+void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
+  RunState& run = context.Run;
+  PackageTables& tables = context.Package.Tables;
+
+  std::unique_ptr<FileStream> packageFile = FileStream::Open(run.PackageFile, FileStream::Mode::Read);
+  if (!packageFile) throw PackageDamaged("package file cannot be opened");
+  MemoryStream mainSection = ReadPackageFile(*packageFile, context.TempFolder.Path, context.Package, PumpPendingMessages);
+  packageFile.reset();
+  run.InstallMode = context.Package.Trailer.Marker == kSetupMarker;
+
+  ReadSettingsAndValueRefs(mainSection, tables, LookUpRegistryString);
+  if (!run.InstallMode) CopyUninstallLog(context);
+  run.SilentMode = tables.Settings.IsOptionSet(setting::SilentByDefault);
+  ApplyCommandLine(commandLine, run, tables.Settings, ShellDisplayName);
+  ReadMainSectionLists(mainSection, tables);
+  MatchLanguageOption(run, tables.LanguageList, UpperCaseAnsi);
+}
+
+}  // namespace
+
+void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments) {
+  const CommandLine commandLine = ParseCommandLine(arguments);
+  if (commandLine.TestStart) {
+    StartBuilderProgram();
+    EndProcess(ExitCode::Finished);
+  }
+
+  context.Run.PackageFile = commandLine.PackageFile;
+  if (!IsExistingFile(context.Run.PackageFile)) AbortCorruptedSetup(context.TempFolder, context.Application.Handle());
+  context.Application.SetIconFrom(context.Run.PackageFile);
+  CreateTempWorkFolder(context.TempFolder);
+
+  try {
+    ReadPackage(context, commandLine);
+  } catch (const std::exception&) {
+    // Damage found by the reader, and the allocation failures that absurd counts in a
+    // damaged package cause, end the same way.
+    AbortCorruptedSetup(context.TempFolder, context.Application.Handle());
+  }
+}
+
+}  // namespace setup

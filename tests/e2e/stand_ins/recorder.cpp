@@ -1,0 +1,29 @@
+// Stands in for the runtime inside a launcher-built setup file: it writes where it runs from
+// and every argument it received, one per line, to the file named by STAND_IN_RECORD, and
+// ends with the exit code named by STAND_IN_EXIT_CODE.
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+  char recordPath[MAX_PATH];
+  if (!GetEnvironmentVariableA("STAND_IN_RECORD", recordPath, MAX_PATH)) return 100;
+  char self[MAX_PATH];
+  const DWORD selfLength = GetModuleFileNameA(nullptr, self, MAX_PATH);
+
+  std::string record(self, selfLength);
+  record += '\n';
+  for (int i = 1; i < argc; ++i) record += std::string(argv[i]) + '\n';
+
+  const HANDLE file =
+      CreateFileA(recordPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 101;
+  DWORD written = 0;
+  WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
+  CloseHandle(file);
+
+  char exitCode[16];
+  return GetEnvironmentVariableA("STAND_IN_EXIT_CODE", exitCode, sizeof(exitCode)) ? std::atoi(exitCode) : 0;
+}

@@ -1,0 +1,129 @@
+// How the runtime ends before any wizard: the corrupted-setup abort for every way argument 1
+// can fail to be a package, and the builder's "test" start.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "process_helpers.h"
+#include "startup/end_process_win.h"
+#include "startup/exit_code.h"
+#include "startup/package_layout.h"
+
+namespace {
+
+using e2e::ChildProcess;
+using e2e::ScratchFolder;
+
+const std::string& Runtime() {
+  static const std::string path = e2e::DosPath(SETUPRT_EXE);
+  return path;
+}
+
+std::string InstFolder() { return e2e::TempFolder() + "$inst"; }
+
+// Numbered files a previous run left behind: the abort has to take them and the folder away.
+void PlantLeftoverTempFiles() {
+  e2e::RemoveTree(InstFolder());
+  ASSERT_TRUE(CreateDirectoryA(InstFolder().c_str(), nullptr));
+  for (const char* name : {"\\0.tmp", "\\12.tmp"}) ASSERT_TRUE(e2e::WriteFileBytes(InstFolder() + name, {1, 2, 3}));
+}
+
+std::vector<uint8_t> PackageBytes(size_t bodySize, const setup::PackageTrailer& trailer) {
+  std::vector<uint8_t> bytes(bodySize, 0x5A);
+  const auto encoded = setup::EncodeTrailer(trailer);
+  bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+  return bytes;
+}
+
+// Writes `bytes` as "package.exe" in the folder and returns the quoted path.
+std::string WritePackage(const ScratchFolder& folder, const std::vector<uint8_t>& bytes) {
+  const std::string path = folder.Path() + "package.exe";
+  EXPECT_TRUE(e2e::WriteFileBytes(path, bytes));
+  return "\"" + path + "\"";
+}
+
+struct AbortCase {
+  const char* name;
+  // Prepares the scratch folder (the child's current folder) and returns the arguments.
+  std::function<std::string(const ScratchFolder&)> arguments;
+};
+
+class CorruptedSetupTest : public testing::TestWithParam<AbortCase> {};
+
+TEST_P(CorruptedSetupTest, ShowsTheErrorBoxEndsWithCodeTwoAndRemovesTheTempFolder) {
+  ScratchFolder scratch;
+  PlantLeftoverTempFiles();
+  const std::string arguments = GetParam().arguments(scratch);
+
+  ChildProcess child = ChildProcess::Start(Runtime(), arguments, scratch.Path());
+  ASSERT_TRUE(child.Started());
+  const HWND box = e2e::WaitForMessageBox(child.Id());
+  ASSERT_NE(box, nullptr) << "no message box appeared";
+  EXPECT_EQ(e2e::WindowText(box), "Error");
+  EXPECT_EQ(e2e::MessageBoxText(box), setup::kCorruptedSetupText);
+  ASSERT_TRUE(e2e::PressOk(box));
+
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
+  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+}
+
+setup::PackageTrailer SetupTrailer() {
+  setup::PackageTrailer trailer;
+  trailer.Marker = setup::kSetupMarker;
+  return trailer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArgumentOne, CorruptedSetupTest,
+    testing::Values(
+        AbortCase{"NoArgument", [](const ScratchFolder&) { return std::string(); }},
+        AbortCase{"MissingFile", [](const ScratchFolder& s) { return "\"" + s.Path() + "absent.exe\""; }},
+        // Only the exact lower-case word is the builder's test start; this is a file name.
+        AbortCase{"TestInCapitals", [](const ScratchFolder&) { return std::string("TEST"); }},
+        AbortCase{"Folder", [](const ScratchFolder& s) { return "\"" + s.Path() + "\""; }},
+        AbortCase{"ShorterThanTrailer",
+                  [](const ScratchFolder& s) { return WritePackage(s, std::vector<uint8_t>(20, 0x59)); }},
+        AbortCase{"BadMarker",
+                  [](const ScratchFolder& s) {
+                    setup::PackageTrailer trailer = SetupTrailer();
+                    trailer.Marker = 0x58;
+                    return WritePackage(s, PackageBytes(100, trailer));
+                  }},
+        AbortCase{"SetupStreamBeyondEnd",
+                  [](const ScratchFolder& s) {
+                    setup::PackageTrailer trailer = SetupTrailer();
+                    trailer.StreamOffset = 90;
+                    trailer.StreamLength = 4000;
+                    return WritePackage(s, PackageBytes(100, trailer));
+                  }},
+        AbortCase{"SetupStreamNotABlock",
+                  [](const ScratchFolder& s) {
+                    setup::PackageTrailer trailer = SetupTrailer();
+                    trailer.SectionCount = 1;
+                    trailer.StreamLength = 100;
+                    return WritePackage(s, PackageBytes(100, trailer));
+                  }}),
+    [](const testing::TestParamInfo<AbortCase>& info) { return std::string(info.param.name); });
+
+TEST(BuilderTestStart, StartsQuenfoldOneFolderUpAndEndsWithCodeZero) {
+  ScratchFolder scratch;
+  const std::string work = scratch.Path() + "work";
+  ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileA(e2e::DosPath(STAND_IN_QUENFOLD_EXE).c_str(), (scratch.Path() + "quenfold.exe").c_str(), FALSE));
+  e2e::RemoveTree(InstFolder());
+
+  ChildProcess child = ChildProcess::Start(Runtime(), "test /S", work);
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+
+  // The runtime does not wait for the builder, so give it time to leave its record.
+  const std::string record = scratch.Path() + "quenfold.ran";
+  for (int i = 0; i < 300 && !e2e::FileExists(record); ++i) Sleep(100);
+  const std::optional<std::string> startedIn = e2e::ReadFileText(record);
+  ASSERT_TRUE(startedIn.has_value()) << "quenfold.exe did not run";
+  EXPECT_EQ(lstrcmpiA(startedIn->c_str(), work.c_str()), 0) << *startedIn;
+  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+}
+
+}  // namespace

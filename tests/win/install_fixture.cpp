@@ -1,0 +1,110 @@
+#include "install_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "base/stream.h"
+#include "base/win_handles.h"
+#include "package_writer.h"
+#include "startup/package_reader.h"
+#include "startup/temp_work_folder_win.h"
+
+namespace setup::test {
+namespace {
+
+int64_t FromFileTime(const FILETIME& t) {
+  return static_cast<int64_t>(static_cast<uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime);
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder(const std::string& name)
+    : path_(UserTempFolder() + "engine " + name + " " + std::to_string(GetCurrentProcessId()) + "\\") {
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+LoadedPackage::LoadedPackage(const builder::PackageProject& project, const std::string& packagePath) {
+  const builder::PackageSummary summary = builder::BuildPackageFile(project, packagePath);
+  continuationVolumes = summary.continuationVolumes;
+  auto file = FileStream::Open(packagePath, FileStream::Mode::Read);
+  if (!file) throw std::runtime_error("package not readable: " + packagePath);
+  const std::string sections = FolderPart(packagePath);
+  MemoryStream mainSection = ReadPackageFile(*file, sections, package);
+  ReadSettingsAndValueRefs(mainSection, package.Tables, [](int32_t, const std::string&, const std::string&) {
+    return std::string();
+  });
+  ReadMainSectionLists(mainSection, package.Tables);
+  run.PackageFile = packagePath;
+  run.InstallMode = package.Trailer.Marker == kSetupMarker;
+}
+
+builder::PackageProject ProjectWithTitle(const std::string& title) {
+  builder::PackageProject project;
+  project.Set(setting::SetupTitle, title);
+  return project;
+}
+
+builder::FileDefinition FileOf(std::string destination, std::vector<uint8_t> bytes, int32_t mode, int64_t time,
+                               bool record) {
+  builder::FileDefinition file;
+  file.destination = std::move(destination);
+  file.bytes = std::move(bytes);
+  file.existingFileMode = mode;
+  file.fileTime = time;
+  file.record = record;
+  return file;
+}
+
+std::vector<uint8_t> NoiseBytes(size_t size, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<uint8_t> bytes(size);
+  for (auto& b : bytes) b = static_cast<uint8_t>(random());
+  return bytes;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) ADD_FAILURE() << "cannot read " << path;
+  return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  ASSERT_TRUE(WriteWholeFile(path, bytes.data(), bytes.size())) << path;
+}
+
+bool IsFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+FileTimes TimesOf(const std::string& path) {
+  UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  FILETIME c{}, a{}, w{};
+  if (!file || !GetFileTime(file.Get(), &c, &a, &w)) ADD_FAILURE() << "no times of " << path;
+  return FileTimes{FromFileTime(c), FromFileTime(a), FromFileTime(w)};
+}
+
+void SetLastWriteTime(const std::string& path, int64_t time) {
+  UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  const FILETIME t{static_cast<DWORD>(time), static_cast<DWORD>(static_cast<uint64_t>(time) >> 32)};
+  ASSERT_TRUE(file && SetFileTime(file.Get(), nullptr, nullptr, &t)) << path;
+}
+
+}  // namespace setup::test

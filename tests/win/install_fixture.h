@@ -1,0 +1,112 @@
+#pragma once
+// Shared pieces of the installation tests: a recording stand-in for the wizard, a scratch
+// folder on the real file system, and builder-made packages loaded the way the runtime
+// loads them.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "install/install_context.h"
+#include "install/installer_ui.h"
+#include "install/machine_folders_win.h"
+#include "package_project.h"
+#include "startup/exit_code.h"
+
+namespace setup::test {
+
+// Thrown where the program would end, so a test sees how it ended.
+struct ProgramEnded {
+  ExitCode code;
+};
+
+class RecordingUi final : public InstallerUi {
+ public:
+  struct Box {
+    std::string text, caption;
+  };
+
+  void SetStatus(const std::string& text) override { statuses.push_back(text); }
+  void SetProgressRange(int32_t maximum) override { range = maximum; }
+  int32_t ProgressMaximum() const override { return range; }
+  void StepProgress() override { ++steps; }
+  void ProgressToMaximum() override { atMaximum = true; }
+  void ProcessMessages() override { ++pumps; }
+  bool ConfirmWarning(const std::string& text, const std::string& caption) override {
+    warnings.push_back({text, caption});
+    return answerWarning ? answerWarning() : false;
+  }
+  void ShowError(const std::string& text, const std::string& caption) override { errors.push_back({text, caption}); }
+  void ShowNextPage() override { ++nextPages; }
+  void RemoveTempWorkFolder() override { ++tempFolderRemovals; }
+  [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
+  [[noreturn]] void AbortCorruptedSetup() override {
+    ++aborts;
+    throw ProgramEnded{ExitCode::PackageDamaged};
+  }
+
+  std::function<bool()> answerWarning;  // no answer: Cancel
+  std::vector<std::string> statuses;
+  int32_t range = 0;
+  int steps = 0;
+  bool atMaximum = false;
+  int pumps = 0;
+  std::vector<Box> warnings, errors;
+  int nextPages = 0;
+  int tempFolderRemovals = 0;
+  int aborts = 0;
+};
+
+// A folder of its own under the user's temporary folder, removed with its contents.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& Path() const { return path_; }  // ends with a backslash
+
+ private:
+  std::string path_;
+};
+
+// A package built from `project` into a file and read back as the runtime reads it.
+class LoadedPackage {
+ public:
+  LoadedPackage(const builder::PackageProject& project, const std::string& packagePath);
+
+  InstallContext Context() { return InstallContext{run, package, machine, installDir}; }
+
+  RunState run;
+  SetupPackage package;
+  WindowsMachineFolders machine;
+  std::string installDir;
+  int continuationVolumes = 0;
+};
+
+// A project with the English texts and `title` as setting 65.
+builder::PackageProject ProjectWithTitle(const std::string& title);
+
+builder::FileDefinition FileOf(std::string destination, std::vector<uint8_t> bytes, int32_t mode, int64_t time,
+                               bool record = true);
+
+// Bytes that compress poorly, so the package size follows the file sizes.
+std::vector<uint8_t> NoiseBytes(size_t size, uint32_t seed);
+
+std::vector<uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+bool IsFile(const std::string& path);
+// File names in `folder` (no subfolders), sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
+
+struct FileTimes {
+  int64_t creation = 0, lastAccess = 0, lastWrite = 0;
+};
+FileTimes TimesOf(const std::string& path);
+void SetLastWriteTime(const std::string& path, int64_t time);
+
+}  // namespace setup::test
