@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "allocation_meter.h"
+#include "package_fixtures.h"
+#include "startup/package_reader.h"
+
+namespace setup::testing {
+namespace {
+
+// What reading any package may use beyond its own size: the copy piece, the decoder's input
+// buffer, growth slack of the in-memory streams.
+constexpr size_t kFixedAllowance = 2u << 20;
+
+void ExpectRejected(const Bytes& package, const std::string& name) {
+  AllocationMeter meter;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(ReadsCleanly(package)) << name;
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::milliseconds(100)) << name;
+  EXPECT_LE(meter.PeakBytes(), 4 * package.size() + kFixedAllowance) << name;
+}
+
+TEST(PackageDamage, GoodPackagesAndFixtureEditsReadCleanly) {
+  for (const auto& good : GoodPackages()) EXPECT_TRUE(ReadsCleanly(BuildBytes(good.project))) << good.name;
+  // The damage cases build on these edits; they must change only what they name.
+  const Bytes solid = BuildBytes(GoodPackages().front().project);
+  EXPECT_TRUE(ReadsCleanly(RepackSetupStream(solid, [](Bytes&) {})));
+  SetupPackage read;
+  ASSERT_TRUE(ReadsCleanly(ReplaceMainSectionString(solid, setting::SetupTitle, "Edited title"), &read));
+  EXPECT_EQ(read.Tables.Settings.Text(setting::SetupTitle), "Edited title");
+  EXPECT_EQ(read.Tables.FileEntries.size(), 3u * 4u);
+}
+
+TEST(PackageDamage, EveryNamedCaseIsRejected) {
+  const Bytes good = BuildBytes(GoodPackages().front().project);
+  for (const auto& c : DamageCases()) ExpectRejected(c.damage(good), c.name);
+}
+
+TEST(PackageDamage, TruncationAtManyOffsetsIsRejected) {
+  for (const auto& good : GoodPackages()) {
+    const Bytes bytes = BuildBytes(good.project);
+    // Every byte of the trailer and the tables, and a spread of points before them.
+    const size_t tail = std::min<size_t>(bytes.size(), kTrailerSize + 64);
+    for (size_t cut = 1; cut <= tail; ++cut) ExpectRejected(Bytes(bytes.begin(), bytes.end() - cut), good.name + " -" + std::to_string(cut));
+    for (size_t size = 0; size < bytes.size() - tail; size += 1 + bytes.size() / 97)
+      ExpectRejected(Bytes(bytes.begin(), bytes.begin() + size), good.name + " @" + std::to_string(size));
+  }
+}
+
+// The committed corpus: every good-* file reads, every bad-* file is rejected quickly and
+// without allocating beyond its size.
+TEST(PackageDamage, CommittedCorpus) {
+  size_t good = 0, bad = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TEST_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".pkg") continue;
+    Bytes bytes;
+    ASSERT_TRUE(ReadWholeFile(entry.path().string(), bytes)) << name;
+    if (name.rfind("good-", 0) == 0) {
+      EXPECT_TRUE(ReadsCleanly(bytes)) << name;
+      ++good;
+    } else if (name.rfind("bad-", 0) == 0) {
+      ExpectRejected(bytes, name);
+      ++bad;
+    }
+  }
+  EXPECT_EQ(good, GoodPackages().size());
+  EXPECT_EQ(bad, DamageCases().size());
+}
+
+}  // namespace
+}  // namespace setup::testing

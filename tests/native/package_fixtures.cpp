@@ -1,0 +1,247 @@
+#include "package_fixtures.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "block_writer.h"
+#include "compress/block_reader.h"
+#include "package_writer.h"
+#include "startup/package_reader.h"
+
+namespace setup::testing {
+namespace {
+
+using builder::ListId;
+using builder::PackageProject;
+
+PackageTrailer TrailerOf(const Bytes& package) {
+  uint8_t raw[kTrailerSize];
+  std::memcpy(raw, package.data() + package.size() - kTrailerSize, kTrailerSize);
+  return DecodeTrailer(raw);
+}
+
+Bytes WithTrailer(Bytes package, const std::function<void(PackageTrailer&)>& edit) {
+  PackageTrailer t = TrailerOf(package);
+  edit(t);
+  const auto raw = EncodeTrailer(t);
+  std::memcpy(package.data() + package.size() - kTrailerSize, raw.data(), kTrailerSize);
+  return package;
+}
+
+Bytes FlipByte(Bytes package, size_t offset, uint8_t mask) {
+  package.at(offset) ^= mask;
+  return package;
+}
+
+Bytes Truncated(Bytes package, size_t size) {
+  package.resize(size);
+  return package;
+}
+
+Bytes Bitmap() {
+  // A 1x1 24-bit bitmap file; the reader keeps image sections as bytes.
+  Bytes bmp(58, 0);
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  bmp[2] = 58;
+  bmp[10] = 54;
+  bmp[14] = 40;
+  bmp[18] = bmp[22] = 1;
+  bmp[26] = 1;
+  bmp[28] = 24;
+  return bmp;
+}
+
+PackageProject FullProject() {
+  PackageProject p;
+  p.Set(setting::SetupTitle, "Fixture Setup");
+  p.Set(setting::DefaultInstallDir, "@$&%01\\Fixture");
+  p.List(ListId::RegistryValueRefs).push_back({"1", "Software\\Fixture", "Path", "C:\\Default"});
+  p.List(ListId::RegistryEntries).push_back({"1", "Software\\Fixture", "Path", "@$&%04", "1", "1", "1"});
+  p.List(ListId::RegistryEntries).push_back({"2", "Software\\Fixture", "Count", "7", "4", "0", "0"});
+  p.List(ListId::IniEntries).push_back({"@$&%04\\a.ini", "main", "key", "value", "1", "1"});
+  p.List(ListId::ShortcutEntries).push_back({"0", "Fixture", "@$&%04\\app.exe", "", "", "", "0", "@$&%04"});
+  p.List(ListId::UninstallDeletions).push_back({"1", "@$&%04\\logs"});
+  p.List(ListId::SetupRuns).push_back({"", "@$&%04\\tool.exe", "/x", "1", "1", "1"});
+  auto second = builder::EnglishLanguage();
+  second.name = "Second";
+  second.identifier = 1031;
+  p.languages.push_back(second);
+  p.sections.push_back({section::BannerImage, Bitmap()});
+  p.sections.push_back({section::LicenseDocument, Bytes{'{', '\\', 'r', 't', 'f', '1', '}'}});
+  p.sections.push_back({section::LauncherImage, Bytes(300, 0x4D)});
+  for (int i = 0; i < 3; ++i) {
+    builder::FileDefinition f;
+    f.bytes = Bytes(1000 + 700 * i, static_cast<uint8_t>('a' + i));
+    f.destination = "@$&%04\\file" + std::to_string(i) + ".txt";
+    f.fileTime = 132000000000000000LL + i;
+    p.files.push_back(f);
+  }
+  return p;
+}
+
+}  // namespace
+
+std::vector<GoodPackage> GoodPackages() {
+  std::vector<GoodPackage> packages;
+  packages.push_back({"solid", FullProject()});
+
+  PackageProject volumes = FullProject();
+  volumes.layout.kind = builder::FileLayoutKind::Volumes;
+  volumes.layout.volumeSize = 1u << 20;
+  volumes.layout.volumeNamePattern = "disk@$&%19.bin";
+  packages.push_back({"volumes", volumes});
+
+  PackageProject stored = FullProject();
+  stored.setupStreamCompression.compressed = false;
+  packages.push_back({"stored-stream", stored});
+
+  PackageProject bare;
+  packages.push_back({"main-section-only", bare});
+
+  PackageProject uninstaller = FullProject();
+  uninstaller.files.clear();
+  uninstaller.marker = kUninstallMarker;
+  packages.push_back({"uninstaller", uninstaller});
+  return packages;
+}
+
+Bytes BuildBytes(const PackageProject& project) {
+  MemoryStream out;
+  builder::WritePackage(project, out);
+  return out.TakeData();
+}
+
+Bytes RepackSetupStream(const Bytes& package, const std::function<void(Bytes&)>& edit) {
+  const PackageTrailer t = TrailerOf(package);
+  MemoryStream stream(Bytes(package.begin() + t.StreamOffset, package.begin() + t.StreamOffset + t.StreamLength));
+  // The decompressed content: every section with its length word, read as the runtime does.
+  Bytes content;
+  {
+    TCompressedBlockReader reader(stream, TLZMADecompressor::Create);
+    for (int i = 0; i < std::max<int>(1, t.SectionCount); ++i) {
+      int32_t length = 0;
+      reader.ReadExact(&length, 4);
+      const size_t at = content.size();
+      content.resize(at + 4 + std::max(0, length));
+      std::memcpy(content.data() + at, &length, 4);
+      if (length > 0) reader.ReadExact(content.data() + at + 4, static_cast<size_t>(length));
+    }
+  }
+  edit(content);
+  MemoryStream block;
+  builder::BlockCompression compression;
+  compression.compressed = package[t.StreamOffset + 8] != 0;
+  builder::WriteBlock(block, content.data(), content.size(), compression);
+
+  const int64_t delta = static_cast<int64_t>(block.Size()) - t.StreamLength;
+  Bytes out(package.begin(), package.begin() + t.StreamOffset);
+  out.insert(out.end(), block.Data().begin(), block.Data().end());
+  out.insert(out.end(), package.begin() + t.StreamOffset + t.StreamLength, package.end());
+  return WithTrailer(std::move(out), [&](PackageTrailer& nt) {
+    nt.StreamLength = static_cast<int64_t>(block.Size());
+    if (nt.FileDataOffset > t.StreamOffset) nt.FileDataOffset += delta;
+  });
+}
+
+Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const std::string& value) {
+  return RepackSetupStream(package, [&](Bytes& content) {
+    int32_t length;
+    std::memcpy(&length, content.data(), 4);
+    std::vector<std::string> strings(1);
+    for (int32_t i = 0; i < length; ++i) {
+      const char c = static_cast<char>(content[4 + i]);
+      if (c == '\0') strings.emplace_back();
+      else strings.back().push_back(c);
+    }
+    strings.at(stringIndex) = value;
+    Bytes body;
+    for (size_t i = 0; i < strings.size(); ++i) {
+      body.insert(body.end(), strings[i].begin(), strings[i].end());
+      if (i + 1 < strings.size()) body.push_back(0);
+    }
+    Bytes rebuilt(4);
+    const int32_t newLength = static_cast<int32_t>(body.size());
+    std::memcpy(rebuilt.data(), &newLength, 4);
+    rebuilt.insert(rebuilt.end(), body.begin(), body.end());
+    rebuilt.insert(rebuilt.end(), content.begin() + 4 + length, content.end());
+    content = std::move(rebuilt);
+  });
+}
+
+bool ReadsCleanly(const Bytes& package, SetupPackage* result) {
+  static const std::string folder = [] {
+    auto path = std::filesystem::temp_directory_path() / "setup_fixture_sections";
+    std::filesystem::create_directories(path);
+    return path.string() + "/";
+  }();
+  MemoryStream file(package);
+  SetupPackage read;
+  try {
+    MemoryStream main = ReadPackageFile(file, folder, read);
+    ReadSettingsAndValueRefs(main, read.Tables, [](int32_t, const std::string&, const std::string&) { return std::string(); });
+    ReadMainSectionLists(main, read.Tables);
+  } catch (const PackageDamaged&) {
+    return false;
+  }
+  if (result) *result = std::move(read);
+  return true;
+}
+
+std::vector<DamageCase> DamageCases() {
+  auto trailer = [](std::function<void(PackageTrailer&)> edit) {
+    return [edit](Bytes b) { return WithTrailer(std::move(b), edit); };
+  };
+  auto atStream = [](size_t offset, uint8_t mask) {
+    return [offset, mask](Bytes b) { return FlipByte(b, TrailerOf(b).StreamOffset + offset, mask); };
+  };
+  auto setting = [](int index, std::string value) {
+    return [index, value](Bytes b) { return ReplaceMainSectionString(b, static_cast<size_t>(index), value); };
+  };
+  constexpr int64_t k4G = int64_t{1} << 32;
+  return {
+      {"marker-zero", trailer([](auto& t) { t.Marker = 0; })},
+      {"marker-lowercase-y", trailer([](auto& t) { t.Marker = 'y'; })},
+      {"file-count-huge", trailer([](auto& t) { t.FileCount = 0x7FFFFFFF; })},
+      {"file-count-negative", trailer([](auto& t) { t.FileCount = -1; })},
+      {"file-count-wraps-in-32-bits", trailer([](auto& t) { t.FileCount += k4G; })},
+      {"stream-offset-negative", trailer([](auto& t) { t.StreamOffset = -1; })},
+      {"stream-offset-wraps-in-32-bits", trailer([](auto& t) { t.StreamOffset += k4G; })},
+      {"stream-offset-past-end", trailer([](auto& t) { t.StreamOffset = 0x7FFFFF00; })},
+      {"stream-length-high-half", trailer([](auto& t) { t.StreamLength += k4G; })},
+      {"stream-length-huge", trailer([](auto& t) { t.StreamLength = 0x7FFFFFFF; })},
+      {"stream-length-short", trailer([](auto& t) { t.StreamLength -= 7; })},
+      {"file-data-offset-wraps-in-32-bits", trailer([](auto& t) { t.FileDataOffset += k4G; })},
+      {"file-data-length-negative", trailer([](auto& t) { t.FileDataLength = -1; })},
+      {"file-data-sum-overflows-int32", trailer([](auto& t) { t.FileDataOffset = 0x7FFFFFF0; t.FileDataLength = 0x20; })},
+      {"section-count-255", trailer([](auto& t) { t.SectionCount = 255; })},
+      {"payload-past-end", trailer([](auto& t) { t.PayloadLength = 0xFFFFFFFF; })},
+      {"stream-header-crc-flipped", atStream(0, 0x01)},
+      {"stream-body-size-huge", [](Bytes b) {
+         const size_t at = TrailerOf(b).StreamOffset + 4;
+         std::memset(b.data() + at, 0xFF, 4);
+         return b;
+       }},
+      {"stream-chunk-crc-flipped", atStream(9, 0x80)},
+      {"stream-lzma-bytes-flipped", atStream(13 + 10, 0xFF)},
+      {"main-section-length-huge", [](Bytes b) {
+         return RepackSetupStream(b, [](Bytes& c) { const int32_t huge = 0x7FFFFFFF; std::memcpy(c.data(), &huge, 4); });
+       }},
+      {"section-length-past-stream", [](Bytes b) {
+         return RepackSetupStream(b, [](Bytes& c) { c.resize(c.size() - 10); });
+       }},
+      {"file-count-setting-huge", setting(setting::FileCount, "2147483647")},
+      {"language-count-setting-huge", setting(setting::LanguageCount, "99999999")},
+      {"value-ref-count-setting-huge", setting(setting::RegistryValueCount, "1073741824")},
+      {"run-count-settings-sum-huge", [](Bytes b) {
+         return ReplaceMainSectionString(ReplaceMainSectionString(b, setting::SetupRunCount, "2147483647"),
+                                         setting::UninstallRunCount, "2147483647");
+       }},
+      {"truncated-in-trailer", [](Bytes b) { return Truncated(b, b.size() - 20); }},
+      {"truncated-in-tables", [](Bytes b) { return Truncated(b, b.size() - kTrailerSize - 2); }},
+      {"truncated-in-stream", [](Bytes b) { return Truncated(b, TrailerOf(b).StreamOffset + 30); }},
+      {"shorter-than-trailer", [](Bytes b) { return Truncated(b, 49); }},
+  };
+}
+
+}  // namespace setup::testing

@@ -1,0 +1,42 @@
+#pragma once
+// Packages for the reader's tests and the committed corpus: a few good projects made with the
+// builder, and the table of damage applied to their bytes.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "package_project.h"
+#include "startup/package.h"
+
+namespace setup::testing {
+
+using Bytes = std::vector<uint8_t>;
+
+struct GoodPackage {
+  std::string name;  // file name in the corpus: good-<name>.pkg
+  builder::PackageProject project;
+};
+// Projects covering both layouts, stored and compressed setup streams, one section only, and
+// the uninstaller marker.
+std::vector<GoodPackage> GoodPackages();
+Bytes BuildBytes(const builder::PackageProject& project);
+
+struct DamageCase {
+  std::string name;  // file name in the corpus: bad-<name>.pkg
+  std::function<Bytes(Bytes)> damage;
+};
+// Named damage of a good package; every case must read as damaged.
+std::vector<DamageCase> DamageCases();
+
+// Rebuilds the setup stream after `edit` changed its decompressed content (all sections with
+// their length words), moving the regions behind it and fixing the trailer.
+Bytes RepackSetupStream(const Bytes& package, const std::function<void(Bytes&)>& edit);
+// The same for one string of the main section (setting i is string i).
+Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const std::string& value);
+
+// Runs the runtime's whole reading of a package; false when it reads as damaged.
+bool ReadsCleanly(const Bytes& package, SetupPackage* result = nullptr);
+
+}  // namespace setup::testing
