@@ -1,0 +1,229 @@
+#include "install/file_extraction_win.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "base/lenient_int.h"
+#include "compress/block_reader.h"
+#include "install/destination_file_win.h"
+#include "startup/package_reader.h"
+
+namespace setup {
+namespace {
+
+constexpr size_t kWorkBufferSize = 8192;
+constexpr char kVolumeNumberMacro[] = "@$&%19";
+constexpr char kCompressedTempFileName[] = "$inst\\compfile.tmp";
+
+namespace text {
+constexpr int WritingFile = 35;
+constexpr int VolumePrompt = 47;
+constexpr int ExtractionStart = 51;
+constexpr int VolumeRefused = 59;
+}  // namespace text
+
+struct FileRecord {
+  std::string destination;
+  int32_t existingFileMode;
+  int64_t fileTime;
+  bool record;
+};
+
+class Extraction {
+ public:
+  Extraction(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems)
+      : context_(context), ui_(ui), installedItems_(installedItems) {}
+
+  void Run() {
+    ui_.SetStatus(context_.Texts().Text(text::ExtractionStart));
+    ui_.ProcessMessages();
+    const PackageTrailer& trailer = context_.Package.Trailer;
+    stream_ = FileStream::Open(context_.Run.PackageFile, FileStream::Mode::Read);
+    if (!stream_ || !stream_->Seek(static_cast<uint64_t>(trailer.FileDataOffset))) ui_.AbortCorruptedSetup();
+    regionEnd_ = static_cast<uint64_t>(trailer.FileDataOffset + trailer.FileDataLength);
+    if (context_.Settings().IsOptionSet(setting::SolidFileData))
+      RunSolid();
+    else
+      RunVolumes();
+    stream_.reset();
+  }
+
+ private:
+  int32_t RecordCount() const { return std::max(0, context_.Settings().OptionInt(setting::FileCount)); }
+
+  FileRecord Record(int32_t index) const {
+    const auto& entries = context_.Package.Tables.FileEntries;
+    auto field = [&](int f) -> const std::string& {
+      static const std::string kMissing;
+      const size_t at = static_cast<size_t>(index) * record::FileEntries + f;
+      return at < entries.size() ? entries[at] : kMissing;
+    };
+    return FileRecord{ExpandPath(context_, field(0)), ParseLenientInt(field(1)), ParseLenientInt64(field(2)),
+                      field(3) == "1"};
+  }
+
+  void ShowWritingStatus(const std::string& destination) {
+    CreateFoldersFor(destination);
+    ui_.SetStatus(context_.Texts().Text(text::WritingFile) + FileNamePart(destination));
+    ui_.ProcessMessages();
+  }
+
+  // Both layouts: behind the reader's position lie a 4-byte count and that many bytes, which
+  // go to `out` unless the file is skipped. False when they did not arrive in full.
+  bool CopyContent(TCompressedBlockReader& reader, ReplacementFile* out) {
+    uint8_t countBytes[4];
+    if (!reader.ReadExact(countBytes, sizeof countBytes)) return false;
+    auto remaining = static_cast<int32_t>(countBytes[0] | countBytes[1] << 8 | countBytes[2] << 16 |
+                                          static_cast<uint32_t>(countBytes[3]) << 24);
+    while (remaining > 0) {
+      const auto piece = static_cast<uint32_t>(std::min<int32_t>(remaining, kWorkBufferSize));
+      if (!reader.ReadExact(buffer_.data(), piece)) return false;
+      if (out) out->Write(buffer_.data(), piece);
+      remaining -= static_cast<int32_t>(piece);
+    }
+    return true;
+  }
+
+  void Finish(const FileRecord& file, ReplacementFile& out) {
+    out.Commit(file.fileTime);
+    // Recorded even when the destination could not be written: the uninstaller then finds
+    // nothing to delete, which is harmless.
+    if (file.record) installedItems_.push_back(file.destination);
+  }
+
+  void RunSolid() {
+    TCompressedBlockReader reader(*stream_, TLZMADecompressor::Create);
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+      const FileRecord file = Record(i);
+      if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
+        ShowWritingStatus(file.destination);
+        ReplacementFile out(file.destination);
+        if (!CopyContent(reader, &out)) {
+          out.Discard();
+          ui_.AbortCorruptedSetup();
+        }
+        Finish(file, out);
+        ProgressStep(ui_);
+      } else if (!CopyContent(reader, nullptr)) {
+        ui_.AbortCorruptedSetup();
+      }
+    }
+  }
+
+  void RunVolumes() {
+    const auto& sizes = context_.Package.FileSizeTable;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+      if (static_cast<size_t>(i) >= sizes.size()) ui_.AbortCorruptedSetup();
+      const auto remaining = static_cast<uint32_t>(sizes[static_cast<size_t>(i)]);
+      const FileRecord file = Record(i);
+      if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
+        ShowWritingStatus(file.destination);
+        WriteFromVolumes(file, remaining);
+      } else {
+        PassOver(remaining);
+      }
+      ProgressStep(ui_);
+    }
+  }
+
+  // Compressed bytes of the current volume that belong to the file data.
+  uint64_t Available() const {
+    const uint64_t position = stream_->Position();
+    const uint64_t end = volume_ == 1 ? regionEnd_ : stream_->Size();
+    return end > position ? end - position : 0;
+  }
+
+  std::string CompressedTempFile() const {
+    return WithoutTrailingBackslash(context_.Machine.TempFolder()) + "\\" + kCompressedTempFileName;
+  }
+
+  void WriteFromVolumes(const FileRecord& file, uint32_t remaining) {
+    const std::string gatheredPath = CompressedTempFile();
+    DeleteFileA(gatheredPath.c_str());
+    auto gathered = FileStream::Open(gatheredPath, FileStream::Mode::Create);
+    if (!gathered) {
+      // Nowhere to gather the data: the file cannot be written, later files stay in step.
+      PassOver(remaining);
+      if (file.record) installedItems_.push_back(file.destination);
+      return;
+    }
+    while (remaining > 0) {
+      const auto piece = static_cast<uint32_t>(std::min<uint64_t>(remaining, Available()));
+      if (piece > 0) {
+        // Inside a volume every byte asked for is there; fewer means the volume is unreadable.
+        if (CopyStreamPart(*gathered, *stream_, piece, [this] { ui_.ProcessMessages(); }) != piece) {
+          DiscardGathered(gathered, gatheredPath);
+          ui_.AbortCorruptedSetup();
+        }
+        remaining -= piece;
+      }
+      if (remaining > 0) ChangeVolume();
+    }
+    gathered->Seek(0);
+    ReplacementFile out(file.destination);
+    bool complete = false;
+    {
+      TCompressedBlockReader reader(*gathered, TLZMADecompressor::Create);
+      complete = CopyContent(reader, &out);
+    }
+    DiscardGathered(gathered, gatheredPath);
+    if (!complete) {
+      out.Discard();
+      ui_.AbortCorruptedSetup();
+    }
+    Finish(file, out);
+  }
+
+  void PassOver(uint32_t remaining) {
+    while (remaining > 0) {
+      const auto piece = static_cast<uint32_t>(std::min<uint64_t>(remaining, Available()));
+      if (piece > 0) {
+        stream_->Seek(stream_->Position() + piece);
+        remaining -= piece;
+      }
+      if (remaining > 0) ChangeVolume();
+    }
+  }
+
+  void ChangeVolume() {
+    stream_.reset();
+    ++volume_;
+    std::string name = context_.Settings().Text(setting::VolumeNamePattern);
+    const size_t token = name.find(kVolumeNumberMacro);
+    if (token != std::string::npos) name.replace(token, sizeof kVolumeNumberMacro - 1, std::to_string(volume_));
+    name = FolderPart(context_.Run.PackageFile) + name;
+    const std::string& caption = context_.Settings().Text(setting::SetupTitle);
+    // Asked again after OK for as long as the volume cannot be opened.
+    while (!(stream_ = FileStream::Open(name, FileStream::Mode::Read))) {
+      if (!ui_.ConfirmWarning(context_.Texts().Text(text::VolumePrompt) + std::to_string(volume_), caption)) {
+        ui_.ShowError(context_.Texts().Text(text::VolumeRefused), caption);
+        ui_.RemoveTempWorkFolder();
+        ui_.EndProgram(ExitCode::Cancelled);
+      }
+    }
+  }
+
+  static void DiscardGathered(std::unique_ptr<FileStream>& gathered, const std::string& path) {
+    gathered.reset();
+    DeleteFileA(path.c_str());
+  }
+
+  const InstallContext& context_;
+  InstallerUi& ui_;
+  std::vector<std::string>& installedItems_;
+  std::unique_ptr<FileStream> stream_;
+  uint64_t regionEnd_ = 0;
+  int volume_ = 1;
+  std::array<uint8_t, kWorkBufferSize> buffer_;
+};
+
+}  // namespace
+
+void ExtractFiles(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems) {
+  Extraction(context, ui, installedItems).Run();
+}
+
+}  // namespace setup

@@ -1,0 +1,18 @@
+#pragma once
+// Writes the package's files to their destinations, in the solid or the volume layout of
+// the file data, with their time stamps and existing-file rules.
+
+#include <string>
+#include <vector>
+
+#include "install/install_context.h"
+#include "install/installer_ui.h"
+
+namespace setup {
+
+// Files written (or meant to be written) whose record asks for it are appended to
+// `installedItems`. Damaged file data ends the program through the corrupted-setup abort; a
+// refused continuation volume ends it as cancelled.
+void ExtractFiles(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems);
+
+}  // namespace setup

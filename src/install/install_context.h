@@ -1,0 +1,27 @@
+#pragma once
+// The state the installation steps work on: the installation folder (the wizard keeps it in
+// step with its folder edit), the run state, the package and the machine's folder answers.
+
+#include <string>
+#include <string_view>
+
+#include "install/folder_codes.h"
+#include "startup/package.h"
+#include "startup/run_state.h"
+
+namespace setup {
+
+struct InstallContext {
+  RunState& Run;
+  SetupPackage& Package;
+  const MachineFolders& Machine;
+  std::string InstallDir;  // always ends in one backslash
+
+  const SetupSettings& Settings() const { return Package.Tables.Settings; }
+  const LanguageTexts& Texts() const { return Package.Tables.Texts; }
+};
+
+std::string FolderValue(const InstallContext& context, int code);
+std::string ExpandPath(const InstallContext& context, std::string_view text);
+
+}  // namespace setup

@@ -1,0 +1,40 @@
+#include "install/installation_win.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "install/check_transform.h"
+#include "install/file_extraction_win.h"
+
+namespace setup {
+namespace {
+
+constexpr int kRemovingTempFilesText = 40;
+// Lets the full bar be seen before the next page replaces it.
+constexpr auto kFullBarPause = std::chrono::milliseconds(100);
+
+// The integrity value recomputed from settings 0..34 equals the stored check value.
+bool PackageIntegrityHolds(const SetupSettings& settings) {
+  return PackageIntegrityValue(settings) == settings.Text(setting::PackageCheckValue);
+}
+
+}  // namespace
+
+void RunInstallation(const InstallContext& context, InstallerUi& ui) {
+  ui.SetProgressRange(context.Settings().OptionInt(setting::ProgressTotal));
+  if (!PackageIntegrityHolds(context.Settings())) ui.AbortCorruptedSetup();
+
+  std::vector<std::string> installedItems;
+  ExtractFiles(context, ui, installedItems);
+
+  ui.SetStatus(context.Texts().Text(kRemovingTempFilesText));
+  ui.RemoveTempWorkFolder();
+  ui.ProgressToMaximum();
+  std::this_thread::sleep_for(kFullBarPause);
+  if (context.Run.SilentMode) ui.EndProgram(ExitCode::Finished);
+  ui.ShowNextPage();
+}
+
+}  // namespace setup

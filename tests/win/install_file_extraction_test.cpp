@@ -1,0 +1,170 @@
+// File extraction from builder-made packages in both layouts, on the real file system: the
+// existing-file rules, time stamps, folders, the recorded items and the progress steps.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "install/file_extraction_win.h"
+#include "install_fixture.h"
+#include "startup/temp_work_folder_win.h"
+
+namespace setup::test {
+namespace {
+
+using builder::FileLayoutKind;
+
+constexpr int64_t kTime = 132366980967890000;  // 2020-06-15 12:34:56.789 UTC, on a millisecond
+constexpr int64_t kMillisecond = 10000;
+const std::vector<uint8_t> kOld = {'o', 'l', 'd'};
+
+struct Row {
+  const char* name;       // below the installation folder
+  bool exists;            // an older file is there before the run
+  int64_t existingTime;   // its last-write time
+  int32_t mode;
+  int64_t storedTime;
+  bool record;
+  size_t size;
+  bool written;           // the package's bytes are expected at the destination afterwards
+};
+
+// Files that are kept sit between written ones, so a skip that consumed the wrong amount of
+// data shows as wrong bytes in a later file.
+const Row kRows[] = {
+    {"keep.txt", true, kTime, 0, kTime + kMillisecond, true, 9000, false},
+    {"replace.txt", true, kTime, 1, kTime - kMillisecond, true, 8192, true},
+    {"same-millisecond.txt", true, kTime + kMillisecond - 1, 2, kTime, true, 100, false},
+    {"one-millisecond-later.txt", true, kTime, 2, kTime + kMillisecond, true, 20000, true},
+    {"earlier.txt", true, kTime, 2, kTime - kMillisecond, true, 500, false},
+    {"unknown-mode.txt", true, kTime, 7, kTime + kMillisecond, true, 10, false},
+    {"new\\deep\\er\\still\\empty.bin", false, 0, 0, kTime + 5 * kMillisecond, true, 0, true},
+    {"unrecorded.txt", false, 0, 1, kTime, false, 8193, true},
+    {"last.bin", false, 0, 2, kTime + 3, true, 17000, true},
+};
+
+class FileExtractionTest : public testing::TestWithParam<FileLayoutKind> {
+ protected:
+  void SetUp() override { CreateTempWorkFolder(LocateTempWorkFolder()); }
+
+  builder::PackageProject Project(const std::vector<builder::FileDefinition>& files) const {
+    builder::PackageProject project = ProjectWithTitle("Extraction test");
+    project.files = files;
+    project.layout.kind = GetParam();
+    if (GetParam() == FileLayoutKind::Volumes) {
+      project.layout.volumeSize = 1u << 30;
+      project.layout.volumeNamePattern = "disk@$&%19.bin";
+    }
+    return project;
+  }
+
+  ScratchFolder scratch_{"extraction"};
+  RecordingUi ui_;
+};
+
+TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
+  const std::string target = scratch_.Path() + "target\\";
+  std::vector<builder::FileDefinition> files;
+  std::map<std::string, std::vector<uint8_t>> packed;
+  uint32_t seed = 1;
+  for (const Row& row : kRows) {
+    packed[row.name] = NoiseBytes(row.size, seed++);
+    files.push_back(FileOf(std::string("@$&%04\\") + row.name, packed[row.name], row.mode, row.storedTime, row.record));
+  }
+  // A folder where a file is to go: the write fails, the data is consumed, the path is
+  // still recorded.
+  files.insert(files.begin() + 7, FileOf("@$&%04\\blocked", NoiseBytes(3000, 99), 1, kTime));
+  LoadedPackage loaded(Project(files), scratch_.Path() + "setup.pkg");
+  loaded.installDir = target;
+
+  ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA((target + "blocked").c_str(), nullptr));
+  for (const Row& row : kRows) {
+    if (!row.exists) continue;
+    WriteBytes(target + row.name, kOld);
+    SetLastWriteTime(target + row.name, row.existingTime);
+  }
+
+  std::vector<std::string> items;
+  ExtractFiles(loaded.Context(), ui_, items);
+
+  const LanguageTexts& texts = loaded.package.Tables.Texts;
+  std::vector<std::string> expectedStatuses = {texts.Text(51)};
+  for (const Row& row : kRows) {
+    const std::string path = target + row.name;
+    if (row.written) {
+      const FileTimes times = TimesOf(path);  // before reading, which moves the access time
+      EXPECT_EQ(times.lastWrite, row.storedTime) << row.name;
+      EXPECT_EQ(times.lastAccess, row.storedTime) << row.name;
+      EXPECT_EQ(times.creation, row.storedTime) << row.name;
+      EXPECT_EQ(ReadBytes(path), packed[row.name]) << row.name;
+    } else {
+      EXPECT_EQ(ReadBytes(path), kOld) << row.name;
+      EXPECT_EQ(TimesOf(path).lastWrite, row.existingTime) << row.name;
+    }
+  }
+  const std::vector<std::string> expectedItems = {
+      target + "replace.txt", target + "one-millisecond-later.txt", target + "new\\deep\\er\\still\\empty.bin",
+      target + "blocked", target + "last.bin"};
+  EXPECT_EQ(items, expectedItems);
+
+  const std::vector<std::string> written = {"replace.txt", "one-millisecond-later.txt", "empty.bin", "blocked",
+                                            "unrecorded.txt", "last.bin"};
+  for (const std::string& name : written) expectedStatuses.push_back(texts.Text(35) + name);
+  EXPECT_EQ(ui_.statuses, expectedStatuses);
+  // Solid: one step per written file; volumes: one per record.
+  EXPECT_EQ(ui_.steps, GetParam() == FileLayoutKind::Solid ? 6 : 10);
+  EXPECT_TRUE(ui_.warnings.empty());
+
+  // Nothing beside the destinations: no temporary file survived, not even beside the folder
+  // that could not be replaced.
+  const std::vector<std::string> expectedFiles = {"earlier.txt",   "keep.txt",        "last.bin",
+                                                  "one-millisecond-later.txt", "replace.txt",
+                                                  "same-millisecond.txt", "unknown-mode.txt", "unrecorded.txt"};
+  EXPECT_EQ(FilesIn(target), expectedFiles);
+}
+
+TEST_P(FileExtractionTest, NoFilesShowsOnlyTheStartStatus) {
+  LoadedPackage loaded(Project({}), scratch_.Path() + "setup.pkg");
+  std::vector<std::string> items;
+  ExtractFiles(loaded.Context(), ui_, items);
+  EXPECT_EQ(ui_.statuses, std::vector<std::string>{loaded.package.Tables.Texts.Text(51)});
+  EXPECT_EQ(ui_.steps, 0);
+  EXPECT_TRUE(items.empty());
+}
+
+// Damage inside the file data: the existing destination keeps its bytes, no temporary file
+// is left beside it, and the run ends as a corrupted setup.
+TEST_P(FileExtractionTest, DamagedDataLeavesTheExistingFileAlone) {
+  const std::string target = scratch_.Path() + "target\\";
+  LoadedPackage loaded(Project({FileOf("@$&%04\\data.bin", NoiseBytes(50000, 5), 1, kTime)}),
+                       scratch_.Path() + "setup.pkg");
+  loaded.installDir = target;
+  ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+  WriteBytes(target + "data.bin", kOld);
+
+  std::vector<uint8_t> package = ReadBytes(loaded.run.PackageFile);
+  const PackageTrailer& trailer = loaded.package.Trailer;
+  package[static_cast<size_t>(trailer.FileDataOffset + trailer.FileDataLength / 2)] ^= 0x40;
+  WriteBytes(loaded.run.PackageFile, package);
+
+  std::vector<std::string> items;
+  try {
+    ExtractFiles(loaded.Context(), ui_, items);
+    ADD_FAILURE() << "damaged data was accepted";
+  } catch (const ProgramEnded& end) {
+    EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+  }
+  EXPECT_EQ(ui_.aborts, 1);
+  EXPECT_EQ(ReadBytes(target + "data.bin"), kOld);
+  EXPECT_EQ(FilesIn(target), std::vector<std::string>{"data.bin"});
+  EXPECT_TRUE(items.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FileExtractionTest, testing::Values(FileLayoutKind::Solid, FileLayoutKind::Volumes),
+                         [](const auto& info) { return info.param == FileLayoutKind::Solid ? "Solid" : "Volumes"; });
+
+}  // namespace
+}  // namespace setup::test
