@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   setup::RunSetupDriver(context, arguments);
 
   // The wizard plugs in here: build it on `context` and run the message loop. Until it exists
-  // a package that passed the driver ends as finished.
+  // a package that passed the driver ends as finished, cleaning up as every finished run does.
+  setup::RemoveTempWorkFolder(context.TempFolder);
   setup::EndProcess(setup::ExitCode::Finished);
 }

@@ -172,3 +172,23 @@ std::string TempFolder() {
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> TempEntries(const std::string& prefix) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA entry;
+  const setup::UniqueFindHandle search(FindFirstFileA((TempFolder() + prefix + "*").c_str(), &entry));
+  if (!search) return names;
+  do {
+    names.push_back(entry.cFileName);
+  } while (FindNextFileA(search.Get(), &entry));
+  return names;
+}
+
+}  // namespace e2e

@@ -67,3 +67,25 @@ void RemoveTree(const std::string& path);
 std::string TempFolder();
 
 }  // namespace e2e
+
+namespace e2e {
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+// Names in the temporary folder that start with `prefix`.
+std::vector<std::string> TempEntries(const std::string& prefix);
+
+// Sets an environment variable for the test's lifetime; children inherit it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    SetEnvironmentVariableA(name, value.c_str());
+  }
+  ~ScopedEnvironment() { SetEnvironmentVariableA(name_, nullptr); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,129 @@
+// The launcher at the front of a setup file: it runs the runtime it carries with its own path
+// first and the user's arguments unchanged after it, passes the exit code on and leaves
+// nothing behind; a setup file without a sound trailer and payload ends with the error box.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+#include "process_helpers.h"
+#include "startup/end_process_win.h"
+#include "startup/exit_code.h"
+#include "startup/package_layout.h"
+
+namespace {
+
+using e2e::ChildProcess;
+using e2e::ScratchFolder;
+
+const std::vector<uint8_t>& LauncherImage() {
+  static const std::vector<uint8_t> image = e2e::ReadFileBytes(e2e::DosPath(LAUNCHER_EXE));
+  return image;
+}
+
+const std::vector<uint8_t>& RecorderImage() {
+  static const std::vector<uint8_t> image = e2e::ReadFileBytes(e2e::DosPath(STAND_IN_RECORDER_EXE));
+  return image;
+}
+
+// launcher + payload + trailer naming the payload, with a chance to spoil the trailer.
+std::vector<uint8_t> SetupFile(const std::vector<uint8_t>& payload, uint8_t marker,
+                               const std::function<void(setup::PackageTrailer&)>& spoil = {}) {
+  std::vector<uint8_t> bytes = LauncherImage();
+  setup::PackageTrailer trailer;
+  trailer.Marker = marker;
+  trailer.PayloadOffset = static_cast<uint32_t>(bytes.size());
+  trailer.PayloadLength = static_cast<uint32_t>(payload.size());
+  bytes.insert(bytes.end(), payload.begin(), payload.end());
+  if (spoil) spoil(trailer);
+  const auto encoded = setup::EncodeTrailer(trailer);
+  bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+  return bytes;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCodeOn) {
+  ASSERT_FALSE(LauncherImage().empty());
+  ASSERT_FALSE(RecorderImage().empty());
+  for (const uint8_t marker : {setup::kSetupMarker, setup::kUninstallMarker}) {
+    SCOPED_TRACE(marker);
+    ScratchFolder scratch;
+    const std::string setupFile = scratch.Path() + "my setup.exe";
+    ASSERT_TRUE(e2e::WriteFileBytes(setupFile, SetupFile(RecorderImage(), marker)));
+    const std::string record = scratch.Path() + "record.txt";
+    const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+    const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "7");
+
+    ChildProcess child =
+        ChildProcess::Start(setupFile, R"(plain "two words" "say \"hi\"" "C:\dir\\" "" /P=C:\x\y)");
+    ASSERT_TRUE(child.Started());
+    EXPECT_EQ(child.WaitForExit(), 7u);
+
+    const std::optional<std::string> text = e2e::ReadFileText(record);
+    ASSERT_TRUE(text.has_value()) << "the payload did not run";
+    const std::vector<std::string> lines = Lines(*text);
+    ASSERT_EQ(lines.size(), 8u) << *text;
+    const std::string& extracted = lines[0];
+    EXPECT_EQ(extracted.rfind(e2e::TempFolder(), 0), 0u) << extracted;
+    EXPECT_EQ(lines[1], setupFile);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+              (std::vector<std::string>{"plain", "two words", "say \"hi\"", "C:\\dir\\", "", "/P=C:\\x\\y"}));
+
+    EXPECT_FALSE(e2e::FileExists(extracted));
+    EXPECT_FALSE(e2e::FolderExists(extracted.substr(0, extracted.find_last_of('\\'))));
+  }
+}
+
+struct DamagedCase {
+  const char* name;
+  std::function<std::vector<uint8_t>()> bytes;
+};
+
+class DamagedSetupFileTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutExtracting) {
+  ScratchFolder scratch;
+  const std::string setupFile = scratch.Path() + "setup.exe";
+  ASSERT_TRUE(e2e::WriteFileBytes(setupFile, GetParam().bytes()));
+  const std::vector<std::string> before = e2e::TempEntries("setup-");
+
+  ChildProcess child = ChildProcess::Start(setupFile, "");
+  ASSERT_TRUE(child.Started());
+  const HWND box = e2e::WaitForMessageBox(child.Id());
+  ASSERT_NE(box, nullptr) << "no message box appeared";
+  EXPECT_EQ(e2e::WindowText(box), "Error");
+  EXPECT_EQ(e2e::MessageBoxText(box), setup::kCorruptedSetupText);
+  ASSERT_TRUE(e2e::PressOk(box));
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
+  EXPECT_EQ(e2e::TempEntries("setup-"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trailer, DamagedSetupFileTest,
+    testing::Values(
+        DamagedCase{"LauncherAlone", [] { return LauncherImage(); }},
+        DamagedCase{"BadMarker", [] { return SetupFile(RecorderImage(), 0x00); }},
+        DamagedCase{"PayloadRunsIntoTheTrailer",
+                    [] {
+                      return SetupFile(RecorderImage(), setup::kSetupMarker,
+                                       [](setup::PackageTrailer& t) { t.PayloadLength += 1; });
+                    }},
+        DamagedCase{"PayloadOffsetPastTheEnd",
+                    [] {
+                      return SetupFile(RecorderImage(), setup::kSetupMarker,
+                                       [](setup::PackageTrailer& t) { t.PayloadOffset = 0xFFFFFFF0u; });
+                    }},
+        DamagedCase{"PayloadNotAProgram",
+                    [] { return SetupFile(std::vector<uint8_t>(4096, 'x'), setup::kSetupMarker); }},
+        DamagedCase{"EmptyPayload", [] { return SetupFile({}, setup::kSetupMarker); }}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

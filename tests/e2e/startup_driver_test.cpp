@@ -1,0 +1,69 @@
+// Sound packages through the driver: read, resolved without touching the registry, and ended
+// as finished; started directly and through the launcher of a built setup file.
+
+#include <gtest/gtest.h>
+
+#include "base/win_handles.h"
+#include "package_writer.h"
+#include "process_helpers.h"
+#include "startup/exit_code.h"
+#include "startup/setting_index.h"
+
+namespace {
+
+using e2e::ChildProcess;
+using e2e::ScratchFolder;
+using setup::builder::ListId;
+using setup::builder::PackageProject;
+
+constexpr char kMissingKey[] = "Software\\SetupRuntimeTests\\ValueRefs\\Missing";
+
+std::string InstFolder() { return e2e::TempFolder() + "$inst"; }
+
+PackageProject ProjectWithValueRef() {
+  PackageProject project;
+  project.List(ListId::RegistryValueRefs).push_back({"1", kMissingKey, "Folder", "C:\\Default"});
+  project.Set(setup::setting::SetupTitle, "Driver Test");
+  return project;
+}
+
+bool KeyExists(HKEY root, const char* path) {
+  setup::UniqueRegKey key;
+  return RegOpenKeyExA(root, path, 0, KEY_READ, key.Receive()) == ERROR_SUCCESS;
+}
+
+TEST(SetupDriver, ASoundPackageEndsAsFinishedAndCreatesNoRegistryKey) {
+  ScratchFolder scratch;
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\SetupRuntimeTests\\ValueRefs");
+  e2e::RemoveTree(InstFolder());
+  const std::string package = scratch.Path() + "package.exe";
+  setup::builder::BuildPackageFile(ProjectWithValueRef(), package);
+
+  ChildProcess child = ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + package + "\" /S /L=English /P=C:\\x");
+  ASSERT_TRUE(child.Started());
+  // A message box would keep it running past the wait.
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Software\\SetupRuntimeTests\\ValueRefs"));
+  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+}
+
+TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
+  ScratchFolder scratch;
+  e2e::RemoveTree(InstFolder());
+  PackageProject project = ProjectWithValueRef();
+  const std::vector<uint8_t> launcher = e2e::ReadFileBytes(e2e::DosPath(LAUNCHER_EXE));
+  project.front = setup::builder::LauncherFront{launcher, e2e::ReadFileBytes(e2e::DosPath(SETUPRT_EXE))};
+  const std::string setupFile = scratch.Path() + "setup.exe";
+  setup::builder::BuildPackageFile(project, setupFile);
+  const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
+
+  ChildProcess child = ChildProcess::Start(setupFile, "");
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_EQ(e2e::TempEntries("setup-"), extractedBefore);
+  // The launcher image travels in the package for the uninstaller and outlives the clean-up.
+  EXPECT_EQ(e2e::ReadFileBytes(InstFolder() + "\\17.tmp"), launcher);
+  e2e::RemoveTree(InstFolder());
+}
+
+}  // namespace
