@@ -1,0 +1,112 @@
+#include "ui/finish_pages.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "base/win_handles.h"
+#include "startup/end_process_win.h"
+#include "startup/setting_index.h"
+#include "ui/ready_summary.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/wizard_record.h"
+
+namespace setup::ui {
+
+namespace {
+
+constexpr int kFinishPageHeightOfText = 65;
+constexpr int kClosingMessageText = 83;
+
+void EnterFolderOf(const std::string& path) {
+  const std::string folder = FolderPart(path);
+  if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());
+}
+
+// Only what the process may do anyway is asked for: the shutdown privilege of its own token.
+void EnableShutdownPrivilege() {
+  HANDLE rawToken = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &rawToken)) return;
+  UniqueHandle token(rawToken);
+  TOKEN_PRIVILEGES privileges{};
+  if (!LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &privileges.Privileges[0].Luid)) return;
+  privileges.PrivilegeCount = 1;
+  privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr);
+}
+
+}  // namespace
+
+void ShowReadyPage(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  SummaryInput input;
+  input.FolderHeading = env.Text(43);
+  input.Folder = w.FolderEdit->Text();
+  input.ShowGroup = env.IsSet(setting::CreateProgramGroup) && !w.NoGroupBox->Checked();
+  input.GroupHeading = env.Text(44);
+  input.Group = w.GroupEdit->Text();
+  input.OfferShortcuts = env.IsSet(setting::OfferShortcutOptions);
+  input.Desktop = w.DesktopShortcutBox->Checked() && w.DesktopShortcutBox->Visible();
+  input.StartMenu = w.StartMenuShortcutBox->Checked() && w.StartMenuShortcutBox->Visible();
+  input.QuickLaunch = w.QuickLaunchShortcutBox->Checked() && w.QuickLaunchShortcutBox->Visible();
+  input.ShortcutsHeading = env.Text(45);
+  input.DesktopName = env.Text(31);
+  input.StartMenuName = env.Text(32);
+  input.QuickLaunchName = env.Text(33);
+  w.SummaryViewer->SetText(ComposeSummary(input));
+}
+
+void ShowFinishPage(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  w.RunProgramBox->SetVisible(env.IsSet(setting::OfferRunProgram));
+  w.OpenDocumentBox->SetVisible(env.IsSet(setting::OfferFinishDocument));
+  if (env.IsSet(setting::OfferRestart)) {
+    w.RestartNowButton->SetText(env.Text(66));
+    w.RestartLaterButton->SetText(env.Text(67));
+    for (RadioButton* button : {w.RestartNowButton, w.RestartLaterButton}) {
+      button->SetVisible(true);
+      button->SetColor(kWhite);
+    }
+    w.WelcomeText->SetText(env.Text(79));
+  } else {
+    w.WelcomeText->SetText(env.Text(7));
+  }
+  w.WelcomeTitle->SetText(env.Text(6));
+  w.NextButton->SetText(env.Text(kFinishCaption));
+  w.WelcomeText->SetHeight(kFinishPageHeightOfText);
+  w.OpenDocumentBox->SetColor(kWhite);
+  w.RunProgramBox->SetColor(kWhite);
+  if (!w.RunProgramBox->Visible()) w.OpenDocumentBox->SetTop(w.RunProgramBox->Top());
+  w.NextButton->SetEnabled(true);
+  w.NextButton->Focus();
+  w.CancelButton->SetEnabled(false);
+  w.BrandLabel->SetVisible(false);
+}
+
+void FinishSetup(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  if (env.StartupWindow) env.StartupWindow->SetVisible(false);
+  w.Window->SetVisible(false);
+  ShowWindow(env.Application, SW_HIDE);
+  if (env.IsSet(setting::OfferRunProgram) && w.RunProgramBox->Checked()) {
+    const std::string program = ExpandPath(env.Install, env.Setting(setting::FinishProgram));
+    EnterFolderOf(program);
+    WinExec(program.c_str(), SW_SHOW);
+  }
+  if (env.IsSet(setting::OfferFinishDocument) && w.OpenDocumentBox->Checked()) {
+    const std::string document = ExpandPath(env.Install, env.Setting(setting::FinishDocument));
+    EnterFolderOf(document);
+    ShellExecuteA(nullptr, nullptr, document.c_str(), nullptr, nullptr, SW_SHOW);
+  }
+  if (env.IsSet(setting::OfferRestart) && w.RestartNowButton->Checked()) {
+    EnableShutdownPrivilege();
+    ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0);
+  }
+  const auto& sequence = w.PageSequence;
+  if (sequence.size() < 2 || sequence[sequence.size() - 2] != PageKind::Finish)
+    ShowMessageBox(w.Window->Handle(), env.Text(kClosingMessageText), env.Setting(setting::SetupTitle),
+                   MB_OK | MB_ICONINFORMATION);
+  EndProcess(ExitCode::Finished);
+}
+
+}  // namespace setup::ui

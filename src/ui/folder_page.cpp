@@ -1,0 +1,152 @@
+#include "ui/folder_page.h"
+
+#include <windows.h>
+#include <ole2.h>
+#include <shlobj.h>
+
+#include "base/win_handles.h"
+#include "startup/setting_index.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/wizard_record.h"
+
+namespace setup::ui {
+
+namespace {
+
+constexpr int kBrowseTitleText = 49;
+constexpr int kStartMenuProgramsCode = 8;
+
+// No system dialog for an empty floppy or CD drive while a drive is looked at.
+class CriticalErrorBoxesOff {
+ public:
+  CriticalErrorBoxesOff() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
+  ~CriticalErrorBoxesOff() { SetErrorMode(previous_); }
+
+ private:
+  UINT previous_;
+};
+
+std::string DriveRoot(const std::string& path) { return std::string(1, path.empty() ? '\0' : path[0]) + ":\\"; }
+
+std::string AsciiUpper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+bool OnPage(const WizardRecord& w, PageKind kind) {
+  return w.CurrentPage < w.PageSequence.size() && w.CurrentKind() == kind;
+}
+
+void OnFolderEditChanged(WizardRecord& w) {
+  const std::string text = w.FolderEdit->Text();
+  if (OnPage(w, PageKind::Folder)) {
+    CriticalErrorBoxesOff guard;
+    if (text.size() < 3) {
+      w.NextButton->SetEnabled(false);
+    } else {
+      const DWORD attributes = GetFileAttributesA(DriveRoot(text).c_str());
+      w.NextButton->SetEnabled(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+    }
+  }
+  w.Env.Install.InstallDir = !text.empty() && text.back() == '\\' ? text : text + '\\';
+}
+
+int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM, LPARAM data) {
+  if (message == BFFM_INITIALIZED) SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, data);
+  return 0;
+}
+
+bool BrowseForFolder(HWND owner, const std::string& title, std::string& path) {
+  OleInitialize(nullptr);
+  char displayName[MAX_PATH] = {};
+  BROWSEINFOA info{};
+  info.hwndOwner = owner;
+  info.pszDisplayName = displayName;
+  info.lpszTitle = title.c_str();
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  info.lpfn = &BrowseCallback;
+  info.lParam = reinterpret_cast<LPARAM>(path.c_str());
+  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&info);
+  if (!chosen) return false;
+  char folder[MAX_PATH] = {};
+  const bool ok = SHGetPathFromIDListA(chosen, folder) != FALSE;
+  CoTaskMemFree(chosen);
+  if (ok) path = folder;
+  return ok;
+}
+
+void OnBrowse(WizardRecord& w) {
+  std::string path = w.FolderEdit->Text();
+  if (BrowseForFolder(w.Window->Handle(), w.Env.Text(kBrowseTitleText), path) && !path.empty()) {
+    const std::string defaultFolder = ExpandPath(w.Env.Install, w.Env.Setting(setting::DefaultInstallDir));
+    const std::string subfolder = w.Env.Setting(setting::DefaultSubfolder);
+    if (!subfolder.empty() && AsciiUpper(path.substr(0, defaultFolder.size())) != AsciiUpper(defaultFolder)) {
+      if (path.back() != '\\') path += '\\';
+      path += ExpandPath(w.Env.Install, subfolder);
+    } else if (path.back() == '\\') {
+      path.pop_back();
+    }
+    if (path.size() == 2) path += '\\';
+  }
+  w.FolderEdit->SetText(path);
+}
+
+void OnGroupChosen(WizardRecord& w) {
+  const int selected = w.GroupList->SelectedIndex();
+  std::string item = selected >= 0 ? w.GroupList->ItemText(selected) : std::string();
+  if (!item.empty()) item += '\\';
+  w.GroupEdit->SetText(item + ExpandPath(w.Env.Install, w.Env.Setting(setting::DefaultGroupName)));
+}
+
+void OnNoGroupClicked(WizardRecord& w) {
+  const bool enabled = !(w.NoGroupBox->Checked() || w.Env.IsSet(setting::LockProgramGroup));
+  w.GroupLabel->SetEnabled(enabled);
+  w.GroupEdit->SetEnabled(enabled);
+  w.GroupList->SetEnabled(enabled);
+  w.GroupEdit->SetColor(SystemColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+  w.GroupList->SetItemTextColor(enabled ? RGB(0, 0, 0) : RGB(0x80, 0x80, 0x80));
+}
+
+}  // namespace
+
+void AttachFolderPageHandlers(WizardRecord& w) {
+  w.FolderEdit->OnChange = [&w] { OnFolderEditChanged(w); };
+  w.BrowseButton->OnClick = [&w] { OnBrowse(w); };
+  w.GroupEdit->OnChange = [&w] {
+    if (OnPage(w, PageKind::Group)) w.NextButton->SetEnabled(!w.GroupEdit->Text().empty());
+  };
+  w.GroupList->OnClick = [&w] { OnGroupChosen(w); };
+  w.GroupList->OnKeyUp = [&w] { OnGroupChosen(w); };
+  w.NoGroupBox->OnClick = [&w] { OnNoGroupClicked(w); };
+}
+
+void CheckFreeSpace(WizardRecord& w) {
+  CriticalErrorBoxesOff guard;
+  const int64_t required = w.Env.Settings().OptionInt(setting::RequiredSpace);
+  const std::string folder = w.FolderEdit->Text();
+  ULARGE_INTEGER available{}, total{}, free{};
+  const int64_t freeBytes = GetDiskFreeSpaceExA(DriveRoot(folder).c_str(), &available, &total, &free)
+                                ? static_cast<int64_t>(free.QuadPart)
+                                : 0;
+  if (freeBytes < required) {
+    const char drive = AsciiUpper(folder.substr(0, 1)).c_str()[0];
+    ShowMessageBox(w.Window->Handle(), w.Env.Text(8) + std::string(1, drive) + w.Env.Text(48), w.Env.Text(42),
+                   MB_OK | MB_ICONERROR);
+    --w.CurrentPage;
+  }
+}
+
+void FillGroupList(WizardRecord& w) {
+  const std::string folder = FolderValue(w.Env.Install, kStartMenuProgramsCode);
+  WIN32_FIND_DATAA entry;
+  UniqueFindHandle search(FindFirstFileA((folder + "\\*.*").c_str(), &entry));
+  if (!search) return;
+  do {
+    const std::string name = entry.cFileName;
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..") w.GroupList->AddItem(name);
+  } while (FindNextFileA(search.Get(), &entry));
+}
+
+}  // namespace setup::ui

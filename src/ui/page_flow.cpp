@@ -1,0 +1,259 @@
+#include "ui/page_flow.h"
+
+#include "install/installation_win.h"
+#include "startup/end_process_win.h"
+#include "startup/setting_index.h"
+#include "ui/finish_pages.h"
+#include "ui/folder_page.h"
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/wizard_installer_ui.h"
+#include "ui/wizard_layout.h"
+#include "ui/wizard_record.h"
+
+namespace setup::ui {
+
+namespace {
+
+constexpr UINT kStartMessageDelayMs = 255;
+constexpr int kCloseQuestionText = 46;
+
+std::string Expanded(const WizardRecord& w, int settingIndex) {
+  return ExpandPath(w.Env.Install, w.Env.Setting(settingIndex));
+}
+
+bool NextCaptionIsFinish(const WizardRecord& w) { return w.NextButton->Text() == w.Env.Text(kFinishCaption); }
+
+void StartInstallation(WizardRecord& w) {
+  WizardInstallerUi ui(w);
+  RunInstallation(w.Env.Install, ui);
+}
+
+void OnCloseRequest(WizardRecord& w) {
+  const RunState& run = w.Env.Run;
+  if (run.NoCancel) return;
+  if (run.SilentMode) {
+    RemoveTempWorkFolder(w.Env.TempFolder);
+    EndProcess(ExitCode::Cancelled);
+  }
+  // The finish page, where the installation has already cleaned up after itself.
+  if (NextCaptionIsFinish(w)) EndProcess(ExitCode::Finished);
+  if (ShowMessageBox(w.Window->Handle(), w.Env.Text(kCloseQuestionText), w.Title(),
+                     MB_YESNO | MB_ICONWARNING) == IDYES) {
+    RemoveTempWorkFolder(w.Env.TempFolder);
+    EndProcess(ExitCode::Cancelled);
+  }
+}
+
+void OnNext(WizardRecord& w) {
+  if (w.CurrentKind() == PageKind::Folder) {
+    if (!w.FolderEdit->Text().empty()) {
+      ++w.CurrentPage;
+      CheckFreeSpace(w);
+    }
+  } else {
+    ++w.CurrentPage;
+  }
+  ShowPage(w);
+}
+
+void OnBack(WizardRecord& w) {
+  if (!w.BackButton->Visible() || w.CurrentPage == 0) return;
+  --w.CurrentPage;
+  ShowPage(w);
+}
+
+// The background screen stands behind the wizard; it goes away with a minimised wizard and
+// comes back with it.
+void ShowStartupBackground(WizardRecord& w) {
+  Form* startup = w.Env.StartupWindow;
+  if (!startup || startup->Visible()) return;
+  if (w.Env.Run.InstallMode && w.Env.IsSet(setting::ShowBackgroundWindow)) {
+    startup->ShowMaximized();
+    BringWizardToFront(w);
+  }
+}
+
+void FillPageTexts(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  auto add = [&w](PageKind kind) { w.PageSequence.push_back(kind); };
+  if (env.IsSet(setting::ShowWelcomePage)) {
+    add(PageKind::Welcome);
+    w.WelcomeTitle->SetText(env.Text(1));
+    w.WelcomeText->SetText(env.Text(2));
+  }
+  if (env.IsSet(setting::ShowLicensePage)) {
+    add(PageKind::License);
+    w.LicenseLabel->SetText(env.Text(18));
+    w.LicenseViewer->LoadRtfFile(env.TempFolder.FilePath(15));
+  }
+  if (env.IsSet(setting::ShowInfoPage)) {
+    add(PageKind::Info);
+    w.InfoLabel->SetText(env.Text(82));
+    w.InfoViewer->LoadRtfFile(env.TempFolder.FilePath(16));
+  }
+  if (env.IsSet(setting::ShowFolderPage)) {
+    add(PageKind::Folder);
+    w.FolderFrame->SetText(env.Text(29));
+    w.FolderLabel->SetText(env.Text(3));
+  }
+  if (env.IsSet(setting::CreateProgramGroup)) {
+    if (env.IsSet(setting::ShowGroupPage)) {
+      add(PageKind::Group);
+      w.NoGroupBox->SetText(env.Text(28));
+      w.GroupLabel->SetText(env.Text(19));
+      FillGroupList(w);
+    }
+    w.GroupEdit->SetText(env.Setting(setting::DefaultGroupName));
+  }
+  if (env.IsSet(setting::OfferShortcutOptions)) {
+    w.DesktopShortcutBox->SetVisible(env.IsSet(setting::OfferDesktopShortcut));
+    w.StartMenuShortcutBox->SetVisible(env.IsSet(setting::OfferStartMenuShortcut));
+    w.QuickLaunchShortcutBox->SetVisible(env.IsSet(setting::OfferQuickLaunchShortcut) &&
+                                         !FolderValue(env.Install, 7).empty());
+    if (env.IsSet(setting::ShowShortcutPage)) {
+      add(PageKind::Shortcut);
+      w.ShortcutLabel->SetText(env.Text(50));
+      w.DesktopShortcutBox->SetText(env.Text(31));
+      w.StartMenuShortcutBox->SetText(env.Text(32));
+      w.QuickLaunchShortcutBox->SetText(env.Text(33));
+      const auto tops = ShortcutBoxTops(w.DesktopShortcutBox->Visible(), w.StartMenuShortcutBox->Visible(),
+                                        w.QuickLaunchShortcutBox->Visible());
+      w.StartMenuShortcutBox->SetTop(tops[1]);
+      w.QuickLaunchShortcutBox->SetTop(tops[2]);
+    }
+  }
+  if (env.IsSet(setting::ShowReadyPage)) {
+    add(PageKind::Ready);
+    w.ReadyLabel->SetText(env.Text(4));
+  }
+  add(PageKind::Installing);
+  if (env.IsSet(setting::ShowFinishPage)) add(PageKind::Finish);
+  add(PageKind::Exit);
+}
+
+void InitInstallMode(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  FillPageTexts(w);
+  w.FolderEdit->SetText(Expanded(w, setting::DefaultInstallDir));
+  if (!env.IsSet(setting::ShowSideImage)) {
+    w.SideImage->SetVisible(false);
+    w.WelcomeTitle->SetBounds({20, w.WelcomeTitle->Top(), 400, w.WelcomeTitle->Height()});
+    w.WelcomeText->SetBounds({20, w.WelcomeText->Top(), 400, w.WelcomeText->Height()});
+  }
+  ShowPage(w);
+  if (env.Run.SilentMode) w.Window->SetVisible(false);
+  BringWizardToFront(w);
+  Application::ProcessMessages();
+  if (!env.IsSet(setting::ShowBannerImage)) {
+    w.BannerImage->SetVisible(false);
+    w.BannerTitle->SetBounds({20, w.BannerTitle->Top(), 440, w.BannerTitle->Height()});
+    w.BannerSubtitle->SetBounds({28, w.BannerSubtitle->Top(), 440, w.BannerSubtitle->Height()});
+  }
+  if (env.IsSet(setting::LockInstallDir)) {
+    w.FolderEdit->SetEnabled(false);
+    w.BrowseButton->SetEnabled(false);
+  }
+  if (env.IsSet(setting::LockProgramGroup)) {
+    w.GroupLabel->SetEnabled(false);
+    w.GroupEdit->SetEnabled(false);
+    w.GroupList->SetEnabled(false);
+  }
+  w.BrowseButton->SetText(env.Text(27));
+  w.RunProgramBox->SetText(env.Text(20));
+  w.RunProgramBox->SetChecked(env.IsSet(setting::RunProgramChecked));
+  w.OpenDocumentBox->SetText(env.Text(21));
+  w.OpenDocumentBox->SetChecked(env.IsSet(setting::OpenDocumentChecked));
+  if (env.Setting(setting::StartMessage) != "0") {
+    w.StartMessageTimer.Start(kStartMessageDelayMs, [&w] {
+      ShowMessageBox(w.Window->Handle(), w.Env.Setting(setting::StartMessage), w.Title(), MB_OK | MB_ICONINFORMATION);
+    });
+  }
+}
+
+}  // namespace
+
+void AttachPageFlowHandlers(WizardRecord& w) {
+  Form& window = *w.Window;
+  window.OnCloseRequest = [&w] { OnCloseRequest(w); };
+  window.OnMinimize = [&w] {
+    if (w.Env.StartupWindow) w.Env.StartupWindow->SetVisible(false);
+  };
+  window.OnRestore = [&w] { ShowStartupBackground(w); };
+  window.OnActivateApp = [&w](bool active) {
+    if (active) ShowStartupBackground(w);
+  };
+  w.NextButton->OnClick = [&w] { OnNext(w); };
+  w.BackButton->OnClick = [&w] { OnBack(w); };
+  w.CancelButton->OnClick = [&w] { w.Window->PostCloseRequest(); };
+  AttachFolderPageHandlers(w);
+}
+
+void InitWizard(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  w.Window->SetText(w.Title());
+  if (env.Run.InstallMode) InitInstallMode(w);
+  w.BackButton->SetText(env.Text(24));
+  w.CancelButton->SetText(env.Text(25));
+  w.BrandLabel->SetText(Expanded(w, setting::BrandText));
+  PlaceButtonBevel(w);
+  if (env.Run.SilentMode && env.Run.InstallMode) StartInstallation(w);
+  w.BannerPanel->SetColor(static_cast<uint32_t>(env.Settings().OptionInt(setting::BannerColor)));
+  w.CancelButton->SetEnabled(!env.Run.NoCancel);
+  w.NextButton->Focus();
+  Application::ProcessMessages();
+}
+
+void ShowPage(WizardRecord& w) {
+  const PageKind kind = w.CurrentKind();
+  const bool bannerRow = ShowsBannerRow(kind);
+  for (Control* control : std::initializer_list<Control*>{w.BannerPanel, w.BackButton, w.ButtonBevel, w.BrandLabel})
+    control->SetVisible(bannerRow);
+  w.BackButton->SetEnabled(w.CurrentPage > 0);
+  if (bannerRow) PlaceButtonBevel(w);
+
+  if (kind != PageKind::Exit) {
+    Panel* shown = w.PanelOf(kind);
+    for (Panel* panel : w.PagePanels())
+      if (panel != shown) panel->SetVisible(false);
+    shown->SetVisible(true);
+    const PageTexts texts = TextsOf(kind);
+    if (texts.BannerTitle) w.BannerTitle->SetText(w.Env.Text(texts.BannerTitle));
+    if (texts.BannerSubtitle) w.BannerSubtitle->SetText(w.Env.Text(texts.BannerSubtitle));
+    w.NextButton->SetText(w.Env.Text(texts.NextCaption));
+    if (!w.Env.Run.SilentMode) w.Window->SetVisible(true);
+  }
+  switch (kind) {
+    case PageKind::Installing:
+      w.InstallLabel->SetText(w.Env.Text(5));
+      w.NextButton->SetEnabled(false);
+      w.BackButton->SetEnabled(false);
+      StartInstallation(w);
+      Application::ProcessMessages();
+      return;
+    case PageKind::Ready:
+      ShowReadyPage(w);
+      break;
+    case PageKind::Finish:
+      ShowFinishPage(w);
+      break;
+    case PageKind::Exit:
+      FinishSetup(w);
+    default:
+      break;
+  }
+  if (NextCaptionText(w.PageSequence, w.CurrentPage) == kStartInstallCaption)
+    w.NextButton->SetText(w.Env.Text(kStartInstallCaption));
+  Application::ProcessMessages();
+}
+
+void PlaceButtonBevel(WizardRecord& w) {
+  const RECT outer = w.Window->OuterRect();
+  const HorizontalSpan span = BevelSpan(w.BrandLabel->Left(), w.BrandLabel->Width(), outer.right - outer.left);
+  w.ButtonBevel->SetBounds({span.Left, w.ButtonBevel->Top(), span.Width, w.ButtonBevel->Height()});
+}
+
+void BringWizardToFront(WizardRecord& w) { SetForegroundWindow(w.Window->Handle()); }
+
+}  // namespace setup::ui

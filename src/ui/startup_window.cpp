@@ -1,0 +1,25 @@
+#include "ui/startup_window.h"
+
+
+namespace setup::ui {
+
+namespace {
+enum StartupControlId : int { kTitleLabel = 100, kFooterLabel };
+}  // namespace
+
+StartupWindow::StartupWindow(HWND application)
+    : window_(application, "*", Bounds{318, 200, 227, 111}, Form::kBorderless, MakeFont("Tahoma", -11)) {
+  DeleteMenu(GetSystemMenu(window_.Handle(), FALSE), SC_CLOSE, MF_BYCOMMAND);
+  auto bringWizard = [this] {
+    if (BringWizardToFront) BringWizardToFront();
+  };
+  window_.OnMouseDown = bringWizard;
+  window_.OnMouseUp = bringWizard;
+  window_.OnShow = bringWizard;
+  title_ = &window_.Add<Label>(kTitleLabel, Bounds{16, 16, kAuto, kAuto}, Label::Wrap::None);
+  footer_ = &window_.Add<Label>(kFooterLabel, Bounds{16, 79, kAuto, kAuto}, Label::Wrap::None);
+  title_->SetTransparent(true);
+  footer_->SetTransparent(true);
+}
+
+}  // namespace setup::ui

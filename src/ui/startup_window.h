@@ -1,0 +1,32 @@
+#pragma once
+// The first window of the program: hidden until a splash or a full-screen background is
+// asked for, and brought behind the wizard whenever it is clicked or shown.
+
+#include <windows.h>
+
+#include <functional>
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form.h"
+
+namespace setup::ui {
+
+class StartupWindow {
+ public:
+  // Created hidden, owned by the application window.
+  explicit StartupWindow(HWND application);
+
+  Form& Window() { return window_; }
+  Label& TitleLabel() { return *title_; }
+  Label& FooterLabel() { return *footer_; }
+
+  // Set once the wizard exists; clicks on the window and showing it call it.
+  std::function<void()> BringWizardToFront;
+
+ private:
+  Form window_;
+  Label* title_;
+  Label* footer_;
+};
+
+}  // namespace setup::ui

@@ -1,0 +1,72 @@
+#include "ui/toolkit/application.h"
+
+#include <commctrl.h>
+
+#include "ui/toolkit/control.h"
+#include "ui/toolkit/form.h"
+
+namespace setup::ui {
+
+namespace {
+
+// The forms' own keys (Tab order, default and cancel buttons) are taken before the focused
+// control sees them.
+bool TranslateFormKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || !message.hwnd) return false;
+  auto* form = dynamic_cast<Form*>(Control::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
+  return form && form->HandleKey(message);
+}
+
+void Dispatch(MSG& message) {
+  if (TranslateFormKey(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+}  // namespace
+
+Application::Application() {
+  INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&classes);
+  // A zero-size window: it is there for the taskbar button and as owner, never to be seen.
+  hwnd_ = CreateWindowExA(0, OwnWindowClass(), "*", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                          GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
+}
+
+Application::~Application() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void Application::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
+
+std::string Application::Caption() const {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(hwnd_)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(hwnd_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Application::SetIcon(HICON icon) {
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+void Application::SetTaskbarButtonVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+
+void Application::ProcessMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    Dispatch(message);
+  }
+}
+
+void Application::Run() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+}
+
+}  // namespace setup::ui

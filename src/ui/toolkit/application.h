@@ -1,0 +1,36 @@
+#pragma once
+// The application object: the hidden-owner window that carries the program's caption, icon
+// and taskbar button, owns every message box, and runs the message loop.
+
+#include <windows.h>
+
+#include <string>
+
+namespace setup::ui {
+
+class Application {
+ public:
+  // Registers the common control classes and creates the application window, caption "*".
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // The icon is owned by the caller and must outlive the window.
+  void SetIcon(HICON icon);
+  // Shows or hides the taskbar button (hidden in silent runs).
+  void SetTaskbarButtonVisible(bool visible);
+
+  // Lets every pending message run, then returns.
+  static void ProcessMessages();
+  // Runs the message loop; it returns only when a quit message arrives.
+  static void Run();
+
+ private:
+  HWND hwnd_;
+};
+
+}  // namespace setup::ui

@@ -1,0 +1,148 @@
+#include "ui/toolkit/bitmap.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace setup::ui {
+
+namespace {
+
+constexpr int kMaxDimension = 16384;
+
+uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+uint16_t ReadU16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+
+HBITMAP CreateTopDownDib(int width, int height, uint32_t** pixels) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  *pixels = static_cast<uint32_t*>(bits);
+  return bitmap;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) : width_(width), height_(height) {
+  bitmap_ = CreateTopDownDib(width, height, &pixels_);
+  if (!bitmap_) width_ = height_ = 0;
+}
+
+Bitmap::~Bitmap() {
+  if (bitmap_) DeleteObject(bitmap_);
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : bitmap_(std::exchange(other.bitmap_, nullptr)),
+      pixels_(std::exchange(other.pixels_, nullptr)),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  if (this != &other) {
+    if (bitmap_) DeleteObject(bitmap_);
+    bitmap_ = std::exchange(other.bitmap_, nullptr);
+    pixels_ = std::exchange(other.pixels_, nullptr);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+  }
+  return *this;
+}
+
+std::optional<Bitmap> Bitmap::FromFileBytes(std::span<const uint8_t> bytes) {
+  constexpr size_t kFileHeader = 14;
+  if (bytes.size() < kFileHeader + sizeof(BITMAPINFOHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+  const uint32_t bitsOffset = ReadU32(bytes, 10);
+  const uint32_t headerSize = ReadU32(bytes, kFileHeader);
+  if (headerSize < sizeof(BITMAPINFOHEADER) || headerSize > bytes.size() - kFileHeader) return std::nullopt;
+  const int32_t width = static_cast<int32_t>(ReadU32(bytes, kFileHeader + 4));
+  const int32_t rawHeight = static_cast<int32_t>(ReadU32(bytes, kFileHeader + 8));
+  const uint16_t bitCount = ReadU16(bytes, kFileHeader + 14);
+  const uint32_t compression = ReadU32(bytes, kFileHeader + 16);
+  const uint32_t colorsUsed = ReadU32(bytes, kFileHeader + 32);
+  if (width <= 0 || width > kMaxDimension || rawHeight == 0 || rawHeight < -kMaxDimension ||
+      rawHeight > kMaxDimension)
+    return std::nullopt;
+  const int height = rawHeight < 0 ? -rawHeight : rawHeight;
+  switch (bitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return std::nullopt;
+  }
+  if (compression != BI_RGB && !(compression == BI_BITFIELDS && (bitCount == 16 || bitCount == 32)))
+    return std::nullopt;
+
+  size_t tableBytes = 0;
+  if (bitCount <= 8) {
+    const uint32_t maxColors = 1u << bitCount;
+    tableBytes = 4 * static_cast<size_t>(colorsUsed == 0 || colorsUsed > maxColors ? maxColors : colorsUsed);
+  } else if (compression == BI_BITFIELDS && headerSize == sizeof(BITMAPINFOHEADER)) {
+    tableBytes = 12;
+  }
+  const size_t infoBytes = headerSize + tableBytes;
+  if (infoBytes > bytes.size() - kFileHeader) return std::nullopt;
+  const size_t stride = ((static_cast<size_t>(width) * bitCount + 31) / 32) * 4;
+  const size_t bitsBytes = stride * static_cast<size_t>(height);
+  if (bitsOffset > bytes.size() || bitsBytes > bytes.size() - bitsOffset) return std::nullopt;
+
+  // The info block is copied so that it is aligned and so that a colour count larger than
+  // the table really present cannot make GDI read past it.
+  std::vector<uint32_t> info((infoBytes + 3) / 4);
+  std::memcpy(info.data(), bytes.data() + kFileHeader, infoBytes);
+  auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info.data());
+  if (bitCount <= 8) header->biClrUsed = static_cast<DWORD>(tableBytes / 4);
+
+  Bitmap result(width, height);
+  if (!result.bitmap_) return std::nullopt;
+  HDC screen = GetDC(nullptr);
+  const int lines = SetDIBits(screen, result.bitmap_, 0, static_cast<UINT>(height), bytes.data() + bitsOffset,
+                              reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (lines == 0) return std::nullopt;
+  return result;
+}
+
+COLORREF Bitmap::Pixel(int x, int y) const {
+  if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  GdiFlush();
+  const uint32_t bgr = pixels_[static_cast<size_t>(y) * width_ + x];
+  return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+}
+
+void Bitmap::Draw(HDC target, int x, int y) const {
+  if (!bitmap_) return;
+  BitmapDC source(bitmap_);
+  BitBlt(target, x, y, width_, height_, source.Get(), 0, 0, SRCCOPY);
+}
+
+void Bitmap::DrawTransparent(HDC target, int x, int y, COLORREF transparent) const {
+  if (!bitmap_) return;
+  BitmapDC source(bitmap_);
+  TransparentBlt(target, x, y, width_, height_, source.Get(), 0, 0, width_, height_, transparent);
+}
+
+void Bitmap::StretchDraw(HDC target, const RECT& rect) const {
+  if (!bitmap_) return;
+  BitmapDC source(bitmap_);
+  const int previousMode = SetStretchBltMode(target, HALFTONE);
+  SetBrushOrgEx(target, 0, 0, nullptr);
+  StretchBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source.Get(), 0, 0, width_,
+             height_, SRCCOPY);
+  SetStretchBltMode(target, previousMode);
+}
+
+BitmapDC::BitmapDC(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, bitmap)) {}
+
+BitmapDC::~BitmapDC() {
+  SelectObject(dc_, previous_);
+  DeleteDC(dc_);
+}
+
+}  // namespace setup::ui

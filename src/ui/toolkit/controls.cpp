@@ -1,0 +1,286 @@
+#include "ui/toolkit/controls.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/stream.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/form.h"
+
+namespace setup::ui {
+
+Label::Label(Container* parent, int id, const Bounds& bounds, Wrap wrap) : Control(parent, id) {
+  CreateWindowOf("STATIC", WS_VISIBLE | SS_NOPREFIX | (wrap == Wrap::Words ? SS_LEFT : SS_LEFTNOWORDWRAP), 0,
+                 bounds);
+}
+
+void Label::FitToText() {
+  const SIZE size = MeasureText(Text());
+  SetBounds({Left(), Top(), AutoWidth() ? size.cx : Width(), AutoHeight() ? size.cy : Height()});
+}
+
+PushButton::PushButton(Container* parent, int id, const Bounds& bounds, bool isDefault) : Control(parent, id) {
+  CreateWindowOf("BUTTON", WS_VISIBLE | WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, bounds);
+}
+
+void PushButton::Click() {
+  if (Enabled() && OnClick) OnClick();
+}
+
+void PushButton::OnCommand(int code) {
+  if (code == BN_CLICKED && OnClick) OnClick();
+}
+
+HBRUSH PushButton::OnCtlColor(HDC) { return SolidBrushFor(Parent()->Color()); }
+
+CheckBox::CheckBox(Container* parent, int id, const Bounds& bounds)
+    : CheckBox(parent, id, bounds, BS_AUTOCHECKBOX) {}
+
+CheckBox::CheckBox(Container* parent, int id, const Bounds& bounds, DWORD style) : Control(parent, id) {
+  CreateWindowOf("BUTTON", WS_VISIBLE | WS_TABSTOP | style, 0, bounds);
+}
+
+bool CheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void CheckBox::SetChecked(bool checked) {
+  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void CheckBox::OnCommand(int code) {
+  if (code == BN_CLICKED && OnClick) OnClick();
+}
+
+void CheckBox::FitToText() {
+  // The mark, the gap after it and a little room so the focus rectangle is not cut.
+  const SIZE text = MeasureText(Text());
+  const int mark = GetSystemMetrics(SM_CXMENUCHECK);
+  SetBounds({Left(), Top(), AutoWidth() ? text.cx + mark + 8 : Width(),
+             AutoHeight() ? std::max<int>(text.cy, mark) + 4 : Height()});
+}
+
+RadioButton::RadioButton(Container* parent, int id, const Bounds& bounds, bool firstOfGroup)
+    : CheckBox(parent, id, bounds, BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP : 0)) {
+  SetChecked(firstOfGroup);
+}
+
+GroupBox::GroupBox(Container* parent, int id, const Bounds& bounds) : Container(parent, id) {
+  CreateWindowOf("BUTTON", WS_VISIBLE | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT, bounds);
+  Subclass();
+}
+
+bool GroupBox::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  return Container::OwnMessage(message, wParam, lParam, result);
+}
+
+Edit::Edit(Container* parent, int id, const Bounds& bounds, Access access) : Control(parent, id) {
+  CreateWindowOf("EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | (access == Access::ReadOnly ? ES_READONLY : 0),
+                 WS_EX_CLIENTEDGE, bounds);
+}
+
+void Edit::OnCommand(int code) {
+  if (code == EN_CHANGE && OnChange) OnChange();
+}
+
+HBRUSH Edit::OnCtlColor(HDC dc) {
+  ::SetTextColor(dc, TextColorOr(Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+  SetBkColor(dc, ResolveColor(Color()));
+  return SolidBrushFor(Color());
+}
+
+uint32_t Edit::DefaultColor() const { return SystemColor(COLOR_WINDOW); }
+
+ComboBox::ComboBox(Container* parent, int id, const Bounds& bounds) : Control(parent, id) {
+  CreateWindowOf("COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, bounds);
+}
+
+void ComboBox::AddItem(const std::string& text) {
+  SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int ComboBox::SelectedIndex() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0)); }
+
+void ComboBox::SetSelectedIndex(int index) { SendMessageA(Handle(), CB_SETCURSEL, index, 0); }
+
+void ComboBox::OnCommand(int code) {
+  if (code == CBN_SELCHANGE && OnChange) OnChange();
+}
+
+HBRUSH ComboBox::OnCtlColor(HDC dc) {
+  ::SetTextColor(dc, TextColorOr(COLOR_WINDOWTEXT));
+  SetBkColor(dc, ResolveColor(Color()));
+  return SolidBrushFor(Color());
+}
+
+uint32_t ComboBox::DefaultColor() const { return SystemColor(COLOR_WINDOW); }
+
+ListView::ListView(Container* parent, int id, const Bounds& bounds) : Control(parent, id) {
+  CreateWindowOf(WC_LISTVIEWA,
+                 WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                 WS_EX_CLIENTEDGE, bounds);
+  Subclass();
+  ApplyColor();
+}
+
+void ListView::ApplyColor() {
+  const COLORREF color = ResolveColor(Color());
+  SendMessageA(Handle(), LVM_SETBKCOLOR, 0, color);
+  SendMessageA(Handle(), LVM_SETTEXTBKCOLOR, 0, color);
+}
+
+void ListView::AddColumn(int width) {
+  LVCOLUMNA column{};
+  column.mask = LVCF_WIDTH | LVCF_TEXT;
+  column.cx = width;
+  char empty[] = "";
+  column.pszText = empty;
+  const int count = static_cast<int>(
+      SendMessageA(reinterpret_cast<HWND>(SendMessageA(Handle(), LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0));
+  SendMessageA(Handle(), LVM_INSERTCOLUMNA, count < 0 ? 0 : count, reinterpret_cast<LPARAM>(&column));
+}
+
+int ListView::AddItem(const std::string& text) {
+  LVITEMA item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = ItemCount();
+  std::string copy = text;
+  item.pszText = copy.data();
+  return static_cast<int>(SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+int ListView::ItemCount() const { return static_cast<int>(SendMessageA(Handle(), LVM_GETITEMCOUNT, 0, 0)); }
+
+std::string ListView::ItemText(int index) const {
+  char buffer[MAX_PATH + 1] = {};
+  LVITEMA item{};
+  item.iSubItem = 0;
+  item.pszText = buffer;
+  item.cchTextMax = sizeof buffer;
+  SendMessageA(Handle(), LVM_GETITEMTEXTA, index, reinterpret_cast<LPARAM>(&item));
+  return buffer;
+}
+
+int ListView::SelectedIndex() const {
+  return static_cast<int>(SendMessageA(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void ListView::EnsureVisible(int index) { SendMessageA(Handle(), LVM_ENSUREVISIBLE, index, FALSE); }
+
+void ListView::SetItemTextColor(uint32_t color) {
+  SendMessageA(Handle(), LVM_SETTEXTCOLOR, 0, ResolveColor(color));
+  Invalidate();
+}
+
+LRESULT ListView::OnNotify(const NMHDR& header) {
+  if (header.code == static_cast<UINT>(NM_CLICK) && OnClick) OnClick();
+  return 0;
+}
+
+uint32_t ListView::DefaultColor() const { return SystemColor(COLOR_WINDOW); }
+
+bool ListView::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message != WM_KEYUP) return false;
+  result = CallOriginal(message, wParam, lParam);
+  if (OnKeyUp) OnKeyUp();
+  return true;
+}
+
+namespace {
+
+// The rich edit DLL is loaded by its full path in the system folder, never by search.
+void LoadRichEditLibrary() {
+  static const HMODULE module = [] {
+    char folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return HMODULE{nullptr};
+    return LoadLibraryA((std::string(folder) + "\\riched20.dll").c_str());
+  }();
+  (void)module;
+}
+
+struct StreamSource {
+  const std::vector<uint8_t>* Data;
+  size_t Offset;
+};
+
+DWORD CALLBACK ReadStreamSource(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* read) {
+  auto* source = reinterpret_cast<StreamSource*>(cookie);
+  const size_t left = source->Data->size() - source->Offset;
+  const size_t n = std::min(left, static_cast<size_t>(count < 0 ? 0 : count));
+  std::copy_n(source->Data->data() + source->Offset, n, buffer);
+  source->Offset += n;
+  *read = static_cast<LONG>(n);
+  return 0;
+}
+
+}  // namespace
+
+RichEdit::RichEdit(Container* parent, int id, const Bounds& bounds, Options options)
+    : Control(parent, id), options_(options) {
+  LoadRichEditLibrary();
+  CreateWindowOf("RichEdit20A",
+                 WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL |
+                     (options.TabStop ? WS_TABSTOP : 0),
+                 WS_EX_CLIENTEDGE, bounds);
+  Subclass();
+  ApplyColor();
+}
+
+bool RichEdit::LoadRtfFile(const std::string& path) {
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(path, data)) return false;
+  StreamSource source{&data, 0};
+  EDITSTREAM stream{};
+  stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+  stream.pfnCallback = &ReadStreamSource;
+  SendMessageA(Handle(), EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+  return true;
+}
+
+void RichEdit::ApplyColor() { SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, ResolveColor(Color())); }
+
+uint32_t RichEdit::DefaultColor() const { return SystemColor(COLOR_WINDOW); }
+
+bool RichEdit::OwnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+  if (message == WM_SETCURSOR && options_.ArrowCursor && LOWORD(lParam) == HTCLIENT) {
+    SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+    result = TRUE;
+    return true;
+  }
+  return false;
+}
+
+ProgressBar::ProgressBar(Container* parent, int id, const Bounds& bounds) : Control(parent, id) {
+  CreateWindowOf(PROGRESS_CLASSA, WS_VISIBLE | PBS_SMOOTH, 0, bounds);
+  Subclass();
+}
+
+void ProgressBar::SetRange(int minimum, int maximum) { SendMessageA(Handle(), PBM_SETRANGE32, minimum, maximum); }
+
+int ProgressBar::Maximum() const { return static_cast<int>(SendMessageA(Handle(), PBM_GETRANGE, FALSE, 0)); }
+
+void ProgressBar::SetPosition(int position) { SendMessageA(Handle(), PBM_SETPOS, position, 0); }
+
+int ProgressBar::Position() const { return static_cast<int>(SendMessageA(Handle(), PBM_GETPOS, 0, 0)); }
+
+void ProgressBar::Step() { SendMessageA(Handle(), PBM_DELTAPOS, 1, 0); }
+
+bool ProgressBar::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      if (wParam) return false;  // already a buffer
+      PaintBuffered(Handle(), [this](HDC dc, const RECT&) { CallOriginal(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); });
+      result = 0;
+      return true;
+    default:
+      (void)lParam;
+      return false;
+  }
+}
+
+}  // namespace setup::ui

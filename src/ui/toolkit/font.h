@@ -1,0 +1,31 @@
+#pragma once
+// GDI fonts by face name, logical height and weight.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+namespace setup::ui {
+
+class Font {
+ public:
+  // A negative height is the character height in pixels, a positive one the cell height.
+  Font(const std::string& face, int height, bool bold = false);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  HFONT Handle() const { return font_; }
+
+ private:
+  HFONT font_;
+};
+
+using FontPtr = std::shared_ptr<const Font>;
+
+inline FontPtr MakeFont(const std::string& face, int height, bool bold = false) {
+  return std::make_shared<const Font>(face, height, bold);
+}
+
+}  // namespace setup::ui

@@ -1,0 +1,174 @@
+#include "ui/toolkit/form.h"
+
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/controls.h"
+
+namespace setup::ui {
+
+void PaintBuffered(HWND hwnd, const std::function<void(HDC dc, const RECT& client)>& paint) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  if (client.right > 0 && client.bottom > 0) {
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP buffer = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, buffer);
+    paint(memory, client);
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteObject(buffer);
+    DeleteDC(memory);
+  }
+  EndPaint(hwnd, &ps);
+}
+
+Form::Form(HWND owner, const std::string& caption, const Bounds& client, Frame frame, FontPtr font)
+    : Container(nullptr, 0) {
+  RECT outer{0, 0, client.Width, client.Height};
+  AdjustWindowRectEx(&outer, frame.Style, FALSE, frame.ExStyle);
+  CreateWindowOf(OwnWindowClass(), frame.Style | WS_CLIPCHILDREN, frame.ExStyle,
+                 {client.Left, client.Top, outer.right - outer.left, outer.bottom - outer.top}, caption, owner);
+  SetFont(std::move(font));
+}
+
+void Form::CenterOnScreen() {
+  const RECT outer = OuterRect();
+  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Form::OuterRect() const {
+  RECT rect{};
+  GetWindowRect(Handle(), &rect);
+  return rect;
+}
+
+bool Form::HandleKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  const bool ctrlOrAlt = (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU)) & 0x8000;
+  switch (message.wParam) {
+    case VK_TAB:
+      if (ctrlOrAlt) return false;
+      MoveFocus((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+      return true;
+    case VK_RETURN:
+      if (!defaultButton_ || !defaultButton_->Enabled()) return false;
+      defaultButton_->Click();
+      return true;
+    case VK_ESCAPE:
+      if (!cancelButton_ || !cancelButton_->Enabled()) return false;
+      cancelButton_->Click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Form::MoveFocus(bool backwards) {
+  const int count = static_cast<int>(controls_.size());
+  if (count == 0) return;
+  int current = -1;
+  for (HWND focus = GetFocus(); focus && current < 0 && focus != Handle(); focus = GetParent(focus)) {
+    for (int i = 0; i < count; ++i)
+      if (controls_[i]->Handle() == focus) current = i;
+  }
+  for (int step = 1; step <= count; ++step) {
+    const int start = current < 0 ? (backwards ? 0 : -1) : current;
+    const int index = ((start + (backwards ? -step : step)) % count + count) % count;
+    Control* candidate = controls_[index];
+    if (candidate->IsTabStop() && IsWindowVisible(candidate->Handle()) && IsWindowEnabled(candidate->Handle())) {
+      candidate->Focus();
+      return;
+    }
+  }
+}
+
+bool Form::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (Container::OwnMessage(message, wParam, lParam, result)) return true;
+  switch (message) {
+    case WM_CLOSE:
+      if (OnCloseRequest) OnCloseRequest();
+      result = 0;
+      return true;
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) {
+        minimized_ = true;
+        if (OnMinimize) OnMinimize();
+      } else if (wParam == SIZE_RESTORED && minimized_) {
+        minimized_ = false;
+        if (OnRestore) OnRestore();
+      }
+      return false;
+    case WM_ACTIVATEAPP:
+      if (OnActivateApp) OnActivateApp(wParam != 0);
+      return false;
+    case WM_SHOWWINDOW:
+      if (wParam && OnShow) OnShow();
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      if (OnMouseDown) OnMouseDown();
+      return false;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (OnMouseUp) OnMouseUp();
+      return false;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(Handle(), &client);
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      FillRect(dc, &client, SolidBrushFor(Color()));
+      if (OnPaintBackground) OnPaintBackground(dc, client);
+      result = 1;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+Panel::Panel(Container* parent, int id, const Bounds& bounds, Edge edge) : Container(parent, id) {
+  CreateWindowOf(OwnWindowClass(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                 WS_EX_CONTROLPARENT | (edge == Edge::Sunken ? WS_EX_STATICEDGE : 0), bounds);
+}
+
+bool Panel::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (Container::OwnMessage(message, wParam, lParam, result)) return true;
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      PaintBuffered(Handle(), [this](HDC dc, const RECT& client) { FillRect(dc, &client, SolidBrushFor(Color())); });
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+PaintBox::PaintBox(Container* parent, int id, const Bounds& bounds) : Control(parent, id) {
+  CreateWindowOf(OwnWindowClass(), WS_VISIBLE | WS_CLIPSIBLINGS, 0, bounds);
+}
+
+bool PaintBox::OwnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      PaintBuffered(Handle(), [this](HDC dc, const RECT& client) {
+        FillRect(dc, &client, SolidBrushFor(Color()));
+        if (OnPaint) OnPaint(dc, client.right, client.bottom);
+      });
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace setup::ui

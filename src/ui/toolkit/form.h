@@ -1,0 +1,92 @@
+#pragma once
+// The toolkit's own windows: top-level forms, colour panels and owner-painted picture areas.
+// All of them paint through an off-screen buffer, so showing, hiding and moving do not flicker.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/toolkit/control.h"
+
+namespace setup::ui {
+
+class PushButton;
+
+class Form : public Container {
+ public:
+  struct Frame {
+    DWORD Style;
+    DWORD ExStyle;
+  };
+  // A fixed-size frame with title bar, system menu and minimise button.
+  static constexpr Frame kDialogFrame{WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_CONTROLPARENT};
+  // No caption bar and no border.
+  static constexpr Frame kBorderless{WS_POPUP, 0};
+
+  // Created hidden; `clientWidth` x `clientHeight` is the client area.
+  Form(HWND owner, const std::string& caption, const Bounds& client, Frame frame, FontPtr font);
+
+  void CenterOnScreen();
+  // The window rectangle with its frame, in screen pixels.
+  RECT OuterRect() const;
+  void Minimize() { ShowWindow(Handle(), SW_MINIMIZE); }
+  void ShowMaximized() { ShowWindow(Handle(), SW_SHOWMAXIMIZED); }
+  void PostCloseRequest() { PostMessageA(Handle(), WM_CLOSE, 0, 0); }
+
+  // Enter presses the default button and Esc the cancel button, each only while enabled.
+  void SetDefaultButton(PushButton* button) { defaultButton_ = button; }
+  void SetCancelButton(PushButton* button) { cancelButton_ = button; }
+  // Tab, Shift+Tab, Enter and Esc for any window inside this form; true when handled.
+  bool HandleKey(const MSG& message);
+
+  // Every control created inside the form, in creation order: the Tab order.
+  void Register(Control* control) { controls_.push_back(control); }
+
+  // The close box, Alt+F4 and posted close requests; the window is never closed by them.
+  std::function<void()> OnCloseRequest;
+  std::function<void()> OnMinimize;
+  std::function<void()> OnRestore;
+  std::function<void(bool active)> OnActivateApp;
+  std::function<void()> OnShow;
+  std::function<void()> OnMouseDown;
+  std::function<void()> OnMouseUp;
+  // Painted over the colour when set (the full-screen background of the start-up window).
+  std::function<void(HDC dc, const RECT& client)> OnPaintBackground;
+
+ protected:
+  bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  void MoveFocus(bool backwards);
+
+  std::vector<Control*> controls_;
+  PushButton* defaultButton_ = nullptr;
+  PushButton* cancelButton_ = nullptr;
+  bool minimized_ = false;
+};
+
+class Panel : public Container {
+ public:
+  enum class Edge { None, Sunken };
+  Panel(Container* parent, int id, const Bounds& bounds, Edge edge = Edge::None);
+
+ protected:
+  bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+// An area whose content the program paints; the buffer is filled with the area's colour first.
+class PaintBox : public Control {
+ public:
+  PaintBox(Container* parent, int id, const Bounds& bounds);
+  std::function<void(HDC dc, int width, int height)> OnPaint;
+
+ protected:
+  bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+// Paints a window's invalid area through an off-screen bitmap of its client size.
+void PaintBuffered(HWND hwnd, const std::function<void(HDC dc, const RECT& client)>& paint);
+
+}  // namespace setup::ui

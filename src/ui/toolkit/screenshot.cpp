@@ -1,0 +1,90 @@
+#include "ui/toolkit/screenshot.h"
+
+#include <zlib.h>
+
+#include "base/stream.h"
+
+namespace setup::ui {
+
+Image CaptureWindow(HWND hwnd) {
+  Image image;
+  RECT rect{};
+  if (!GetWindowRect(hwnd, &rect)) return image;
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  if (width <= 0 || height <= 0) return image;
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap) {
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    image.Width = width;
+    image.Height = height;
+    image.Pixels.assign(pixels, pixels + static_cast<size_t>(width) * height);
+    for (uint32_t& pixel : image.Pixels) pixel &= 0x00FFFFFFu;
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+  }
+  ReleaseDC(nullptr, screen);
+  return image;
+}
+
+namespace {
+
+void PutU32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
+  PutU32(out, static_cast<uint32_t>(data.size()));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  PutU32(out, static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
+}  // namespace
+
+bool SavePng(const std::string& path, const Image& image) {
+  if (image.Width <= 0 || image.Height <= 0) return false;
+  // Rows of filter byte 0 followed by RGB triples.
+  std::vector<uint8_t> raw;
+  raw.reserve(static_cast<size_t>(image.Height) * (1 + 3 * static_cast<size_t>(image.Width)));
+  for (int y = 0; y < image.Height; ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < image.Width; ++x) {
+      const uint32_t pixel = image.Pixels[static_cast<size_t>(y) * image.Width + x];
+      raw.push_back(static_cast<uint8_t>(pixel >> 16));
+      raw.push_back(static_cast<uint8_t>(pixel >> 8));
+      raw.push_back(static_cast<uint8_t>(pixel));
+    }
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) return false;
+  packed.resize(packedSize);
+
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutU32(header, static_cast<uint32_t>(image.Width));
+  PutU32(header, static_cast<uint32_t>(image.Height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filter choice, no interlace
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", {});
+  return WriteWholeFile(path, png.data(), png.size());
+}
+
+}  // namespace setup::ui

@@ -1,0 +1,23 @@
+#pragma once
+// Photographs of windows as PNG files, so a person can look at what the user saw. Used by
+// the tests and the demo run; the window may belong to another process.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace setup::ui {
+
+struct Image {
+  int Width = 0, Height = 0;
+  std::vector<uint32_t> Pixels;  // 0x00RRGGBB, rows top to bottom
+};
+
+// The window with its frame as it is on the screen now.
+Image CaptureWindow(HWND hwnd);
+
+bool SavePng(const std::string& path, const Image& image);
+
+}  // namespace setup::ui

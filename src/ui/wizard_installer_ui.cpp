@@ -1,0 +1,46 @@
+#include "ui/wizard_installer_ui.h"
+
+#include "startup/end_process_win.h"
+#include "ui/page_flow.h"
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/wizard_record.h"
+
+namespace setup::ui {
+
+void WizardInstallerUi::SetStatus(const std::string& text) { wizard_.StatusLabel->SetText(text); }
+
+void WizardInstallerUi::SetProgressRange(int32_t maximum) { wizard_.InstallProgressBar->SetRange(0, maximum); }
+
+int32_t WizardInstallerUi::ProgressMaximum() const { return wizard_.InstallProgressBar->Maximum(); }
+
+void WizardInstallerUi::StepProgress() { wizard_.InstallProgressBar->Step(); }
+
+void WizardInstallerUi::ProgressToMaximum() {
+  wizard_.InstallProgressBar->SetPosition(wizard_.InstallProgressBar->Maximum());
+}
+
+void WizardInstallerUi::ProcessMessages() { Application::ProcessMessages(); }
+
+bool WizardInstallerUi::ConfirmWarning(const std::string& text, const std::string& caption) {
+  return ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+void WizardInstallerUi::ShowError(const std::string& text, const std::string& caption) {
+  ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OK | MB_ICONERROR);
+}
+
+void WizardInstallerUi::ShowNextPage() {
+  ++wizard_.CurrentPage;
+  ShowPage(wizard_);
+}
+
+void WizardInstallerUi::RemoveTempWorkFolder() { setup::RemoveTempWorkFolder(wizard_.Env.TempFolder); }
+
+void WizardInstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
+
+void WizardInstallerUi::AbortCorruptedSetup() {
+  setup::AbortCorruptedSetup(wizard_.Env.TempFolder, wizard_.Env.Application);
+}
+
+}  // namespace setup::ui

@@ -1,0 +1,109 @@
+// Which pages a package shows and what the wizard's Next button and layout rules make of them.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "startup/setting_index.h"
+#include "ui/page_sequence.h"
+#include "ui/wizard_layout.h"
+
+namespace {
+
+using setup::SetupSettings;
+using setup::ui::PageKind;
+namespace setting = setup::setting;
+
+SetupSettings FlagsOnly(std::initializer_list<int> set) {
+  SetupSettings settings;
+  for (int i = 0; i < setting::Count; ++i) settings.Set(i, "0");
+  for (int i : set) settings.Set(i, "1");
+  return settings;
+}
+
+std::vector<int> Codes(const std::vector<PageKind>& sequence) {
+  std::vector<int> codes;
+  for (PageKind kind : sequence) codes.push_back(static_cast<int>(kind));
+  return codes;
+}
+
+TEST(PageSequenceTest, FollowsTheSettings) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> flags;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"nothing optional", {}, {8, 10}},
+      {"welcome, folder, finish", {setting::ShowWelcomePage, setting::ShowFolderPage, setting::ShowFinishPage},
+       {0, 4, 8, 9, 10}},
+      {"every page",
+       {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage, setting::ShowFolderPage,
+        setting::CreateProgramGroup, setting::ShowGroupPage, setting::OfferShortcutOptions,
+        setting::ShowShortcutPage, setting::ShowReadyPage, setting::ShowFinishPage},
+       {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"group page without a group", {setting::ShowGroupPage}, {8, 10}},
+      {"shortcut page without shortcut options", {setting::ShowShortcutPage}, {8, 10}},
+      {"options without their pages", {setting::CreateProgramGroup, setting::OfferShortcutOptions}, {8, 10}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Codes(setup::ui::BuildPageSequence(FlagsOnly(c.flags))), c.codes) << c.name;
+}
+
+TEST(PageSequenceTest, AnEmptySettingCountsAsSet) {
+  SetupSettings settings = FlagsOnly({});
+  settings.Set(setting::ShowLicensePage, "");
+  EXPECT_EQ(Codes(setup::ui::BuildPageSequence(settings)), (std::vector<int>{1, 8, 10}));
+}
+
+TEST(PageSequenceTest, NextCaptionStartsTheInstallationOnThePageBeforeIt) {
+  using setup::ui::NextCaptionText;
+  const auto sequence = setup::ui::BuildPageSequence(
+      FlagsOnly({setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowFolderPage, setting::ShowFinishPage}));
+  EXPECT_EQ(NextCaptionText(sequence, 0), 23);  // welcome
+  EXPECT_EQ(NextCaptionText(sequence, 1), 22);  // license
+  EXPECT_EQ(NextCaptionText(sequence, 2), 26);  // folder, right before installing
+  EXPECT_EQ(NextCaptionText(sequence, 3), 23);  // installing
+  EXPECT_EQ(NextCaptionText(sequence, 4), 41);  // finish
+  // A license page right before the installation reads text 26 rather than its own text 22.
+  const auto licenseOnly = setup::ui::BuildPageSequence(FlagsOnly({setting::ShowLicensePage}));
+  EXPECT_EQ(NextCaptionText(licenseOnly, 0), 26);
+}
+
+TEST(PageSequenceTest, BannerRowBelongsToThePagesBetweenWelcomeAndFinish) {
+  using setup::ui::ShowsBannerRow;
+  EXPECT_FALSE(ShowsBannerRow(PageKind::Welcome));
+  EXPECT_TRUE(ShowsBannerRow(PageKind::License));
+  EXPECT_TRUE(ShowsBannerRow(PageKind::Installing));
+  EXPECT_FALSE(ShowsBannerRow(PageKind::Finish));
+  EXPECT_FALSE(ShowsBannerRow(PageKind::Exit));
+}
+
+TEST(WizardLayoutTest, ShortcutBoxesCloseUpFromTheTop) {
+  using setup::ui::ShortcutBoxTops;
+  struct Case {
+    bool desktop, startMenu, quickLaunch;
+    int startMenuTop, quickLaunchTop;
+  };
+  const Case cases[] = {
+      {true, true, true, 152, 176},    {false, true, true, 128, 152}, {true, false, true, 152, 152},
+      {false, false, true, 128, 128},  {true, true, false, 152, 176}, {false, true, false, 128, 152},
+  };
+  for (const Case& c : cases) {
+    const auto tops = ShortcutBoxTops(c.desktop, c.startMenu, c.quickLaunch);
+    EXPECT_EQ(tops[0], 128);
+    EXPECT_EQ(tops[1], c.startMenuTop) << c.desktop << c.startMenu << c.quickLaunch;
+    EXPECT_EQ(tops[2], c.quickLaunchTop) << c.desktop << c.startMenu << c.quickLaunch;
+  }
+}
+
+TEST(WizardLayoutTest, BevelFollowsTheBrandText) {
+  const auto empty = setup::ui::BevelSpan(12, 0, 501);
+  EXPECT_EQ(empty.Left, 12);
+  EXPECT_EQ(empty.Width, 469);
+  const auto branded = setup::ui::BevelSpan(12, 80, 501);
+  EXPECT_EQ(branded.Left, 92);
+  EXPECT_EQ(branded.Width, 389);
+}
+
+}  // namespace
