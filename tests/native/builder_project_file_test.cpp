@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "project_file.h"
+#include "setting_names.h"
+
+namespace setup {
+namespace {
+
+namespace fs = std::filesystem;
+using builder::ListId;
+using builder::ParseProject;
+using builder::ProjectError;
+
+class BuilderProjectFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("builder-project-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "payload");
+    Write("payload/app.exe", "MZ app");
+    Write("banner.bmp", "BM banner");
+    Write("license.rtf", "{\\rtf1 License}");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+  }
+  builder::PackageProject Parse(const std::string& json) const { return ParseProject(json, folder_.string()); }
+
+  fs::path folder_;
+};
+
+TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
+  const auto project = Parse(R"({
+    "settings": {"SetupTitle": "Demo Setup", "58": "@$&%01\\Demo", "ShowWelcomePage": true,
+                 "RequiredSpace": 1048576, "OfferRestart": false},
+    "registryEntries": [{"root": 1, "key": "Software\\Demo", "valueName": "Path", "data": "@$&%04",
+                         "kind": 1, "overwrite": true}],
+    "fonts": [["Demo Sans", "@$&%05\\demo.ttf"]],
+    "setupRuns": [{"program": "@$&%04\\first.exe", "stage": 0, "wait": true}],
+    "uninstallRuns": [{"program": "@$&%04\\last.exe", "stage": 1}],
+    "languages": [{"name": "English", "id": 1033},
+                  {"name": "Deutsch", "id": 1031, "texts": {"41": "Fertigstellen", "25": "Abbrechen"}}],
+    "sections": [{"type": "banner", "file": "banner.bmp"}, {"type": 15, "file": "license.rtf"}],
+    "files": [{"source": "payload/app.exe", "destination": "@$&%04\\app.exe", "existing": "newer",
+               "time": "132539328000000000", "record": false},
+              {"source": "payload/app.exe", "destination": "@$&%04\\copy.exe", "existing": 0,
+               "time": 132539328000000001}],
+    "layout": {"kind": "volumes", "volumeSize": 1000000, "namePattern": "demo@$&%19.bin"},
+    "compression": {"setupStream": "stored", "fileData": {"level": 9, "dictionarySize": 4194304}},
+    "marker": "uninstaller"
+  })");
+  EXPECT_EQ(project.settings[setting::SetupTitle], "Demo Setup");
+  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%01\\Demo");
+  EXPECT_EQ(project.settings[setting::ShowWelcomePage], "1");
+  EXPECT_EQ(project.settings[setting::OfferRestart], "0");
+  EXPECT_EQ(project.settings[setting::RequiredSpace], "1048576");
+  EXPECT_EQ(project.settings[setting::ShowFinishPage], "0");  // flags not given stay off
+  EXPECT_EQ(project.settings[setting::FinishProgram], "");
+
+  EXPECT_EQ(project.List(ListId::RegistryEntries),
+            (std::vector<builder::Record>{{"1", "Software\\Demo", "Path", "@$&%04", "1", "1", ""}}));
+  EXPECT_EQ(project.List(ListId::FontEntries), (std::vector<builder::Record>{{"Demo Sans", "@$&%05\\demo.ttf"}}));
+  EXPECT_EQ(project.List(ListId::SetupRuns), (std::vector<builder::Record>{{"", "@$&%04\\first.exe", "", "", "0", "1"}}));
+  EXPECT_EQ(project.List(ListId::UninstallRuns).size(), 1u);
+
+  ASSERT_EQ(project.languages.size(), 2u);
+  EXPECT_EQ(project.languages[1].name, "Deutsch");
+  EXPECT_EQ(project.languages[1].identifier, 1031);
+  EXPECT_EQ(project.languages[1].texts[40], "Fertigstellen");
+  EXPECT_EQ(project.languages[1].texts[24], "Abbrechen");
+  EXPECT_EQ(project.languages[1].texts[34], "Extracting: ");  // not given: the English text
+
+  ASSERT_EQ(project.sections.size(), 2u);
+  EXPECT_EQ(project.sections[0].type, section::BannerImage);
+  EXPECT_EQ(std::string(project.sections[1].body.begin(), project.sections[1].body.end()), "{\\rtf1 License}");
+  EXPECT_EQ(project.sections[1].type, section::LicenseDocument);
+
+  ASSERT_EQ(project.files.size(), 2u);
+  EXPECT_EQ(fs::path(project.files[0].sourcePath), folder_ / "payload/app.exe");
+  EXPECT_EQ(project.files[0].existingFileMode, builder::kReplaceOlder);
+  EXPECT_EQ(project.files[0].fileTime, 132539328000000000LL);
+  EXPECT_FALSE(project.files[0].record);
+  EXPECT_EQ(project.files[1].existingFileMode, builder::kKeepExisting);
+  EXPECT_EQ(project.files[1].fileTime, 132539328000000001LL);
+  EXPECT_TRUE(project.files[1].record);
+
+  EXPECT_EQ(project.layout.kind, builder::FileLayoutKind::Volumes);
+  EXPECT_EQ(project.layout.volumeSize, 1000000u);
+  EXPECT_EQ(project.layout.volumeNamePattern, "demo@$&%19.bin");
+  EXPECT_FALSE(project.setupStreamCompression.compressed);
+  EXPECT_TRUE(project.fileDataCompression.compressed);
+  EXPECT_EQ(project.fileDataCompression.level, 9);
+  EXPECT_EQ(project.fileDataCompression.dictionarySize, 4194304u);
+  EXPECT_EQ(project.marker, kUninstallMarker);
+}
+
+TEST_F(BuilderProjectFile, AnEmptyProjectIsTheBuiltInEnglishSetup) {
+  const auto project = Parse("{}");
+  ASSERT_EQ(project.languages.size(), 1u);
+  EXPECT_EQ(project.languages[0].name, "English");
+  EXPECT_EQ(project.languages[0].texts[40], "Finish");
+  EXPECT_EQ(project.layout.kind, builder::FileLayoutKind::Solid);
+  EXPECT_EQ(project.marker, kSetupMarker);
+}
+
+TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"settings": {"SetupTitel": "x"}})", "settings.SetupTitel: unknown setting name"},
+      {R"({"settings": {"121": "x"}})", "settings.121: setting index out of range 0..120"},
+      {R"({"settings": {"FileCount": 3}})", "settings.FileCount: setting 67 is computed by the builder from files"},
+      {R"({"settings": {"98": 3}})", "settings.98: setting 98 is computed by the builder from registryValueRefs"},
+      {R"({"settings": {"SolidFileData": "1"}})", "settings.SolidFileData: setting 34 is computed by the builder from layout.kind"},
+      {R"({"settings": {"SetupTitle": 1.5}})", "settings.SetupTitle: expected a string, an integer or a boolean, got a fractional number"},
+      {R"({"settings": {"SetupTitle": null}})", "settings.SetupTitle: expected a string, an integer or a boolean, got null"},
+      {R"({"settings": []})", "settings: expected an object, got array"},
+      {R"({"setings": {}})", "setings: unknown field"},
+      {R"({"fonts": [["only one"]]})", "fonts[0]: 1 fields, expected 2"},
+      {R"({"fonts": [{"name": "a", "path": "b"}]})", "fonts[0].path: unknown field"},
+      {R"({"shortcuts": ["x"]})", "shortcuts[0]: expected an object or an array of fields, got string"},
+      {R"({"iniEntries": [{"file": {}}]})", "iniEntries[0].file: expected a string, an integer or a boolean, got object"},
+      {R"({"languages": [{"id": 1033}]})", "languages[0].name: missing"},
+      {R"({"languages": [{"name": "X", "id": 70000}]})", "languages[0].id: out of range 0..65535"},
+      {R"({"languages": [{"name": "X", "id": 1, "texts": {"84": "?"}}]})", "languages[0].texts.84: text number out of range 1..83"},
+      {R"({"languages": [{"name": "X", "id": "abc"}]})", "languages[0].id: expected an integer, got \"abc\""},
+      {R"({"sections": [{"type": "cover", "file": "banner.bmp"}]})", "sections[0].type: expected one of \"splash\""},
+      {R"({"sections": [{"type": 0, "file": "banner.bmp"}]})", "sections[0].type: out of range 1..255"},
+      {R"({"sections": [{"type": 15, "file": "missing.rtf"}]})", "sections[0].file: cannot read"},
+      {R"({"sections": [{"type": "side", "file": "license.rtf"}]})", "sections[0]: type 5 is an image slot and needs a bitmap file"},
+      {R"({"files": [{"destination": "x"}]})", "files[0].source: missing"},
+      {R"({"files": [{"source": "payload/none.exe", "destination": "x"}]})", "files[0].source: missing source file"},
+      {R"({"files": [{"source": "payload/app.exe"}]})", "files[0].destination: missing"},
+      {R"({"files": [{"source": "payload/app.exe", "destination": "x", "existing": "always"}]})",
+       "files[0].existing: expected one of \"keep\", \"replace\", \"newer\""},
+      {R"({"files": [{"source": "payload/app.exe", "destination": "x", "time": "soon"}]})",
+       "files[0].time: expected an integer, got \"soon\""},
+      {R"({"files": [{"source": "payload/app.exe", "destination": "x", "record": "yes"}]})",
+       "files[0].record: expected true or false, got string"},
+      {R"({"layout": {"kind": "volumes", "namePattern": "d@$&%19"}})", "layout.volumeSize: missing"},
+      {R"({"layout": {"kind": "volumes", "volumeSize": 0, "namePattern": "d@$&%19"}})", "layout.volumeSize: out of range 1..2147483647"},
+      {R"({"layout": {"kind": "volumes", "volumeSize": 10, "namePattern": "d.bin"}})", "layout.namePattern: must contain"},
+      {R"({"layout": {"kind": "solid", "volumeSize": 10}})", "layout.volumeSize: only for the \"volumes\" layout"},
+      {R"({"compression": {"fileData": {"level": 10}}})", "compression.fileData.level: out of range 0..9"},
+      {R"({"compression": {"setupStream": "zip"}})", "compression.setupStream: expected one of \"lzma\", \"stored\""},
+      {R"({"marker": "installer"})", "marker: expected one of \"setup\", \"uninstaller\""},
+      {R"({"settings": {"SetupTitle": "x",}})", "project file is not valid JSON: parse error at line 1, column 33"},
+      {"[1, 2]", "project: expected an object, got array"},
+  };
+  for (const auto& [json, expected] : cases) {
+    try {
+      Parse(json);
+      ADD_FAILURE() << "accepted: " << json;
+    } catch (const builder::BuildError& error) {
+      EXPECT_NE(std::string(error.what()).find(expected), std::string::npos)
+          << "project: " << json << "\nmessage: " << error.what() << "\nexpected: " << expected;
+    }
+  }
+}
+
+// The name table is written out by hand; it must follow the runtime's index header exactly.
+TEST(BuilderSettingNames, MatchEveryConstantOfTheIndexHeader) {
+  std::ifstream header(fs::path(TEST_DATA_DIR) / ".." / ".." / "src" / "startup" / "setting_index.h");
+  ASSERT_TRUE(header);
+  const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+  const std::regex constant(R"(inline constexpr int (\w+) = (\d+);)");
+  size_t named = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[1];
+    if (name == "IntegrityFirst" || name == "IntegrityLast" || name == "Count") continue;
+    ++named;
+    EXPECT_EQ(builder::SettingIndexByName(name), std::stoi((*it)[2])) << name;
+  }
+  EXPECT_EQ(builder::SettingNames().size(), named);
+}
+
+}  // namespace
+}  // namespace setup
