@@ -9,7 +9,6 @@
 
 #include "install/file_extraction_win.h"
 #include "install_fixture.h"
-#include "startup/temp_work_folder_win.h"
 
 namespace setup::test {
 namespace {
@@ -47,8 +46,6 @@ const Row kRows[] = {
 
 class FileExtractionTest : public testing::TestWithParam<FileLayoutKind> {
  protected:
-  void SetUp() override { CreateTempWorkFolder(LocateTempWorkFolder()); }
-
   builder::PackageProject Project(const std::vector<builder::FileDefinition>& files) const {
     builder::PackageProject project = ProjectWithTitle("Extraction test");
     project.files = files;
@@ -61,6 +58,7 @@ class FileExtractionTest : public testing::TestWithParam<FileLayoutKind> {
   }
 
   ScratchFolder scratch_{"extraction"};
+  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
 };
 

@@ -32,6 +32,15 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+WorkFolderInPlace::WorkFolderInPlace() { CreateTempWorkFolder(LocateTempWorkFolder()); }
+
+WorkFolderInPlace::~WorkFolderInPlace() {
+  DeleteFileA(CompressedTempFile().c_str());
+  RemoveTempWorkFolder(LocateTempWorkFolder());
+}
+
+std::string WorkFolderInPlace::CompressedTempFile() const { return LocateTempWorkFolder().Path + "compfile.tmp"; }
+
 LoadedPackage::LoadedPackage(const builder::PackageProject& project, const std::string& packagePath) {
   const builder::PackageSummary summary = builder::BuildPackageFile(project, packagePath);
   continuationVolumes = summary.continuationVolumes;

@@ -74,6 +74,17 @@ class ScratchFolder {
   std::string path_;
 };
 
+// The run's temporary working folder, which the volume layout gathers data in; removed
+// afterwards with what a cancelled run leaves there.
+class WorkFolderInPlace {
+ public:
+  WorkFolderInPlace();
+  ~WorkFolderInPlace();
+  WorkFolderInPlace(const WorkFolderInPlace&) = delete;
+  WorkFolderInPlace& operator=(const WorkFolderInPlace&) = delete;
+  std::string CompressedTempFile() const;
+};
+
 // A package built from `project` into a file and read back as the runtime reads it.
 class LoadedPackage {
  public:

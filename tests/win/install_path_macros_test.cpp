@@ -21,7 +21,7 @@ constexpr char kValuesKey[] = "Software\\SetupRuntimeTests\\PathMacros";
 constexpr char kMapGroupsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\GrpConv\\MapGroups";
 constexpr char kGrpConvKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\GrpConv";
 
-std::string KernelFolder(UINT (*call)(LPSTR, UINT)) {
+std::string KernelFolder(UINT(WINAPI* call)(LPSTR, UINT)) {
   char buffer[MAX_PATH];
   const UINT length = call(buffer, MAX_PATH);
   return std::string(buffer, length);
@@ -100,7 +100,7 @@ TEST_F(PathMacrosTest, ExpansionCases) {
 }
 
 TEST_F(PathMacrosTest, QuickLaunchIsLookedUpWithoutCreatingTheKey) {
-  RegDeleteTreeA(HKEY_CURRENT_USER, kGrpConvKey);
+  if (KeyExists(kGrpConvKey)) GTEST_SKIP() << "this prefix has its own group mapping";
   const std::string byDefault = FolderValue(Context(""), 26) + "\\Microsoft\\Internet Explorer\\Quick Launch";
   const DWORD attributes = GetFileAttributesA(byDefault.c_str());
   const bool defaultExists = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

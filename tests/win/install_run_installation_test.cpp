@@ -9,15 +9,12 @@
 
 #include "install/installation_win.h"
 #include "install_fixture.h"
-#include "startup/temp_work_folder_win.h"
 
 namespace setup::test {
 namespace {
 
 class RunInstallationTest : public testing::Test {
  protected:
-  void SetUp() override { CreateTempWorkFolder(LocateTempWorkFolder()); }
-
   LoadedPackage Build() {
     builder::PackageProject project = ProjectWithTitle("Driver test");
     project.Set(setting::ProgressTotal, "5");
@@ -32,6 +29,7 @@ class RunInstallationTest : public testing::Test {
   std::string Installed() const { return scratch_.Path() + "target\\app.exe"; }
 
   ScratchFolder scratch_{"driver"};
+  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
 };
 

@@ -11,7 +11,6 @@
 
 #include "install/file_extraction_win.h"
 #include "install_fixture.h"
-#include "startup/temp_work_folder_win.h"
 
 namespace setup::test {
 namespace {
@@ -23,7 +22,6 @@ const char* const kNames[] = {"first.bin", "across.bin", "third.bin"};
 class VolumeLayoutTest : public testing::Test {
  protected:
   void SetUp() override {
-    CreateTempWorkFolder(LocateTempWorkFolder());
     bytes_ = {NoiseBytes(3000, 1), NoiseBytes(4000, 2), NoiseBytes(1000, 3)};
   }
 
@@ -57,6 +55,7 @@ class VolumeLayoutTest : public testing::Test {
   ScratchFolder scratch_{"volumes"};
   std::string target_ = scratch_.Path() + "target\\";
   std::vector<std::vector<uint8_t>> bytes_;
+  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
   std::vector<std::string> items_;
 };
@@ -67,7 +66,7 @@ TEST_F(VolumeLayoutTest, FilesRunAcrossVolumes) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadBytes(Destination(i)), bytes_[i]) << kNames[i];
   EXPECT_EQ(ui_.steps, 3);
   EXPECT_TRUE(ui_.warnings.empty());
-  EXPECT_FALSE(IsFile(LocateTempWorkFolder().Path + "compfile.tmp")) << "the gathered data is removed";
+  EXPECT_FALSE(IsFile(workFolder_.CompressedTempFile())) << "the gathered data is removed";
 }
 
 TEST_F(VolumeLayoutTest, SkippedFilePassesOverTheVolumeBoundary) {
