@@ -32,6 +32,9 @@ struct FileRecord {
   bool record;
 };
 
+// Pending messages (and so a confirmed cancel, which ends the process at once) run only
+// while no temporary file stands beside a destination: before it is created and after it
+// replaced the destination.
 class Extraction {
  public:
   Extraction(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems)
