@@ -389,8 +389,18 @@ TEST(BuilderPackage, FileTimeDefaultsToTheSourceModificationTime) {
 }
 
 TEST(BuilderPackage, RefusesWhatThePackageCannotCarry) {
+  TempFolder temp;
+  const std::string tooLarge = temp / "sparse.bin";  // one byte more than an i32 count holds
+  ASSERT_TRUE(WriteWholeFile(tooLarge, "", 0));
+  fs::resize_file(tooLarge, uint64_t{1} << 31);
   using Edit = std::function<void(PackageProject&)>;
   const std::pair<Edit, std::string> cases[] = {
+      {[&](PackageProject& p) {
+         FileDefinition f;
+         f.sourcePath = tooLarge;
+         p.files.push_back(f);
+       },
+       "files[0].source: 2147483648 bytes; a packed file holds at most 2147483647 bytes"},
       {[](PackageProject& p) { p.sections.push_back({section::BannerImage, {'X', 'Y'}}); },
        "sections[0]: type 4 is an image slot"},
       {[](PackageProject& p) { p.List(ListId::FontEntries).push_back({"only one field"}); },

@@ -101,6 +101,18 @@ TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
   EXPECT_EQ(project.marker, kUninstallMarker);
 }
 
+TEST_F(BuilderProjectFile, TextsAreStoredInTheAnsiCodePageUnlessUtf8IsAsked) {
+  const char* json = R"({"settings": {"SetupTitle": "Stra\u00dfe \u20ac"},
+                         "languages": [{"name": "Fran\u00e7ais", "id": 1036, "texts": {"25": "Annuler \u2026"}}]})";
+  auto project = Parse(json);
+  EXPECT_EQ(project.settings[setting::SetupTitle], "Stra\xDF" "e \x80");
+  EXPECT_EQ(project.languages[0].name, "Fran\xE7" "ais");
+  EXPECT_EQ(project.languages[0].texts[24], "Annuler \x85");
+
+  project = Parse(std::string(R"({"encoding": "utf-8", )") + (json + 1));
+  EXPECT_EQ(project.settings[setting::SetupTitle], "Stra\xC3\x9F" "e \xE2\x82\xAC");
+}
+
 TEST_F(BuilderProjectFile, AnEmptyProjectIsTheBuiltInEnglishSetup) {
   const auto project = Parse("{}");
   ASSERT_EQ(project.languages.size(), 1u);
@@ -151,6 +163,10 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"marker": "installer"})", "marker: expected one of \"setup\", \"uninstaller\""},
       {R"({"settings": {"SetupTitle": "x",}})", "project file is not valid JSON: parse error at line 1, column 33"},
       {"[1, 2]", "project: expected an object, got array"},
+      {R"({"fonts": [["\u65e5", "f.ttf"]]})", "fonts[0][0]: character U+65E5 has no Windows-1252 form"},
+      {R"({"encoding": "ucs-2"})", "encoding: expected one of \"windows-1252\", \"utf-8\""},
+      {R"({"layout": {"kind": "volumes", "volumeSize": 10, "namePattern": "d\u00e9@$&%19"}})",
+       "layout.namePattern: must be plain ASCII"},
   };
   for (const auto& [json, expected] : cases) {
     try {

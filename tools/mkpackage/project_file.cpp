@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "ansi_text.h"
 #include "main_section.h"
 #include "project_check.h"
 #include "setting_names.h"
@@ -118,7 +120,11 @@ class ProjectReader {
 
   PackageProject Read(const Json& root) {
     ExpectObject(root, "project");
-    for (const auto& [key, value] : root.items()) ReadTopLevel(key, value);
+    // Decides how every later string is stored, whatever the key order.
+    if (const Json* encoding = Find(root, "encoding"))
+      toWindows1252_ = Choice<bool>(*encoding, "encoding", {{"windows-1252", true}, {"utf-8", false}});
+    for (const auto& [key, value] : root.items())
+      if (key != "encoding") ReadTopLevel(key, value);
     return std::move(project_);
   }
 
@@ -137,6 +143,19 @@ class ProjectReader {
     Fail(key, "unknown field");
   }
 
+  // A text the runtime shows or uses as a Windows path: in the ANSI code page unless the
+  // project asks for its UTF-8 bytes unchanged.
+  std::string Ansi(std::string utf8, const std::string& path) const {
+    if (!toWindows1252_) return utf8;
+    AnsiConversion converted = Utf8ToWindows1252(utf8);
+    if (!converted.text) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(converted.unmapped));
+      Fail(path, std::string("character ") + code + " has no Windows-1252 form (see \"encoding\")");
+    }
+    return std::move(*converted.text);
+  }
+
   void ReadSettings(const Json& value) {
     for (const auto& [key, text] : ExpectObject(value, "settings").items()) {
       const std::string path = Member("settings", key);
@@ -153,7 +172,7 @@ class ProjectReader {
       }
       if (const auto origin = DerivedSettingOrigin(index))
         Fail(path, "setting " + std::to_string(index) + " is computed by the builder from " + std::string(*origin));
-      project_.Set(index, Text(text, path));
+      project_.Set(index, Ansi(Text(text, path), path));
     }
   }
 
@@ -166,12 +185,12 @@ class ProjectReader {
       if (item.is_array()) {
         if (item.size() != list.fields.size())
           Fail(at, std::to_string(item.size()) + " fields, expected " + std::to_string(list.fields.size()));
-        for (size_t f = 0; f < item.size(); ++f) record[f] = Text(item[f], Item(at, f));
+        for (size_t f = 0; f < item.size(); ++f) record[f] = Ansi(Text(item[f], Item(at, f)), Item(at, f));
       } else if (item.is_object()) {
         for (const auto& [key, field] : item.items()) {
           const auto it = std::find(list.fields.begin(), list.fields.end(), key);
           if (it == list.fields.end()) Fail(Member(at, key), "unknown field");
-          record[static_cast<size_t>(it - list.fields.begin())] = Text(field, Member(at, key));
+          record[static_cast<size_t>(it - list.fields.begin())] = Ansi(Text(field, Member(at, key)), Member(at, key));
         }
       } else {
         Fail(at, "expected an object or an array of fields, " + Got(item));
@@ -186,7 +205,7 @@ class ProjectReader {
       const std::string at = Item("languages", project_.languages.size());
       CheckKeys(ExpectObject(item, at), at, {"name", "id", "texts"});
       LanguageDefinition language = EnglishLanguage();
-      language.name = String(Require(item, at, "name"), Member(at, "name"));
+      language.name = Ansi(String(Require(item, at, "name"), Member(at, "name")), Member(at, "name"));
       language.identifier = static_cast<int32_t>(Integer(Require(item, at, "id"), Member(at, "id"), 0, 65535));
       if (const Json* texts = Find(item, "texts")) ReadTexts(*texts, Member(at, "texts"), language);
       project_.languages.push_back(std::move(language));
@@ -194,12 +213,12 @@ class ProjectReader {
   }
 
   // Texts by number; numbers not given keep the built-in English text.
-  static void ReadTexts(const Json& value, const std::string& path, LanguageDefinition& language) {
+  void ReadTexts(const Json& value, const std::string& path, LanguageDefinition& language) {
     for (const auto& [key, text] : ExpectObject(value, path).items()) {
       const auto number = ParseDecimal(key);
       if (!number || *number < 1 || *number > kTextsPerLanguage)
         Fail(Member(path, key), "text number out of range 1.." + std::to_string(kTextsPerLanguage));
-      language.texts[static_cast<size_t>(*number - 1)] = String(text, Member(path, key));
+      language.texts[static_cast<size_t>(*number - 1)] = Ansi(String(text, Member(path, key)), Member(path, key));
     }
   }
 
@@ -235,7 +254,7 @@ class ProjectReader {
       std::error_code error;
       if (!fs::is_regular_file(file.sourcePath, error))
         Fail(Member(at, "source"), "missing source file '" + file.sourcePath + "'");
-      file.destination = String(Require(item, at, "destination"), Member(at, "destination"));
+      file.destination = Ansi(String(Require(item, at, "destination"), Member(at, "destination")), Member(at, "destination"));
       if (const Json* existing = Find(item, "existing"))
         file.existingFileMode =
             existing->is_string()
@@ -261,6 +280,10 @@ class ProjectReader {
     }
     layout.volumeSize = static_cast<uint64_t>(Integer(Require(value, "layout", "volumeSize"), "layout.volumeSize", 1, INT32_MAX));
     layout.volumeNamePattern = String(Require(value, "layout", "namePattern"), "layout.namePattern");
+    // The same name is created here and looked up by the runtime in its own code page.
+    if (std::any_of(layout.volumeNamePattern.begin(), layout.volumeNamePattern.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      Fail("layout.namePattern", "must be plain ASCII");
   }
 
   void ReadCompression(const Json& value) {
@@ -285,6 +308,7 @@ class ProjectReader {
   std::string Resolve(const std::string& path) const { return (base_ / path).lexically_normal().string(); }
 
   fs::path base_;
+  bool toWindows1252_ = true;
   PackageProject project_;
 };
 
