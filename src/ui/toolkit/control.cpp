@@ -72,9 +72,11 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, L
 LRESULT CALLBACK Control::OwnClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    auto* control = static_cast<Control*>(create->lpCreateParams);
-    control->hwnd_ = hwnd;
-    SetPropA(hwnd, kControlProperty, control);
+    // Windows without a control object (the application window) pass no creation data.
+    if (auto* control = static_cast<Control*>(create->lpCreateParams)) {
+      control->hwnd_ = hwnd;
+      SetPropA(hwnd, kControlProperty, control);
+    }
   }
   if (Control* control = FromHandle(hwnd)) {
     LRESULT result = 0;

@@ -1,0 +1,127 @@
+#include "ui_wizard_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "base/stream.h"
+#include "startup/setting_index.h"
+#include "ui/toolkit/screenshot.h"
+
+namespace ui_test {
+
+namespace setting = setup::setting;
+
+std::vector<uint8_t> BitmapFile(int width, int height, COLORREF fill, COLORREF corner) {
+  const int stride = (width * 3 + 3) & ~3;
+  const uint32_t bitsSize = static_cast<uint32_t>(stride * height);
+  std::vector<uint8_t> file(54 + bitsSize, 0);
+  auto put32 = [&file](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, static_cast<uint32_t>(file.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));  // bottom-up
+  file[26] = 1;
+  file[28] = 24;
+  put32(34, bitsSize);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Row 0 of the file is the bottom row of the picture.
+      const COLORREF c = (x == 0 && y == height - 1) ? corner : fill;
+      uint8_t* p = &file[54 + static_cast<size_t>(y) * stride + 3 * x];
+      p[0] = GetBValue(c);
+      p[1] = GetGValue(c);
+      p[2] = GetRValue(c);
+    }
+  return file;
+}
+
+void EveryPageSettings(setup::SetupSettings& s) {
+  for (int i = 0; i < setting::Count; ++i) s.Set(i, "0");
+  for (int flag : {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage,
+                   setting::ShowFolderPage, setting::CreateProgramGroup, setting::ShowGroupPage,
+                   setting::OfferShortcutOptions, setting::ShowShortcutPage, setting::ShowReadyPage,
+                   setting::ShowFinishPage, setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut,
+                   setting::ShowBannerImage, setting::ShowSideImage, setting::OfferRunProgram,
+                   setting::OfferFinishDocument})
+    s.Set(flag, "1");
+  s.Set(setting::BrandText, "Brand");
+  s.Set(setting::DefaultInstallDir, "C:\\Program Files\\Demo");
+  s.Set(setting::DefaultGroupName, "Demo");
+  s.Set(setting::BannerColor, "16777215");      // white
+  s.Set(setting::BannerFadeColor, "12615680");  // a blue
+  s.Set(setting::BannerImageLeft, "8");
+  s.Set(setting::BannerImageTop, "5");
+  s.Set(setting::SetupTitle, "Demo Setup");
+}
+
+WizardFixture::WizardFixture(const Configure& configure) {
+  run_.InstallMode = true;
+  setup::SetupSettings& s = package_.Tables.Settings;
+  EveryPageSettings(s);
+  package_.Tables.Texts.Resize(1);
+  for (int j = 1; j <= setup::kTextsPerLanguage; ++j) package_.Tables.Texts.Element(j) = "Text " + std::to_string(j);
+  package_.Images.ForType(4) = BitmapFile(48, 48, RGB(0, 128, 0), RGB(255, 0, 255));
+  package_.Images.ForType(5) = BitmapFile(164, 314, RGB(0, 64, 160), RGB(0, 64, 160));
+  package_.Images.ForType(7) = BitmapFile(48, 48, RGB(200, 160, 0), RGB(0, 0, 0));
+  package_.Images.ForType(8) = BitmapFile(48, 48, RGB(0, 160, 200), RGB(0, 0, 0));
+  if (configure) configure(package_);
+
+  base_ = setup::UserTempFolder() + "ui wizard test " + std::to_string(GetCurrentProcessId());
+  temp_ = setup::LocateTempWorkFolder(base_);
+  setup::CreateTempWorkFolder(temp_);
+  const std::string license = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 {\\b License} text.\\par}";
+  const std::string info = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 Information text.\\par}";
+  setup::WriteWholeFile(temp_.FilePath(15), license.data(), license.size());
+  setup::WriteWholeFile(temp_.FilePath(16), info.data(), info.size());
+
+  application_.SetCaption("Demo Setup");
+  wizard_ = setup::ui::BuildWizard({application_.Handle(), run_, package_, install_, temp_, nullptr});
+}
+
+WizardFixture::~WizardFixture() {
+  DeleteFileA(temp_.FilePath(15).c_str());
+  DeleteFileA(temp_.FilePath(16).c_str());
+  setup::RemoveTempWorkFolder(temp_);
+  RemoveDirectoryA(temp_.Path.c_str());
+  RemoveDirectoryA(base_.c_str());
+}
+
+namespace {
+
+struct Search {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK MatchId(HWND hwnd, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  if (GetDlgCtrlID(hwnd) != search->id) return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND WizardFixture::Find(int id) const {
+  Search search{id, nullptr};
+  EnumChildWindows(wizard_->Window->Handle(), &MatchId, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void WizardFixture::Screenshot(const std::string& name) const {
+  setup::ui::Application::ProcessMessages();
+  UpdateWindow(wizard_->Window->Handle());
+  char module[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, module, MAX_PATH);
+  std::string folder = module;
+  folder = folder.substr(0, folder.find_last_of('\\') + 1) + "screenshots";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  EXPECT_TRUE(setup::ui::SavePng(folder + "\\" + name + ".png", setup::ui::CaptureWindow(wizard_->Window->Handle())))
+      << name;
+}
+
+}  // namespace ui_test

@@ -1,0 +1,52 @@
+#pragma once
+// An in-process wizard over a package filled in the test: every page enabled, "Text n" for
+// each language text, small bitmaps in the four image slots.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "install/install_context.h"
+#include "install/machine_folders_win.h"
+#include "startup/package.h"
+#include "startup/run_state.h"
+#include "startup/temp_work_folder_win.h"
+#include "ui/toolkit/application.h"
+#include "ui/wizard_record.h"
+
+namespace ui_test {
+
+// A 24-bit bitmap file filled with `fill`, whose top-left pixel is `corner`.
+std::vector<uint8_t> BitmapFile(int width, int height, COLORREF fill, COLORREF corner);
+
+// Settings for a package with every install page, images and a brand text.
+void EveryPageSettings(setup::SetupSettings& settings);
+
+class WizardFixture {
+ public:
+  using Configure = std::function<void(setup::SetupPackage&)>;
+  explicit WizardFixture(const Configure& configure = {});
+  ~WizardFixture();
+
+  setup::ui::WizardRecord& Wizard() { return *wizard_; }
+  // A control of the wizard window by its control ID, searched at any depth.
+  HWND Find(int id) const;
+  // Saves the wizard window as screenshots/<name>.png beside the test program.
+  void Screenshot(const std::string& name) const;
+
+ private:
+  setup::ui::Application application_;
+  setup::RunState run_;
+  setup::SetupPackage package_;
+  setup::WindowsMachineFolders machine_;
+  setup::InstallContext install_{run_, package_, machine_, {}};
+  std::string base_;
+  setup::TempWorkFolder temp_;
+  std::unique_ptr<setup::ui::WizardRecord> wizard_;
+};
+
+}  // namespace ui_test
