@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/win_handles.h"
 #include "install/file_extraction_win.h"
 #include "install_fixture.h"
 
@@ -71,9 +72,10 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
     packed[row.name] = NoiseBytes(row.size, seed++);
     files.push_back(FileOf(std::string("@$&%04\\") + row.name, packed[row.name], row.mode, row.storedTime, row.record));
   }
-  // A folder where a file is to go: the write fails, the data is consumed, the path is
-  // still recorded.
+  // A folder where a file is to go, and a file in use: neither can be replaced, the data is
+  // consumed, the path is still recorded.
   files.insert(files.begin() + 7, FileOf("@$&%04\\blocked", NoiseBytes(3000, 99), 1, kTime));
+  files.insert(files.begin() + 2, FileOf("@$&%04\\in-use.txt", NoiseBytes(5000, 98), 1, kTime));
   LoadedPackage loaded(Project(files), scratch_.Path() + "setup.pkg");
   loaded.installDir = target;
 
@@ -85,8 +87,15 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
     SetLastWriteTime(target + row.name, row.existingTime);
   }
 
+  WriteBytes(target + "in-use.txt", kOld);
   std::vector<std::string> items;
-  ExtractFiles(loaded.Context(), ui_, items);
+  {
+    const std::string inUsePath = target + "in-use.txt";
+    UniqueHandle inUse(CreateFileA(inUsePath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(inUse);
+    ExtractFiles(loaded.Context(), ui_, items);
+  }
+  EXPECT_EQ(ReadBytes(target + "in-use.txt"), kOld);
 
   const LanguageTexts& texts = loaded.package.Tables.Texts;
   std::vector<std::string> expectedStatuses = {texts.Text(51)};
@@ -103,24 +112,29 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
       EXPECT_EQ(TimesOf(path).lastWrite, row.existingTime) << row.name;
     }
   }
-  const std::vector<std::string> expectedItems = {
-      target + "replace.txt", target + "one-millisecond-later.txt", target + "new\\deep\\er\\still\\empty.bin",
-      target + "blocked", target + "last.bin"};
+  const std::vector<std::string> expectedItems = {target + "replace.txt",
+                                                  target + "in-use.txt",
+                                                  target + "one-millisecond-later.txt",
+                                                  target + "new\\deep\\er\\still\\empty.bin",
+                                                  target + "blocked",
+                                                  target + "last.bin"};
   EXPECT_EQ(items, expectedItems);
 
-  const std::vector<std::string> written = {"replace.txt", "one-millisecond-later.txt", "empty.bin", "blocked",
-                                            "unrecorded.txt", "last.bin"};
+  const std::vector<std::string> written = {"replace.txt", "in-use.txt",     "one-millisecond-later.txt",
+                                            "empty.bin",   "blocked",        "unrecorded.txt",
+                                            "last.bin"};
   for (const std::string& name : written) expectedStatuses.push_back(texts.Text(35) + name);
   EXPECT_EQ(ui_.statuses, expectedStatuses);
   // Solid: one step per written file; volumes: one per record.
-  EXPECT_EQ(ui_.steps, GetParam() == FileLayoutKind::Solid ? 6 : 10);
+  EXPECT_EQ(ui_.steps, GetParam() == FileLayoutKind::Solid ? 7 : 11);
   EXPECT_TRUE(ui_.warnings.empty());
 
   // Nothing beside the destinations: no temporary file survived, not even beside the folder
   // that could not be replaced.
-  const std::vector<std::string> expectedFiles = {"earlier.txt",   "keep.txt",        "last.bin",
-                                                  "one-millisecond-later.txt", "replace.txt",
-                                                  "same-millisecond.txt", "unknown-mode.txt", "unrecorded.txt"};
+  const std::vector<std::string> expectedFiles = {"earlier.txt",          "in-use.txt",       "keep.txt",
+                                                  "last.bin",             "one-millisecond-later.txt",
+                                                  "replace.txt",          "same-millisecond.txt",
+                                                  "unknown-mode.txt",     "unrecorded.txt"};
   EXPECT_EQ(FilesIn(target), expectedFiles);
 }
 
