@@ -26,9 +26,9 @@ TEST(CheckTransform, EachCharacterDependsOnEverythingBeforeItAndOnTheLength) {
 TEST(PackageIntegrityValue, IsTheTransformOfTheByteSumOfSettingsZeroToThirtyFour) {
   SetupSettings settings;
   for (int i = 0; i < setting::Count; ++i) settings.Set(i, "");
-  settings.Set(0, "A");             // 65
-  settings.Set(34, "\xFF\x01");     // bytes count unsigned: 255 + 1
-  settings.Set(35, "ignored");      // outside the group
+  settings.Set(0, "A");          // 65
+  settings.Set(34, "\xFF\x01");  // bytes count unsigned: 255 + 1
+  settings.Set(35, "ignored");   // outside the group
   settings.Set(120, "ignored too");
   EXPECT_EQ(PackageIntegrityValue(settings), CheckTransform("321"));
 
@@ -49,7 +49,8 @@ TEST(PackageIntegrityValue, BuilderStoresItOverTheFinalSettings) {
   EXPECT_EQ(settings.Text(setting::PackageCheckValue), PackageIntegrityValue(settings));
 
   project.List(builder::ListId::ServerRegistrations).push_back({"b.dll", "1"});
-  EXPECT_NE(builder::FinalSettings(project).Text(setting::PackageCheckValue), settings.Text(setting::PackageCheckValue));
+  EXPECT_NE(builder::FinalSettings(project).Text(setting::PackageCheckValue),
+            settings.Text(setting::PackageCheckValue));
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST(BuilderPackage, EveryListReadsBackWithItsCountComputed) {
   const ReadBack read = ReadWithRuntimeReader(Build(project), temp);
   const PackageTables& t = read.package.Tables;
   n = 1;
-  for (const auto& list : builder::ListDescriptors()) EXPECT_EQ(t.Settings.OptionInt(list.countSetting), n++) << list.name;
+  for (const auto& list : builder::ListDescriptors())
+    EXPECT_EQ(t.Settings.OptionInt(list.countSetting), n++) << list.name;
   EXPECT_EQ(t.Settings.Text(setting::FileCount), "2");
   EXPECT_EQ(t.Settings.Text(setting::LanguageCount), "2");
   EXPECT_EQ(t.Settings.Text(setting::SetupTitle), "Round Trip");
@@ -293,7 +294,8 @@ VolumeBuild BuildVolumes(PackageProject project, uint64_t volumeSize, const Temp
   build.summary = builder::BuildPackageFile(project, temp / "setup.exe");
   EXPECT_TRUE(ReadWholeFile(temp / "setup.exe", build.package));
   const PackageTrailer t = TrailerOf(build.package);
-  build.data.assign(build.package.begin() + t.FileDataOffset, build.package.begin() + t.FileDataOffset + t.FileDataLength);
+  build.data.assign(build.package.begin() + t.FileDataOffset,
+                    build.package.begin() + t.FileDataOffset + t.FileDataLength);
   for (int v = 2; v <= build.summary.continuationVolumes + 1; ++v) {
     Bytes volume;
     EXPECT_TRUE(ReadWholeFile(temp / ("vol" + std::to_string(v) + "-@$&%19.bin"), volume)) << v;
@@ -325,8 +327,8 @@ TEST(BuilderPackage, VolumeLayoutSplitsTheBlocksAtTheVolumeSize) {
   EXPECT_EQ(t.FileDataLength, 25000);  // the package holds the first part in full
   const size_t total = build.data.size();
   EXPECT_EQ(build.summary.continuationVolumes, static_cast<int>((total + 24999) / 25000) - 1);
-  EXPECT_EQ(build.names, (std::vector<std::string>{"setup.exe", "vol2-@$&%19.bin", "vol3-@$&%19.bin",
-                                                   "vol4-@$&%19.bin"}));
+  EXPECT_EQ(build.names,
+            (std::vector<std::string>{"setup.exe", "vol2-@$&%19.bin", "vol3-@$&%19.bin", "vol4-@$&%19.bin"}));
   ExpectFilesDecode(build, contents);
 
   const ReadBack read = ReadWithRuntimeReader(build.package, temp);
@@ -401,21 +403,34 @@ TEST(BuilderPackage, RefusesWhatThePackageCannotCarry) {
          p.files.push_back(f);
        },
        "files[0].source: 2147483648 bytes; a packed file holds at most 2147483647 bytes"},
-      {[](PackageProject& p) { p.sections.push_back({section::BannerImage, {'X', 'Y'}}); },
+      {[](PackageProject& p) {
+         p.sections.push_back({section::BannerImage, {'X', 'Y'}});
+       },
        "sections[0]: type 4 is an image slot"},
       {[](PackageProject& p) { p.List(ListId::FontEntries).push_back({"only one field"}); },
        "fonts[0]: 1 fields, expected 2"},
-      {[](PackageProject& p) { p.Set(setting::SetupTitle, std::string("a\0b", 3)); }, "settings.65: contains a zero byte"},
-      {[](PackageProject& p) { p.languages[0].texts[4] = std::string(1, '\0'); }, "languages[0].texts.5: contains a zero byte"},
-      {[](PackageProject& p) { p.sections.assign(255, {20, {}}); }, "at most 254"},
+      {[](PackageProject& p) { p.Set(setting::SetupTitle, std::string("a\0b", 3)); },
+       "settings.65: contains a zero byte"},
+      {[](PackageProject& p) { p.languages[0].texts[4] = std::string(1, '\0'); },
+       "languages[0].texts.5: contains a zero byte"},
+      {[](PackageProject& p) {
+         p.sections.assign(255, {20, {}});
+       },
+       "at most 254"},
       {[](PackageProject& p) {
          p.layout = {builder::FileLayoutKind::Volumes, 1000, "disk.bin"};
        },
        "layout.namePattern: must contain \"@$&%19\""},
-      {[](PackageProject& p) { p.layout = {builder::FileLayoutKind::Volumes, 1000, "sub/d@$&%19"}; },
+      {[](PackageProject& p) {
+         p.layout = {builder::FileLayoutKind::Volumes, 1000, "sub/d@$&%19"};
+       },
        "layout.namePattern: must be a plain file name"},
-      {[](PackageProject& p) { p.layout = {builder::FileLayoutKind::Volumes, 0, "d@$&%19"}; }, "layout.volumeSize"},
-      {[](PackageProject& p) { p.fileDataCompression.dictionarySize = 64u << 20; }, "compression.fileData.dictionarySize"},
+      {[](PackageProject& p) {
+         p.layout = {builder::FileLayoutKind::Volumes, 0, "d@$&%19"};
+       },
+       "layout.volumeSize"},
+      {[](PackageProject& p) { p.fileDataCompression.dictionarySize = 64u << 20; },
+       "compression.fileData.dictionarySize"},
       {[](PackageProject& p) {
          FileDefinition f;
          f.sourcePath = "no/such/file";

@@ -67,7 +67,8 @@ TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
   EXPECT_EQ(project.List(ListId::RegistryEntries),
             (std::vector<builder::Record>{{"1", "Software\\Demo", "Path", "@$&%04", "1", "1", ""}}));
   EXPECT_EQ(project.List(ListId::FontEntries), (std::vector<builder::Record>{{"Demo Sans", "@$&%05\\demo.ttf"}}));
-  EXPECT_EQ(project.List(ListId::SetupRuns), (std::vector<builder::Record>{{"", "@$&%04\\first.exe", "", "", "0", "1"}}));
+  EXPECT_EQ(project.List(ListId::SetupRuns),
+            (std::vector<builder::Record>{{"", "@$&%04\\first.exe", "", "", "0", "1"}}));
   EXPECT_EQ(project.List(ListId::UninstallRuns).size(), 1u);
 
   ASSERT_EQ(project.languages.size(), 2u);
@@ -105,12 +106,18 @@ TEST_F(BuilderProjectFile, TextsAreStoredInTheAnsiCodePageUnlessUtf8IsAsked) {
   const char* json = R"({"settings": {"SetupTitle": "Stra\u00dfe \u20ac"},
                          "languages": [{"name": "Fran\u00e7ais", "id": 1036, "texts": {"25": "Annuler \u2026"}}]})";
   auto project = Parse(json);
-  EXPECT_EQ(project.settings[setting::SetupTitle], "Stra\xDF" "e \x80");
-  EXPECT_EQ(project.languages[0].name, "Fran\xE7" "ais");
+  EXPECT_EQ(project.settings[setting::SetupTitle],
+            "Stra\xDF"
+            "e \x80");
+  EXPECT_EQ(project.languages[0].name,
+            "Fran\xE7"
+            "ais");
   EXPECT_EQ(project.languages[0].texts[24], "Annuler \x85");
 
   project = Parse(std::string(R"({"encoding": "utf-8", )") + (json + 1));
-  EXPECT_EQ(project.settings[setting::SetupTitle], "Stra\xC3\x9F" "e \xE2\x82\xAC");
+  EXPECT_EQ(project.settings[setting::SetupTitle],
+            "Stra\xC3\x9F"
+            "e \xE2\x82\xAC");
 }
 
 TEST_F(BuilderProjectFile, AnEmptyProjectIsTheBuiltInEnglishSetup) {
@@ -128,23 +135,29 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"settings": {"121": "x"}})", "settings.121: setting index out of range 0..120"},
       {R"({"settings": {"FileCount": 3}})", "settings.FileCount: setting 67 is computed by the builder from files"},
       {R"({"settings": {"98": 3}})", "settings.98: setting 98 is computed by the builder from registryValueRefs"},
-      {R"({"settings": {"SolidFileData": "1"}})", "settings.SolidFileData: setting 34 is computed by the builder from layout.kind"},
-      {R"({"settings": {"SetupTitle": 1.5}})", "settings.SetupTitle: expected a string, an integer or a boolean, got a fractional number"},
-      {R"({"settings": {"SetupTitle": null}})", "settings.SetupTitle: expected a string, an integer or a boolean, got null"},
+      {R"({"settings": {"SolidFileData": "1"}})",
+       "settings.SolidFileData: setting 34 is computed by the builder from layout.kind"},
+      {R"({"settings": {"SetupTitle": 1.5}})",
+       "settings.SetupTitle: expected a string, an integer or a boolean, got a fractional number"},
+      {R"({"settings": {"SetupTitle": null}})",
+       "settings.SetupTitle: expected a string, an integer or a boolean, got null"},
       {R"({"settings": []})", "settings: expected an object, got array"},
       {R"({"setings": {}})", "setings: unknown field"},
       {R"({"fonts": [["only one"]]})", "fonts[0]: 1 fields, expected 2"},
       {R"({"fonts": [{"name": "a", "path": "b"}]})", "fonts[0].path: unknown field"},
       {R"({"shortcuts": ["x"]})", "shortcuts[0]: expected an object or an array of fields, got string"},
-      {R"({"iniEntries": [{"file": {}}]})", "iniEntries[0].file: expected a string, an integer or a boolean, got object"},
+      {R"({"iniEntries": [{"file": {}}]})",
+       "iniEntries[0].file: expected a string, an integer or a boolean, got object"},
       {R"({"languages": [{"id": 1033}]})", "languages[0].name: missing"},
       {R"({"languages": [{"name": "X", "id": 70000}]})", "languages[0].id: out of range 0..65535"},
-      {R"({"languages": [{"name": "X", "id": 1, "texts": {"84": "?"}}]})", "languages[0].texts.84: text number out of range 1..83"},
+      {R"({"languages": [{"name": "X", "id": 1, "texts": {"84": "?"}}]})",
+       "languages[0].texts.84: text number out of range 1..83"},
       {R"({"languages": [{"name": "X", "id": "abc"}]})", "languages[0].id: expected an integer, got \"abc\""},
       {R"({"sections": [{"type": "cover", "file": "banner.bmp"}]})", "sections[0].type: expected one of \"splash\""},
       {R"({"sections": [{"type": 0, "file": "banner.bmp"}]})", "sections[0].type: out of range 1..255"},
       {R"({"sections": [{"type": 15, "file": "missing.rtf"}]})", "sections[0].file: cannot read"},
-      {R"({"sections": [{"type": "side", "file": "license.rtf"}]})", "sections[0]: type 5 is an image slot and needs a bitmap file"},
+      {R"({"sections": [{"type": "side", "file": "license.rtf"}]})",
+       "sections[0]: type 5 is an image slot and needs a bitmap file"},
       {R"({"files": [{"destination": "x"}]})", "files[0].source: missing"},
       {R"({"files": [{"source": "payload/none.exe", "destination": "x"}]})", "files[0].source: missing source file"},
       {R"({"files": [{"source": "payload/app.exe"}]})", "files[0].destination: missing"},
@@ -155,8 +168,10 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"files": [{"source": "payload/app.exe", "destination": "x", "record": "yes"}]})",
        "files[0].record: expected true or false, got string"},
       {R"({"layout": {"kind": "volumes", "namePattern": "d@$&%19"}})", "layout.volumeSize: missing"},
-      {R"({"layout": {"kind": "volumes", "volumeSize": 0, "namePattern": "d@$&%19"}})", "layout.volumeSize: out of range 1..2147483647"},
-      {R"({"layout": {"kind": "volumes", "volumeSize": 10, "namePattern": "d.bin"}})", "layout.namePattern: must contain"},
+      {R"({"layout": {"kind": "volumes", "volumeSize": 0, "namePattern": "d@$&%19"}})",
+       "layout.volumeSize: out of range 1..2147483647"},
+      {R"({"layout": {"kind": "volumes", "volumeSize": 10, "namePattern": "d.bin"}})",
+       "layout.namePattern: must contain"},
       {R"({"layout": {"kind": "solid", "volumeSize": 10}})", "layout.volumeSize: only for the \"volumes\" layout"},
       {R"({"compression": {"fileData": {"level": 10}}})", "compression.fileData.level: out of range 0..9"},
       {R"({"compression": {"setupStream": "zip"}})", "compression.setupStream: expected one of \"lzma\", \"stored\""},

@@ -37,8 +37,7 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
       project.front = LauncherFront{ReadInput(launcherPath, "--launcher"), ReadInput(runtimePath, "--runtime")};
     const PackageSummary summary = BuildPackageFile(project, outputPath);
     out << "mkpackage: wrote " << outputPath << " (" << summary.packageSize << " bytes, "
-        << summary.fileSizeTable.size() << " files, " << static_cast<int>(summary.trailer.SectionCount)
-        << " sections";
+        << summary.fileSizeTable.size() << " files, " << static_cast<int>(summary.trailer.SectionCount) << " sections";
     if (summary.continuationVolumes > 0) out << ", " << summary.continuationVolumes << " continuation volumes";
     out << ")\n";
     return 0;

@@ -9,13 +9,16 @@ namespace {
 // page summary, and captions are compared as stored, so no text carries a mnemonic "&".
 constexpr std::pair<int, const char*> kEnglish[] = {
     {1, "Welcome to the Setup Wizard"},
-    {2, "This wizard will install the program on your computer.\r\n\r\n"
-        "It is recommended that you close all other applications before continuing.\r\n\r\n"
-        "Click Next to continue, or Cancel to exit Setup."},
-    {3, "Setup will install the program into the following folder.\r\n\r\n"
-        "To continue, click Next. To choose a different folder, click Browse."},
-    {4, "Setup is now ready to install the program on your computer. "
-        "Review the settings below, then click Install."},
+    {2,
+     "This wizard will install the program on your computer.\r\n\r\n"
+     "It is recommended that you close all other applications before continuing.\r\n\r\n"
+     "Click Next to continue, or Cancel to exit Setup."},
+    {3,
+     "Setup will install the program into the following folder.\r\n\r\n"
+     "To continue, click Next. To choose a different folder, click Browse."},
+    {4,
+     "Setup is now ready to install the program on your computer. "
+     "Review the settings below, then click Install."},
     {5, "Please wait while Setup installs the program on your computer."},
     {6, "Completing the Setup Wizard"},
     {7, "Setup has finished installing the program on your computer.\r\n\r\nClick Finish to exit Setup."},
@@ -29,10 +32,12 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {15, "Choose which additional shortcuts Setup should create."},
     {16, "Ready to Install"},
     {17, "Please wait while the files are being installed."},
-    {18, "Please read the following license agreement. You must accept its terms "
-         "before you continue with the installation."},
-    {19, "Setup will create the program's shortcuts in the following Start menu folder. "
-         "To use a different folder, type a new name or choose one from the list."},
+    {18,
+     "Please read the following license agreement. You must accept its terms "
+     "before you continue with the installation."},
+    {19,
+     "Setup will create the program's shortcuts in the following Start menu folder. "
+     "To use a different folder, type a new name or choose one from the list."},
     {20, "Run the program now"},
     {21, "Show the Readme file"},
     {22, "I Agree"},
@@ -70,8 +75,9 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {60, "Writing INI file entries..."},
     {61, "Installing"},
     {62, "Setup is ready to begin installing the program."},
-    {63, "This wizard will remove the program and all of its components from your computer.\r\n\r\n"
-         "Click Uninstall to continue."},
+    {63,
+     "This wizard will remove the program and all of its components from your computer.\r\n\r\n"
+     "Click Uninstall to continue."},
     {64, "Uninstall"},
     {65, "Uninstalling from:"},
     {66, "Restart now"},
@@ -85,8 +91,9 @@ constexpr std::pair<int, const char*> kEnglish[] = {
     {75, "Removed folder: "},
     {76, "The program has been removed from your computer. Click Finish to close this wizard."},
     {78, "Unregistered: "},
-    {79, "Setup has finished installing the program. Your computer must be restarted to complete "
-         "the installation.\r\n\r\nDo you want to restart now?"},
+    {79,
+     "Setup has finished installing the program. Your computer must be restarted to complete "
+     "the installation.\r\n\r\nDo you want to restart now?"},
     {81, "Open the product's web page when the removal is done"},
     {82, "Please read the following important information before continuing."},
     {83, "Setup has finished installing the program on your computer."},

@@ -23,12 +23,18 @@ std::optional<std::string_view> DerivedSettingOrigin(int index) {
   for (const ListDescriptor& list : ListDescriptors())
     if (list.countSetting == index) return list.name;
   switch (index) {
-    case setting::FileCount: return "files";
-    case setting::LanguageCount: return "languages";
-    case setting::SolidFileData: return "layout.kind";
-    case setting::VolumeNamePattern: return "layout.namePattern";
-    case setting::PackageCheckValue: return "the check value over settings 0..34";
-    default: return std::nullopt;
+    case setting::FileCount:
+      return "files";
+    case setting::LanguageCount:
+      return "languages";
+    case setting::SolidFileData:
+      return "layout.kind";
+    case setting::VolumeNamePattern:
+      return "layout.namePattern";
+    case setting::PackageCheckValue:
+      return "the check value over settings 0..34";
+    default:
+      return std::nullopt;
   }
 }
 

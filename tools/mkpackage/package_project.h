@@ -19,8 +19,8 @@
 namespace setup::builder {
 
 struct LanguageDefinition {
-  std::string name;              // as shown in the language dialog
-  int32_t identifier = 0;        // Windows language identifier
+  std::string name;                                  // as shown in the language dialog
+  int32_t identifier = 0;                            // Windows language identifier
   std::array<std::string, kTextsPerLanguage> texts;  // texts[j - 1] is text j
 };
 
@@ -38,9 +38,9 @@ inline constexpr int32_t kReplaceExisting = 1;
 inline constexpr int32_t kReplaceOlder = 2;
 
 struct FileDefinition {
-  std::string sourcePath;                    // read while the package is written
-  std::optional<std::vector<uint8_t>> bytes; // used instead of sourcePath when present
-  std::string destination;                   // may hold path macros
+  std::string sourcePath;                     // read while the package is written
+  std::optional<std::vector<uint8_t>> bytes;  // used instead of sourcePath when present
+  std::string destination;                    // may hold path macros
   int32_t existingFileMode = kReplaceExisting;
   // Windows FILETIME; default: the source's modification time (the build time for bytes).
   std::optional<int64_t> fileTime;

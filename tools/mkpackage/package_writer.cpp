@@ -76,6 +76,8 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   for (const ResolvedFile& file : files) fileRecords.push_back(FileRecord(file));
   const SetupSettings settings = FinalSettings(project);
   const std::vector<uint8_t> mainSection = BuildMainSection(project, settings, fileRecords);
+  if (mainSection.size() > INT32_MAX)
+    throw BuildError("the main section exceeds " + std::to_string(INT32_MAX) + " bytes");
 
   PackageSummary summary;
   PackageTrailer& trailer = summary.trailer;
@@ -101,8 +103,9 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
     summary.sectionTypeTable.push_back(section::LauncherImage);
   }
   trailer.StreamOffset = static_cast<int64_t>(package.Position());
-  if (!WriteBlock(package, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
-                  project.setupStreamCompression))
+  if (!WriteBlock(
+          package, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
+          project.setupStreamCompression))
     ThrowWriteFailure(package, "the setup stream");
   trailer.StreamLength = static_cast<int64_t>(package.Position()) - trailer.StreamOffset;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-
 namespace setup::builder {
 namespace {
 
@@ -34,7 +33,8 @@ void CheckSections(const PackageProject& project) {
   for (size_t i = 0; i < project.sections.size(); ++i) {
     const SectionDefinition& section = project.sections[i];
     const std::string label = "sections[" + std::to_string(i) + "]";
-    if (section.body.size() > INT32_MAX) throw BuildError(label + ": larger than " + std::to_string(INT32_MAX) + " bytes");
+    if (section.body.size() > INT32_MAX)
+      throw BuildError(label + ": larger than " + std::to_string(INT32_MAX) + " bytes");
     const bool bitmap = section.body.size() >= 2 && section.body[0] == 'B' && section.body[1] == 'M';
     if (IsImageSectionType(section.type) && !bitmap)
       throw BuildError(label + ": type " + std::to_string(section.type) +
@@ -66,9 +66,8 @@ void CheckCompression(const BlockCompression& compression, const std::string& la
 }  // namespace
 
 bool NeedsLauncherSection(const PackageProject& project) {
-  return project.front && std::none_of(project.sections.begin(), project.sections.end(), [](const SectionDefinition& s) {
-           return s.type == section::LauncherImage;
-         });
+  return project.front && std::none_of(project.sections.begin(), project.sections.end(),
+                                       [](const SectionDefinition& s) { return s.type == section::LauncherImage; });
 }
 
 void CheckProject(const PackageProject& project) {

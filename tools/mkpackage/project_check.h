@@ -8,7 +8,7 @@ namespace setup::builder {
 
 inline constexpr uint32_t kMinDictionarySize = 1u << 12;
 inline constexpr uint32_t kMaxDictionarySize = 32u << 20;  // what the runtime's decoder accepts
-inline constexpr size_t kMaxSections = 254;                 // SectionCount is one byte, main section included
+inline constexpr size_t kMaxSections = 254;                // SectionCount is one byte, main section included
 
 // Throws BuildError.
 void CheckProject(const PackageProject& project);

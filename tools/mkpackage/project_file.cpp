@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "ansi_text.h"
@@ -85,7 +84,7 @@ int64_t Integer(const Json& value, const std::string& path, int64_t min, int64_t
   std::optional<int64_t> number;
   if (value.is_number_unsigned())
     number = value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX) ? std::nullopt
-                                                                        : std::optional<int64_t>(value.get<int64_t>());
+                                                                      : std::optional<int64_t>(value.get<int64_t>());
   else if (value.is_number_integer())
     number = value.get<int64_t>();
   else if (value.is_string())
@@ -100,7 +99,8 @@ int64_t Integer(const Json& value, const std::string& path, int64_t min, int64_t
 
 bool Boolean(const Json& value, const std::string& path) {
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer() && (value.get<int64_t>() == 0 || value.get<int64_t>() == 1)) return value.get<int64_t>() == 1;
+  if (value.is_number_integer() && (value.get<int64_t>() == 0 || value.get<int64_t>() == 1))
+    return value.get<int64_t>() == 1;
   Fail(path, "expected true or false, " + Got(value));
 }
 
@@ -139,7 +139,8 @@ class ProjectReader {
     if (key == "layout") return ReadLayout(value);
     if (key == "compression") return ReadCompression(value);
     if (key == "marker")
-      return void(project_.marker = Choice<uint8_t>(value, key, {{"setup", kSetupMarker}, {"uninstaller", kUninstallMarker}}));
+      return void(project_.marker =
+                      Choice<uint8_t>(value, key, {{"setup", kSetupMarker}, {"uninstaller", kUninstallMarker}}));
     Fail(key, "unknown field");
   }
 
@@ -254,7 +255,8 @@ class ProjectReader {
       std::error_code error;
       if (!fs::is_regular_file(file.sourcePath, error))
         Fail(Member(at, "source"), "missing source file '" + file.sourcePath + "'");
-      file.destination = Ansi(String(Require(item, at, "destination"), Member(at, "destination")), Member(at, "destination"));
+      file.destination =
+          Ansi(String(Require(item, at, "destination"), Member(at, "destination")), Member(at, "destination"));
       if (const Json* existing = Find(item, "existing"))
         file.existingFileMode =
             existing->is_string()
@@ -278,7 +280,8 @@ class ProjectReader {
         if (Find(value, key)) Fail(Member("layout", key), "only for the \"volumes\" layout");
       return;
     }
-    layout.volumeSize = static_cast<uint64_t>(Integer(Require(value, "layout", "volumeSize"), "layout.volumeSize", 1, INT32_MAX));
+    layout.volumeSize =
+        static_cast<uint64_t>(Integer(Require(value, "layout", "volumeSize"), "layout.volumeSize", 1, INT32_MAX));
     layout.volumeNamePattern = String(Require(value, "layout", "namePattern"), "layout.namePattern");
     // The same name is created here and looked up by the runtime in its own code page.
     if (std::any_of(layout.volumeNamePattern.begin(), layout.volumeNamePattern.end(),
@@ -288,8 +291,10 @@ class ProjectReader {
 
   void ReadCompression(const Json& value) {
     CheckKeys(ExpectObject(value, "compression"), "compression", {"setupStream", "fileData"});
-    if (const Json* c = Find(value, "setupStream")) ReadBlockCompression(*c, "compression.setupStream", project_.setupStreamCompression);
-    if (const Json* c = Find(value, "fileData")) ReadBlockCompression(*c, "compression.fileData", project_.fileDataCompression);
+    if (const Json* c = Find(value, "setupStream"))
+      ReadBlockCompression(*c, "compression.setupStream", project_.setupStreamCompression);
+    if (const Json* c = Find(value, "fileData"))
+      ReadBlockCompression(*c, "compression.fileData", project_.fileDataCompression);
   }
 
   static void ReadBlockCompression(const Json& value, const std::string& path, BlockCompression& compression) {
@@ -299,7 +304,8 @@ class ProjectReader {
     if (value.is_string()) return method(value, path);
     CheckKeys(ExpectObject(value, path), path, {"method", "level", "dictionarySize"});
     if (const Json* name = Find(value, "method")) method(*name, Member(path, "method"));
-    if (const Json* level = Find(value, "level")) compression.level = static_cast<int>(Integer(*level, Member(path, "level"), 0, 9));
+    if (const Json* level = Find(value, "level"))
+      compression.level = static_cast<int>(Integer(*level, Member(path, "level"), 0, 9));
     if (const Json* size = Find(value, "dictionarySize"))
       compression.dictionarySize =
           static_cast<uint32_t>(Integer(*size, Member(path, "dictionarySize"), kMinDictionarySize, kMaxDictionarySize));
@@ -321,7 +327,8 @@ PackageProject ParseProject(const std::string& jsonText, const std::string& base
   } catch (const Json::parse_error& error) {
     std::string what = error.what();
     const size_t bracket = what.find("] ");
-    throw ProjectError("project file is not valid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+    throw ProjectError("project file is not valid JSON: " +
+                       (bracket == std::string::npos ? what : what.substr(bracket + 2)));
   }
   PackageProject project = ProjectReader(baseFolder).Read(root);
   CheckProject(project);

@@ -8,18 +8,16 @@ namespace {
 
 using Fields = std::string_view;
 
-constexpr std::array<Fields, record::RegistryValueRefs> kValueRefFields = {"root", "key", "valueName",
-                                                                           "default"};
+constexpr std::array<Fields, record::RegistryValueRefs> kValueRefFields = {"root", "key", "valueName", "default"};
 constexpr std::array<Fields, record::RegistryEntries> kRegistryFields = {
     "root", "key", "valueName", "data", "kind", "overwrite", "removeAtUninstall"};
-constexpr std::array<Fields, record::UninstallRegistryDeletions> kRegistryDeletionFields = {"root", "key",
-                                                                                            "valueName"};
+constexpr std::array<Fields, record::UninstallRegistryDeletions> kRegistryDeletionFields = {"root", "key", "valueName"};
 constexpr std::array<Fields, record::FontEntries> kFontFields = {"name", "file"};
 constexpr std::array<Fields, record::ShortcutEntries> kShortcutFields = {
     "kind", "name", "target", "arguments", "description", "iconFile", "iconIndex", "workingFolder"};
 constexpr std::array<Fields, record::RunEntries> kRunFields = {"note", "program", "parameters",
-                                                               "show", "stage", "wait"};
-constexpr std::array<Fields, record::IniEntries> kIniFields = {"file", "section", "key",
+                                                               "show", "stage",   "wait"};
+constexpr std::array<Fields, record::IniEntries> kIniFields = {"file",  "section",   "key",
                                                                "value", "overwrite", "removeAtUninstall"};
 constexpr std::array<Fields, record::UninstallDeletions> kDeletionFields = {"kind", "path"};
 constexpr std::array<Fields, record::ServerRegistrations> kServerFields = {"file", "unregister"};

@@ -1,5 +1,7 @@
 #include "staged_outputs.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "build_error.h"
@@ -24,7 +26,7 @@ Stream* StagedOutputs::Create(const std::string& finalPath, std::string& error) 
     }
   auto stream = FileStream::Open(TemporaryName(finalPath), FileStream::Mode::Create);
   if (!stream) {
-    error = "cannot create '" + TemporaryName(finalPath) + "'";
+    error = "cannot create '" + TemporaryName(finalPath) + "': " + std::strerror(errno);
     return nullptr;
   }
   outputs_.push_back({finalPath, std::move(stream)});
@@ -37,8 +39,9 @@ void StagedOutputs::Commit() {
   for (auto it = outputs_.rbegin(); it != outputs_.rend(); ++it) {
     std::error_code error;
     std::filesystem::rename(TemporaryName(it->finalPath), it->finalPath, error);
-    if (error) throw BuildError("cannot rename '" + TemporaryName(it->finalPath) + "' to '" + it->finalPath +
-                                "': " + error.message());
+    if (error)
+      throw BuildError("cannot rename '" + TemporaryName(it->finalPath) + "' to '" + it->finalPath +
+                       "': " + error.message());
     it->renamed = true;
   }
   committed_ = true;
