@@ -68,7 +68,7 @@ class Extraction {
                       field(3) == "1"};
   }
 
-  void ShowWritingStatus(const std::string& destination) {
+  void PrepareDestination(const std::string& destination) {
     CreateFoldersFor(destination);
     ui_.SetStatus(context_.Texts().Text(text::WritingFile) + FileNamePart(destination));
     ui_.ProcessMessages();
@@ -92,8 +92,8 @@ class Extraction {
 
   void Finish(const FileRecord& file, ReplacementFile& out) {
     out.Commit(file.fileTime);
-    // Recorded even when the destination could not be written: the uninstaller then finds
-    // nothing to delete, which is harmless.
+    // Recorded whether or not the destination could be written: the uninstall log lists
+    // every file of the package that is meant to be removed again.
     if (file.record) installedItems_.push_back(file.destination);
   }
 
@@ -102,7 +102,7 @@ class Extraction {
     for (int32_t i = 0; i < RecordCount(); ++i) {
       const FileRecord file = Record(i);
       if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
-        ShowWritingStatus(file.destination);
+        PrepareDestination(file.destination);
         ReplacementFile out(file.destination);
         if (!CopyContent(reader, &out)) {
           out.Discard();
@@ -123,7 +123,7 @@ class Extraction {
       const auto remaining = static_cast<uint32_t>(sizes[static_cast<size_t>(i)]);
       const FileRecord file = Record(i);
       if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
-        ShowWritingStatus(file.destination);
+        PrepareDestination(file.destination);
         WriteFromVolumes(file, remaining);
       } else {
         PassOver(remaining);
