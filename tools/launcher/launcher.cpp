@@ -2,11 +2,14 @@
 // its payload, puts it into a fresh private folder, runs it with the launcher's own path as
 // argument 1 (followed by the user's arguments), waits for it, removes it again and passes
 // its exit code on.
+//
+// It travels inside every setup file and uninstaller, so it stays free of the C++ library:
+// fixed buffers with checked appends instead of strings.
 
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
+#include <cstring>
 
 #include "base/win_dll_search.h"
 #include "base/win_handles.h"
@@ -20,27 +23,61 @@ using setup::UniqueHandle;
 
 constexpr char kStartFailedText[] = "The setup program could not be started.";
 constexpr char kRuntimeName[] = "setuprt.exe";
+constexpr size_t kPathCapacity = 1024;
+constexpr size_t kCommandLineCapacity = 32768;  // what CreateProcess accepts
 constexpr DWORD kCopyPiece = 64 * 1024;
 constexpr int kFolderAttempts = 100;
 constexpr int kDeleteAttempts = 20;
 constexpr DWORD kDeleteRetryPause = 100;
+
+// Text in a fixed buffer. An append that does not fit fails the text instead of writing past
+// the end, so a caller checks one flag after building it.
+template <size_t Capacity>
+class BoundedText {
+ public:
+  void Append(const char* text, size_t length) {
+    if (failed_ || length >= Capacity - length_) {
+      failed_ = true;
+      return;
+    }
+    std::memcpy(text_ + length_, text, length);
+    length_ += length;
+    text_[length_] = '\0';
+  }
+  void Append(const char* text) { Append(text, std::strlen(text)); }
+  void Append(char c, size_t count = 1) {
+    while (count-- > 0) Append(&c, 1);
+  }
+  // Keeps the first `length` characters; used to try another name in the same folder.
+  void Truncate(size_t length) {
+    if (length < length_) text_[length_ = length] = '\0';
+  }
+  const char* CStr() const { return text_; }
+  char* Data() { return text_; }
+  size_t Length() const { return length_; }
+  bool Ok() const { return !failed_; }
+
+ private:
+  char text_[Capacity] = {};
+  size_t length_ = 0;
+  // All-zero when fresh, so a static instance costs no file space.
+  bool failed_ = false;
+};
+
+using PathText = BoundedText<kPathCapacity>;
+using CommandLineText = BoundedText<kCommandLineCapacity>;
 
 [[noreturn]] void Fail(const char* text) {
   MessageBoxA(nullptr, text, setup::kErrorCaption, MB_OK | MB_ICONERROR);
   ExitProcess(static_cast<UINT>(setup::ExitCode::PackageDamaged));
 }
 
-std::string OwnPath() {
-  std::string path(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
+bool ReadOwnPath(PathText& path) {
+  char buffer[kPathCapacity];
+  const DWORD length = GetModuleFileNameA(nullptr, buffer, kPathCapacity);
+  if (length == 0 || length >= kPathCapacity) return false;
+  path.Append(buffer, length);
+  return path.Ok();
 }
 
 bool ReadAt(HANDLE file, uint64_t offset, void* buffer, DWORD count) {
@@ -72,32 +109,36 @@ bool FindPayload(HANDLE file, PayloadRegion& region) {
   return ReadAt(file, region.offset, signature, sizeof(signature)) && signature[0] == 'M' && signature[1] == 'Z';
 }
 
-// A folder that did not exist before, so nothing planted in the temporary folder can be in it.
-std::string CreatePrivateFolder() {
+// A folder that did not exist before, so nothing planted in the temporary folder can be in
+// it. `folder` receives its path with a trailing backslash.
+bool CreatePrivateFolder(PathText& folder) {
   char temp[MAX_PATH + 1];
   const DWORD length = GetTempPathA(sizeof(temp), temp);
-  if (length == 0 || length >= sizeof(temp)) return {};
-  std::string base(temp, length);
-  if (base.back() != '\\') base += '\\';
+  if (length == 0 || length >= sizeof(temp)) return false;
+  folder.Append(temp, length);
+  if (temp[length - 1] != '\\') folder.Append('\\');
+  const size_t base = folder.Length();
   const DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
   for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
     char name[32];
     wsprintfA(name, "setup-%08lx\\", static_cast<unsigned long>(seed + attempt));
-    const std::string folder = base + name;
-    if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
+    folder.Truncate(base);
+    folder.Append(name);
+    if (!folder.Ok()) return false;
+    if (CreateDirectoryA(folder.CStr(), nullptr)) return true;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
   }
-  return {};
+  return false;
 }
 
 bool CopyRegion(HANDLE source, const PayloadRegion& region, HANDLE target) {
-  std::string buffer(kCopyPiece, '\0');
+  static uint8_t buffer[kCopyPiece];
   uint64_t left = region.length;
   uint64_t offset = region.offset;
   while (left > 0) {
     const DWORD piece = left < kCopyPiece ? static_cast<DWORD>(left) : kCopyPiece;
     DWORD written = 0;
-    if (!ReadAt(source, offset, buffer.data(), piece) || !WriteFile(target, buffer.data(), piece, &written, nullptr) ||
+    if (!ReadAt(source, offset, buffer, piece) || !WriteFile(target, buffer, piece, &written, nullptr) ||
         written != piece) {
       return false;
     }
@@ -108,79 +149,88 @@ bool CopyRegion(HANDLE source, const PayloadRegion& region, HANDLE target) {
 }
 
 // A half-written runtime is removed again.
-bool WriteRuntime(HANDLE source, const PayloadRegion& region, const std::string& path) {
+bool WriteRuntime(HANDLE source, const PayloadRegion& region, const char* path) {
   bool written = false;
   {
-    const UniqueHandle target(
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    written = target && CopyRegion(source, region, target.Get());
+    const UniqueHandle target(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!target) return false;
+    written = CopyRegion(source, region, target.Get());
   }
-  if (!written) DeleteFileA(path.c_str());
+  if (!written) DeleteFileA(path);
   return written;
 }
 
 // The quoting that the C runtime's argument parser undoes, so the runtime sees each argument
 // exactly as the launcher received it.
-std::string QuoteArgument(const std::string& argument) {
-  if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos) return argument;
-  std::string quoted = "\"";
+void AppendQuoted(CommandLineText& out, const char* argument) {
+  if (*argument != '\0' && !std::strpbrk(argument, " \t\n\v\"")) {
+    out.Append(argument);
+    return;
+  }
+  out.Append('"');
   size_t backslashes = 0;
-  for (const char c : argument) {
-    if (c == '\\') {
+  for (const char* c = argument; *c != '\0'; ++c) {
+    if (*c == '\\') {
       ++backslashes;
       continue;
     }
     // Backslashes count double only in front of a quote.
-    quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-    quoted += c;
+    out.Append('\\', *c == '"' ? backslashes * 2 + 1 : backslashes);
+    out.Append(*c);
     backslashes = 0;
   }
-  quoted.append(backslashes * 2, '\\');
-  quoted += '"';
-  return quoted;
+  out.Append('\\', backslashes * 2);
+  out.Append('"');
 }
 
-void RemoveRuntime(const std::string& folder, const std::string& runtime) {
+void RemoveRuntime(const char* folder, const char* runtime) {
   // The image can stay locked for a moment after its process ended.
-  for (int attempt = 0; attempt < kDeleteAttempts && !DeleteFileA(runtime.c_str()); ++attempt) {
-    if (GetFileAttributesA(runtime.c_str()) == INVALID_FILE_ATTRIBUTES) break;
+  for (int attempt = 0; attempt < kDeleteAttempts && !DeleteFileA(runtime); ++attempt) {
+    if (GetFileAttributesA(runtime) == INVALID_FILE_ATTRIBUTES) break;
     Sleep(kDeleteRetryPause);
   }
-  RemoveDirectoryA(folder.c_str());
+  RemoveDirectoryA(folder);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setup::RestrictDllSearchPath();
-  const std::string self = OwnPath();
-  std::string folder;
-  std::string runtime;
+  PathText self;
+  PathText folder;
+  PathText runtime;
   {
     // Closed before the runtime starts, so an uninstaller's file is not held open by us.
-    const UniqueHandle own(CreateFileA(self.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const bool named = ReadOwnPath(self);
+    const UniqueHandle own(named ? CreateFileA(self.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                                 : nullptr);
     PayloadRegion payload;
-    if (self.empty() || !own || !FindPayload(own.Get(), payload)) Fail(setup::kCorruptedSetupText);
-    folder = CreatePrivateFolder();
-    if (folder.empty()) Fail(kStartFailedText);
-    runtime = folder + kRuntimeName;
-    if (!WriteRuntime(own.Get(), payload, runtime)) {
-      RemoveDirectoryA(folder.c_str());
+    if (!own || !FindPayload(own.Get(), payload)) Fail(setup::kCorruptedSetupText);
+    if (!CreatePrivateFolder(folder)) Fail(kStartFailedText);
+    runtime.Append(folder.CStr());
+    runtime.Append(kRuntimeName);
+    if (!runtime.Ok() || !WriteRuntime(own.Get(), payload, runtime.CStr())) {
+      RemoveDirectoryA(folder.CStr());
       Fail(kStartFailedText);
     }
   }
 
-  std::string commandLine = QuoteArgument(runtime) + " " + QuoteArgument(self);
-  for (int i = 1; i < argc; ++i) commandLine += " " + QuoteArgument(argv[i]);
+  static CommandLineText commandLine;
+  AppendQuoted(commandLine, runtime.CStr());
+  commandLine.Append(' ');
+  AppendQuoted(commandLine, self.CStr());
+  for (int i = 1; i < argc; ++i) {
+    commandLine.Append(' ');
+    AppendQuoted(commandLine, argv[i]);
+  }
 
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION started{};
-  if (!CreateProcessA(runtime.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &started)) {
-    RemoveRuntime(folder, runtime);
+  if (!commandLine.Ok() || !CreateProcessA(runtime.CStr(), commandLine.Data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                           nullptr, &startup, &started)) {
+    RemoveRuntime(folder.CStr(), runtime.CStr());
     Fail(kStartFailedText);
   }
   const UniqueHandle process(started.hProcess);
@@ -188,6 +238,6 @@ int main(int argc, char** argv) {
   WaitForSingleObject(process.Get(), INFINITE);
   DWORD exitCode = static_cast<DWORD>(setup::ExitCode::PackageDamaged);
   GetExitCodeProcess(process.Get(), &exitCode);
-  RemoveRuntime(folder, runtime);
+  RemoveRuntime(folder.CStr(), runtime.CStr());
   return static_cast<int>(exitCode);
 }
