@@ -73,9 +73,10 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
     files.push_back(FileOf(std::string("@$&%04\\") + row.name, packed[row.name], row.mode, row.storedTime, row.record));
   }
   // A folder where a file is to go, and a file in use: neither can be replaced, the data is
-  // consumed, the path is still recorded.
+  // consumed, the path is still recorded. A file in use whose time cannot be read is kept.
   files.insert(files.begin() + 7, FileOf("@$&%04\\blocked", NoiseBytes(3000, 99), 1, kTime));
   files.insert(files.begin() + 2, FileOf("@$&%04\\in-use.txt", NoiseBytes(5000, 98), 1, kTime));
+  files.insert(files.begin() + 3, FileOf("@$&%04\\in-use-mode-2.txt", NoiseBytes(700, 97), 2, kTime));
   LoadedPackage loaded(Project(files), scratch_.Path() + "setup.pkg");
   loaded.installDir = target;
 
@@ -87,15 +88,19 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
     SetLastWriteTime(target + row.name, row.existingTime);
   }
 
-  WriteBytes(target + "in-use.txt", kOld);
   std::vector<std::string> items;
   {
-    const std::string inUsePath = target + "in-use.txt";
-    UniqueHandle inUse(CreateFileA(inUsePath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(inUse);
+    std::vector<UniqueHandle> inUse;
+    for (const char* name : {"in-use.txt", "in-use-mode-2.txt"}) {
+      WriteBytes(target + name, kOld);
+      SetLastWriteTime(target + name, kTime - kMillisecond);
+      inUse.emplace_back(CreateFileA((target + name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+      ASSERT_TRUE(inUse.back());
+    }
     ExtractFiles(loaded.Context(), ui_, items);
   }
   EXPECT_EQ(ReadBytes(target + "in-use.txt"), kOld);
+  EXPECT_EQ(ReadBytes(target + "in-use-mode-2.txt"), kOld);
 
   const LanguageTexts& texts = loaded.package.Tables.Texts;
   std::vector<std::string> expectedStatuses = {texts.Text(51)};
@@ -126,12 +131,13 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
   for (const std::string& name : written) expectedStatuses.push_back(texts.Text(35) + name);
   EXPECT_EQ(ui_.statuses, expectedStatuses);
   // Solid: one step per written file; volumes: one per record.
-  EXPECT_EQ(ui_.steps, GetParam() == FileLayoutKind::Solid ? 7 : 11);
+  EXPECT_EQ(ui_.steps, GetParam() == FileLayoutKind::Solid ? 7 : 12);
   EXPECT_TRUE(ui_.warnings.empty());
 
   // Nothing beside the destinations: no temporary file survived, not even beside the folder
   // that could not be replaced.
-  const std::vector<std::string> expectedFiles = {"earlier.txt",          "in-use.txt",       "keep.txt",
+  const std::vector<std::string> expectedFiles = {"earlier.txt",          "in-use-mode-2.txt", "in-use.txt",
+                                                  "keep.txt",
                                                   "last.bin",             "one-millisecond-later.txt",
                                                   "replace.txt",          "same-millisecond.txt",
                                                   "unknown-mode.txt",     "unrecorded.txt"};
