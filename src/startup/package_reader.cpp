@@ -14,10 +14,10 @@ namespace {
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 
-// A section body grows only as decoded bytes really arrive, but a crafted stream can expand far
-// beyond any real configuration; this bound stays well above what LZMA makes of real data.
+// A section body grows only as decoded bytes really arrive, but a section may not claim more
+// than its stream could expand to: LZMA's own ceiling is about 7000:1 (long runs of one byte).
 constexpr uint64_t kSectionExpansionAllowance = 1u << 20;
-constexpr uint64_t kSectionExpansionRatio = 1024;
+constexpr uint64_t kSectionExpansionRatio = 8192;
 
 [[noreturn]] void Damaged(const char* what) { throw PackageDamaged(what); }
 

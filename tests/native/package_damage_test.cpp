@@ -34,6 +34,17 @@ TEST(PackageDamage, GoodPackagesAndFixtureEditsReadCleanly) {
   EXPECT_EQ(read.Tables.FileEntries.size(), 3u * 4u);
 }
 
+// A mostly blank background picture compresses about as far as LZMA can; it is no damage.
+TEST(PackageDamage, SectionAtTheCompressionCeilingIsAccepted) {
+  builder::PackageProject project;
+  project.setupStreamCompression.level = 9;
+  project.setupStreamCompression.dictionarySize = 16u << 20;
+  project.sections.push_back({section::BackgroundBitmap, Bytes(16u << 20, 0)});
+  const Bytes package = BuildBytes(project);
+  ASSERT_LT(package.size(), (16u << 20) / 4000);  // far beyond 1024:1
+  EXPECT_TRUE(ReadsCleanly(package));
+}
+
 TEST(PackageDamage, EveryNamedCaseIsRejected) {
   const Bytes good = BuildBytes(GoodPackages().front().project);
   for (const auto& c : DamageCases()) ExpectRejected(c.damage(good), c.name);
