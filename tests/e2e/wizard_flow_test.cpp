@@ -1,0 +1,195 @@
+// The page flow of a running setup, watched and driven from outside through its windows:
+// the sequences, Back, the keyboard, cancelling and closing, and the start message.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "process_helpers.h"
+#include "startup/exit_code.h"
+#include "startup/setting_index.h"
+#include "ui/control_ids.h"
+#include "wizard_run.h"
+#include "wizard_window.h"
+
+namespace {
+
+namespace id = setup::ui::id;
+namespace setting = setup::setting;
+using setup::ExitCode;
+using namespace wizard_e2e;
+
+constexpr DWORD kNoBoxWaitMs = 1500;
+
+DWORD Code(ExitCode code) { return static_cast<DWORD>(code); }
+
+struct Wizard {
+  HWND window;
+  HWND Control(int controlId) const { return ControlOf(window, controlId); }
+  bool OnPanel(int panel) const {
+    return WaitFor([&] { return VisiblePanel(window) == panel; }, 10000);
+  }
+};
+
+TEST(WizardFlow, WithoutOptionalPagesTheInstallationStartsWithoutAClick) {
+  WizardRun run(FlowProject({}));
+  HWND box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr) << "the closing message of a run without finish page";
+  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(83));
+  EXPECT_EQ(e2e::WindowText(box), "Flow Test Setup");
+  EXPECT_TRUE(e2e::FileExists(run.AppFolder() + "\\readme.txt"));
+  e2e::PressOk(box);
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
+  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+}
+
+TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
+  WizardRun run(FlowProject({setting::ShowWelcomePage, setting::ShowFolderPage, setting::ShowFinishPage}));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  HWND next = w.Control(id::NextButton), back = w.Control(id::BackButton), cancel = w.Control(id::CancelButton);
+
+  ASSERT_TRUE(w.OnPanel(id::WelcomePanel));
+  EXPECT_EQ(TextOf(next), run.Text(23));
+  EXPECT_FALSE(OwnVisible(back));
+  SaveScreenshot(w.window, "flow-0-welcome");
+
+  Click(next);
+  ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+  EXPECT_EQ(TextOf(next), run.Text(26)) << "the page before the installation";
+  EXPECT_TRUE(OwnVisible(back));
+  EXPECT_TRUE(Enabled(back));
+  EXPECT_EQ(TextOf(w.Control(id::FolderEdit)), run.AppFolder());
+
+  Click(back);
+  ASSERT_TRUE(w.OnPanel(id::WelcomePanel));
+  EXPECT_EQ(TextOf(next), run.Text(23));
+
+  PostKey(next, VK_RETURN);
+  ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+  PostKey(w.Control(id::FolderEdit), VK_RETURN);  // Enter anywhere presses Next
+  ASSERT_TRUE(w.OnPanel(id::WelcomePanel)) << "the finish page shares the welcome panel";
+  ASSERT_TRUE(WaitFor([&] { return TextOf(next) == run.Text(41); }));
+  EXPECT_FALSE(OwnVisible(back));
+  EXPECT_FALSE(Enabled(cancel));
+  EXPECT_TRUE(Enabled(next));
+  EXPECT_EQ(TextOf(w.Control(id::WelcomeTitle)), run.Text(6));
+  EXPECT_TRUE(e2e::FileExists(run.AppFolder() + "\\readme.txt"));
+  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+
+  PostKey(next, VK_ESCAPE);  // Cancel is disabled on the finish page: no question
+  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
+  Click(next);
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
+}
+
+TEST(WizardFlow, CancelAsksAndOnlyYesEnds) {
+  WizardRun run(FlowProject({setting::ShowWelcomePage, setting::ShowLicensePage}));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  Click(w.Control(id::NextButton));
+  ASSERT_TRUE(w.OnPanel(id::LicensePanel));
+
+  Click(w.Control(id::CancelButton));
+  HWND box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(46));
+  EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
+  PressBoxButton(box, IDNO);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  EXPECT_FALSE(run.Child().WaitForExit(300).has_value());
+  EXPECT_EQ(VisiblePanel(w.window), id::LicensePanel);
+  EXPECT_TRUE(e2e::FolderExists(InstFolder())) << "the license document is still there";
+
+  PostKey(w.Control(id::NextButton), VK_ESCAPE);
+  box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr) << "Esc presses Cancel";
+  PressBoxButton(box, IDYES);
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
+  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+  EXPECT_FALSE(e2e::FileExists(run.AppFolder() + "\\readme.txt"));
+}
+
+TEST(WizardFlow, NoCancelRefusesEveryCloseRequest) {
+  WizardRun run(FlowProject({setting::ShowWelcomePage, setting::ShowFinishPage}), "/NC");
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  // The window shows before its set-up ends; Cancel is disabled at the end of it.
+  EXPECT_TRUE(WaitFor([&] { return !Enabled(w.Control(id::CancelButton)); }));
+  PostKey(w.Control(id::NextButton), VK_ESCAPE);
+  PostMessageA(w.window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
+  EXPECT_EQ(run.Child().WaitForExit(0), std::nullopt);
+  Click(w.Control(id::NextButton));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == run.Text(41); }));
+  PostMessageA(w.window, WM_CLOSE, 0, 0);  // refused on the finish page too
+  EXPECT_FALSE(run.Child().WaitForExit(kNoBoxWaitMs).has_value());
+  Click(w.Control(id::NextButton));
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
+}
+
+TEST(WizardFlow, OnTheFinishPageTheCloseBoxEndsWithoutAsking) {
+  WizardRun run(FlowProject({setting::ShowWelcomePage, setting::ShowFinishPage}));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  Click(w.Control(id::NextButton));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == run.Text(41); }));
+  PostMessageA(w.window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(run.Child().WaitForExit(5000), Code(ExitCode::Finished));
+}
+
+TEST(WizardFlow, ACloseRequestDuringALongInstallationEndsItAtOnce) {
+  setup::builder::PackageProject project = FlowProject({setting::ShowWelcomePage, setting::ShowFinishPage});
+  project.fileDataCompression.compressed = false;
+  for (int i = 0; i < 4; ++i) {
+    setup::builder::FileDefinition large;
+    large.bytes = std::vector<uint8_t>(48u << 20, static_cast<uint8_t>(i));
+    large.destination = "@$&%04\\large" + std::to_string(i) + ".bin";
+    project.files.push_back(std::move(large));
+  }
+  WizardRun run(std::move(project));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  Click(w.Control(id::NextButton));
+  ASSERT_TRUE(w.OnPanel(id::InstallPanel));
+  EXPECT_TRUE(Enabled(w.Control(id::CancelButton))) << "Cancel stays enabled while installing";
+  EXPECT_FALSE(Enabled(w.Control(id::NextButton)));
+  EXPECT_FALSE(Enabled(w.Control(id::BackButton)));
+  PostMessageA(w.window, WM_CLOSE, 0, 0);
+  HWND box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(46));
+  PressBoxButton(box, IDYES);
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
+  EXPECT_FALSE(e2e::FileExists(run.AppFolder() + "\\large3.bin")) << "the installation did not go on";
+  e2e::RemoveTree(InstFolder());
+}
+
+TEST(WizardFlow, TheStartMessageAppearsOnceOwnedByTheWizard) {
+  setup::builder::PackageProject project = FlowProject({setting::ShowWelcomePage});
+  project.Set(setting::StartMessage, "Before you start: close other programs.");
+  WizardRun run(std::move(project));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  HWND box = e2e::WaitForMessageBox(run.Pid(), 5000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(e2e::MessageBoxText(box), "Before you start: close other programs.");
+  EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
+  e2e::PressOk(box);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr) << "shown once";
+
+  Click(w.Control(id::CancelButton));
+  box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr);
+  PressBoxButton(box, IDYES);
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
+}
+
+TEST(WizardFlow, WithoutStartMessageNoBoxAppears) {
+  WizardRun run(FlowProject({setting::ShowWelcomePage}));
+  ASSERT_NE(WaitForWizard(run.Pid()), nullptr);
+  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
+}
+
+}  // namespace

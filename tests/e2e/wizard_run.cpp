@@ -1,0 +1,37 @@
+#include "wizard_run.h"
+
+#include "package_writer.h"
+#include "startup/setting_index.h"
+#include "wizard_window.h"
+
+namespace wizard_e2e {
+
+namespace setting = setup::setting;
+
+setup::builder::PackageProject FlowProject(std::initializer_list<int> flags) {
+  setup::builder::PackageProject project;
+  for (int flag : flags) project.Set(flag, "1");
+  project.Set(setting::SetupTitle, "Flow Test Setup");
+  setup::builder::FileDefinition readme;
+  const std::string text = "read me";
+  readme.bytes = std::vector<uint8_t>(text.begin(), text.end());
+  readme.destination = "@$&%04\\readme.txt";
+  readme.fileTime = kFileTime;
+  project.files.push_back(readme);
+  return project;
+}
+
+WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& options)
+    : project_(std::move(project)), appFolder_(scratch_.Path() + "app"), child_([&] {
+        project_.Set(setting::DefaultInstallDir, appFolder_);
+        const std::string package = scratch_.Path() + "package.exe";
+        setup::builder::BuildPackageFile(project_, package);
+        return e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE),
+                                        "\"" + package + "\"" + (options.empty() ? "" : " " + options));
+      }()) {}
+
+std::string WizardRun::Text(int number) const { return EnglishText(project_, number); }
+
+std::string InstFolder() { return e2e::TempFolder() + "$inst"; }
+
+}  // namespace wizard_e2e

@@ -1,0 +1,40 @@
+#pragma once
+// Watching and driving a running wizard from another process, only through its windows:
+// controls by their IDs, their state, button presses, keys and photographs.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "package_project.h"
+
+namespace wizard_e2e {
+
+// The visible wizard window of the process, or null when none appeared in time.
+HWND WaitForWizard(DWORD processId, DWORD timeoutMs = 20000);
+// Whether the process shows any top-level window right now.
+bool ShowsAnyWindow(DWORD processId);
+
+HWND ControlOf(HWND wizard, int id);
+std::string TextOf(HWND hwnd);
+// The control's own visibility flag, whatever its parents show.
+bool OwnVisible(HWND hwnd);
+bool Enabled(HWND hwnd);
+// The control ID of the one page panel on display; 0 when none or several.
+int VisiblePanel(HWND wizard);
+
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
+// Posted, so a handler that runs long (the installation) does not hold up the test.
+void Click(HWND button);
+void PostKey(HWND target, WPARAM key);
+// Presses the message box button with this ID (IDYES, IDNO, IDOK).
+bool PressBoxButton(HWND box, int buttonId);
+
+// Saves the window as screenshots/<name>.png beside the test program.
+bool SaveScreenshot(HWND window, const std::string& name);
+
+// Language text n of the builder's English texts.
+std::string EnglishText(const setup::builder::PackageProject& project, int number);
+
+}  // namespace wizard_e2e
