@@ -1,0 +1,105 @@
+// Every page of the demo product's setup, clicked through from outside and photographed:
+// screenshots/demo-*.png beside the test program. With DEMO_SETUP_EXE set, the setup file it
+// names is run as it is (the demo script), and its installation is left in place.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "package_writer.h"
+#include "process_helpers.h"
+#include "project_file.h"
+#include "startup/exit_code.h"
+#include "startup/setting_index.h"
+#include "ui/control_ids.h"
+#include "wizard_window.h"
+
+namespace {
+
+namespace id = setup::ui::id;
+using namespace wizard_e2e;
+
+std::string DemoProjectPath() {
+  std::string source = __FILE__;  // tests/e2e/ of the source tree
+  source = source.substr(0, source.find_last_of("/\\"));
+  source = source.substr(0, source.find_last_of("/\\"));
+  source = source.substr(0, source.find_last_of("/\\"));
+  return e2e::DosPath(source + "/samples/demo/project.json");
+}
+
+void Photograph(HWND window, const std::string& name) {
+  EXPECT_TRUE(SaveScreenshot(window, "demo-" + name)) << name;
+}
+
+TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
+  setup::builder::PackageProject project = setup::builder::ReadProjectFile(DemoProjectPath());
+  e2e::ScratchFolder scratch;
+  const char* givenSetup = std::getenv("DEMO_SETUP_EXE");
+  std::string program, arguments;
+  if (givenSetup && *givenSetup) {
+    program = givenSetup;
+  } else {
+    // A few large stored files keep the installing page up long enough to be photographed.
+    project.fileDataCompression.compressed = false;
+    for (int i = 0; i < 3; ++i) {
+      setup::builder::FileDefinition data;
+      data.bytes = std::vector<uint8_t>(40u << 20, static_cast<uint8_t>(i));
+      data.destination = "@$&%04\\data\\part" + std::to_string(i) + ".bin";
+      project.files.push_back(std::move(data));
+    }
+    program = e2e::DosPath(SETUPRT_EXE);
+    const std::string package = scratch.Path() + "demo.pkg";
+    setup::builder::BuildPackageFile(project, package);
+    arguments = "\"" + package + "\" \"/P=" + scratch.Path() + "Demo Product\"";
+  }
+  e2e::ChildProcess child = e2e::ChildProcess::Start(program, arguments);
+  ASSERT_TRUE(child.Started());
+  HWND wizard = WaitForWizard(child.Id());
+  ASSERT_NE(wizard, nullptr);
+  auto control = [wizard](int controlId) { return ControlOf(wizard, controlId); };
+  auto text = [&project](int number) { return EnglishText(project, number); };
+
+  HWND box = e2e::WaitForMessageBox(child.Id(), 5000);
+  ASSERT_NE(box, nullptr) << "the start message";
+  Photograph(box, "00-start-message");
+  e2e::PressOk(box);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+
+  struct Page {
+    const char* name;
+    int panel;
+  };
+  std::string installFolder;
+  const Page pages[] = {{"01-welcome", id::WelcomePanel}, {"02-license", id::LicensePanel},
+                        {"03-information", id::InfoPanel}, {"04-folder", id::FolderPanel},
+                        {"05-group", id::GroupPanel},     {"06-shortcuts", id::ShortcutPanel},
+                        {"07-ready", id::ReadyPanel}};
+  for (const Page& page : pages) {
+    ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == page.panel; })) << page.name;
+    Photograph(wizard, page.name);
+    if (page.panel == id::FolderPanel) installFolder = TextOf(control(id::FolderEdit));
+    Click(control(id::NextButton));
+  }
+  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::InstallPanel; }));
+  Photograph(wizard, "08-installing");
+  ASSERT_TRUE(WaitFor([&] { return TextOf(control(id::NextButton)) == text(41); }, 60000));
+  EXPECT_TRUE(OwnVisible(control(id::RunProgramBox)));
+  EXPECT_TRUE(OwnVisible(control(id::OpenDocumentBox)));
+  Photograph(wizard, "09-finish");
+  Click(control(id::NextButton));
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  char module[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, module, MAX_PATH);
+  std::cout << "demo: installed into " << installFolder << "\n"
+            << "demo: screenshots in " << std::string(module).substr(0, std::string(module).find_last_of('\\') + 1)
+            << "screenshots\n";
+  if (!givenSetup || !*givenSetup) {
+    EXPECT_TRUE(e2e::FileExists(scratch.Path() + "Demo Product\\docs\\manual.txt"));
+    EXPECT_TRUE(e2e::FileExists(scratch.Path() + "Demo Product\\data\\part2.bin"));
+  }
+}
+
+}  // namespace
