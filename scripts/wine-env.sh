@@ -6,12 +6,20 @@ export WINEDEBUG=-all
 # No add-on download prompts (Mono, Gecko) in a fresh prefix.
 export WINEDLLOVERRIDES=mscoree,mshtml=
 
-# Made once and reused; a prefix that is present is taken as it is.
+# Made once and reused. Windows live on a Wine virtual desktop: without a window manager in
+# the virtual display, every window that hides makes Wine wait two seconds for one.
 ensure_wine_prefix() {
+  local configured=$WINEPREFIX/.setuprt-desktop
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "== creating the Wine prefix $WINEPREFIX"
     wineboot -i > "${build}wineboot.log" 2>&1
     wineserver -w
+  fi
+  if [ ! -f "$configured" ]; then
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f > /dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f > /dev/null 2>&1
+    wineserver -w
+    touch "$configured"
   fi
 }
 
