@@ -172,8 +172,10 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
   const FontPtr windowFont = MakeFont("Tahoma", -11);
   w.Window = std::make_unique<Form>(environment.Application, "*", Bounds{0, 0, 495, 359}, Form::kDialogFrame,
                                     windowFont);
-  const HICON icon = reinterpret_cast<HICON>(SendMessageA(environment.Application, WM_GETICON, ICON_BIG, 0));
-  if (icon) SendMessageA(w.Window->Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  for (WPARAM size : {ICON_BIG, ICON_SMALL}) {
+    const LPARAM icon = SendMessageA(environment.Application, WM_GETICON, size, 0);
+    if (icon) SendMessageA(w.Window->Handle(), WM_SETICON, size, icon);
+  }
 
   w.Images.Banner = ImageOf(environment.Package, 4);
   w.Images.Side = ImageOf(environment.Package, 5);

@@ -193,3 +193,44 @@ TEST(WizardFlow, WithoutStartMessageNoBoxAppears) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OwnedSearch {
+  HWND owner, except, found;
+};
+
+BOOL CALLBACK FindOwnedWindow(HWND hwnd, LPARAM data) {
+  auto* search = reinterpret_cast<OwnedSearch*>(data);
+  if (hwnd == search->except || GetWindow(hwnd, GW_OWNER) != search->owner) return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+// The start-up window: the other window that the application window owns besides the wizard.
+HWND StartupWindowBeside(HWND wizard) {
+  OwnedSearch search{GetWindow(wizard, GW_OWNER), wizard, nullptr};
+  EnumWindows(FindOwnedWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST(WizardFlow, MinimiseAndRestoreHideAndShowTheBackgroundWindow) {
+  WizardRun run(FlowProject({setting::ShowWelcomePage, setting::ShowBackgroundWindow}));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  HWND startup = StartupWindowBeside(w.window);
+  ASSERT_NE(startup, nullptr);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(startup) && IsZoomed(startup); }, 5000))
+      << "the activation of the application at the start shows it";
+  PostMessageA(w.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(w.window) != FALSE; }));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(startup); }, 5000));
+  PostMessageA(w.window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsIconic(w.window); }));
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(startup) && IsZoomed(startup); }, 5000))
+      << "shown maximised behind the restored wizard";
+  PostMessageA(w.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(startup); }, 5000));
+}
+
+}  // namespace

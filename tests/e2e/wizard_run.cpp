@@ -24,6 +24,8 @@ setup::builder::PackageProject FlowProject(std::initializer_list<int> flags) {
 WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& options)
     : project_(std::move(project)), appFolder_(scratch_.Path() + "app"), child_([&] {
         project_.Set(setting::DefaultInstallDir, appFolder_);
+        // Runs with documents leave the folder in place; each run starts without one.
+        e2e::RemoveTree(InstFolder());
         const std::string package = scratch_.Path() + "package.exe";
         setup::builder::BuildPackageFile(project_, package);
         return e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE),

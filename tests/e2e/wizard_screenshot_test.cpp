@@ -57,12 +57,14 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   }
   e2e::ChildProcess child = e2e::ChildProcess::Start(program, arguments);
   ASSERT_TRUE(child.Started());
-  HWND wizard = WaitForWizard(child.Id());
+  // A setup file is a launcher that starts the runtime: the wizard is the runtime's.
+  HWND wizard = WaitForWizard(givenSetup && *givenSetup ? 0 : child.Id());
   ASSERT_NE(wizard, nullptr);
+  const DWORD runtime = ProcessOf(wizard);
   auto control = [wizard](int controlId) { return ControlOf(wizard, controlId); };
   auto text = [&project](int number) { return EnglishText(project, number); };
 
-  HWND box = e2e::WaitForMessageBox(child.Id(), 5000);
+  HWND box = e2e::WaitForMessageBox(runtime, 5000);
   ASSERT_NE(box, nullptr) << "the start message";
   Photograph(box, "00-start-message");
   e2e::PressOk(box);

@@ -19,7 +19,9 @@ BOOL CALLBACK FindWindowOfProcess(HWND hwnd, LPARAM data) {
   auto* search = reinterpret_cast<WindowSearch*>(data);
   DWORD owner = 0;
   GetWindowThreadProcessId(hwnd, &owner);
-  if (owner != search->processId || !IsWindowVisible(hwnd)) return TRUE;
+  const bool processMatches =
+      search->processId ? owner == search->processId : owner != GetCurrentProcessId();
+  if (!processMatches || !IsWindowVisible(hwnd)) return TRUE;
   if (search->wizardOnly && !ControlOf(hwnd, id::NextButton)) return TRUE;
   search->found = hwnd;
   return FALSE;
@@ -50,6 +52,12 @@ HWND WaitForWizard(DWORD processId, DWORD timeoutMs) {
       },
       timeoutMs);
   return wizard;
+}
+
+DWORD ProcessOf(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process;
 }
 
 bool ShowsAnyWindow(DWORD processId) {

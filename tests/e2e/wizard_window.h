@@ -11,8 +11,10 @@
 
 namespace wizard_e2e {
 
-// The visible wizard window of the process, or null when none appeared in time.
+// The visible wizard window of the process (0: of any other process, such as the runtime a
+// launcher started), or null when none appeared in time.
 HWND WaitForWizard(DWORD processId, DWORD timeoutMs = 20000);
+DWORD ProcessOf(HWND window);
 // Whether the process shows any top-level window right now.
 bool ShowsAnyWindow(DWORD processId);
 

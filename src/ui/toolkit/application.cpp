@@ -1,6 +1,7 @@
 #include "ui/toolkit/application.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/form.h"
@@ -36,6 +37,7 @@ Application::Application() {
 
 Application::~Application() {
   if (hwnd_) DestroyWindow(hwnd_);
+  if (icon_) DestroyIcon(icon_);
 }
 
 void Application::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
@@ -46,9 +48,14 @@ std::string Application::Caption() const {
   return text;
 }
 
-void Application::SetIcon(HICON icon) {
+void Application::SetIconFrom(const std::string& file) {
+  // ExtractIconA answers 1 for a file that is not an image with icons.
+  const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), file.c_str(), 0);
+  if (reinterpret_cast<UINT_PTR>(icon) <= 1) return;
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  if (icon_) DestroyIcon(icon_);
+  icon_ = icon;
 }
 
 void Application::SetTaskbarButtonVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }

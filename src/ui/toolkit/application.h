@@ -19,8 +19,9 @@ class Application {
   HWND Handle() const { return hwnd_; }
   void SetCaption(const std::string& caption);
   std::string Caption() const;
-  // The icon is owned by the caller and must outlive the window.
-  void SetIcon(HICON icon);
+  // The first icon stored in `file` (the package file); a file without icons keeps the
+  // default one.
+  void SetIconFrom(const std::string& file);
   // Shows or hides the taskbar button (hidden in silent runs).
   void SetTaskbarButtonVisible(bool visible);
 
@@ -31,6 +32,7 @@ class Application {
 
  private:
   HWND hwnd_;
+  HICON icon_ = nullptr;
 };
 
 }  // namespace setup::ui
