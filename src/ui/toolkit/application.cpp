@@ -42,12 +42,6 @@ Application::~Application() {
 
 void Application::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
 
-std::string Application::Caption() const {
-  std::string text(static_cast<size_t>(GetWindowTextLengthA(hwnd_)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(hwnd_, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 void Application::SetIconFrom(const std::string& file) {
   // ExtractIconA answers 1 for a file that is not an image with icons.
   const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), file.c_str(), 0);

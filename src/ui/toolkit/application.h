@@ -18,7 +18,6 @@ class Application {
 
   HWND Handle() const { return hwnd_; }
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
   // The first icon stored in `file` (the package file); a file without icons keeps the
   // default one.
   void SetIconFrom(const std::string& file);

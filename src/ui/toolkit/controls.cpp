@@ -166,8 +166,6 @@ int ListView::SelectedIndex() const {
   return static_cast<int>(SendMessageA(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
-void ListView::EnsureVisible(int index) { SendMessageA(Handle(), LVM_ENSUREVISIBLE, index, FALSE); }
-
 void ListView::SetItemTextColor(uint32_t color) {
   SendMessageA(Handle(), LVM_SETTEXTCOLOR, 0, ResolveColor(color));
   Invalidate();

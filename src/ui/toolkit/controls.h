@@ -104,7 +104,6 @@ class ListView : public Control {
   int ItemCount() const;
   std::string ItemText(int index) const;
   int SelectedIndex() const;
-  void EnsureVisible(int index);
   void SetItemTextColor(uint32_t color);
   bool IsTabStop() const override { return true; }
   LRESULT OnNotify(const NMHDR& header) override;

@@ -119,9 +119,7 @@ bool Form::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(Handle(), &client);
-      HDC dc = reinterpret_cast<HDC>(wParam);
-      FillRect(dc, &client, SolidBrushFor(Color()));
-      if (OnPaintBackground) OnPaintBackground(dc, client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, SolidBrushFor(Color()));
       result = 1;
       return true;
     }

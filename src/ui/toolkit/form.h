@@ -31,7 +31,6 @@ class Form : public Container {
   void CenterOnScreen();
   // The window rectangle with its frame, in screen pixels.
   RECT OuterRect() const;
-  void Minimize() { ShowWindow(Handle(), SW_MINIMIZE); }
   void ShowMaximized() { ShowWindow(Handle(), SW_SHOWMAXIMIZED); }
   void PostCloseRequest() { PostMessageA(Handle(), WM_CLOSE, 0, 0); }
 
@@ -52,8 +51,6 @@ class Form : public Container {
   std::function<void()> OnShow;
   std::function<void()> OnMouseDown;
   std::function<void()> OnMouseUp;
-  // Painted over the colour when set (the full-screen background of the start-up window).
-  std::function<void(HDC dc, const RECT& client)> OnPaintBackground;
 
  protected:
   bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

@@ -17,7 +17,6 @@ class OneShotTimer {
   // The handler runs once, about `milliseconds` from now; a second Start replaces the first.
   void Start(UINT milliseconds, std::function<void()> handler);
   void Stop();
-  bool Running() const { return id_ != 0; }
 
  private:
   static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD);
