@@ -75,45 +75,32 @@ void ShowStartupBackground(WizardRecord& w) {
   }
 }
 
-void FillPageTexts(WizardRecord& w) {
+// The texts and documents of one page of the sequence.
+void FillPage(WizardRecord& w, PageKind kind) {
   const WizardEnvironment& env = w.Env;
-  auto add = [&w](PageKind kind) { w.PageSequence.push_back(kind); };
-  if (env.IsSet(setting::ShowWelcomePage)) {
-    add(PageKind::Welcome);
-    w.WelcomeTitle->SetText(env.Text(1));
-    w.WelcomeText->SetText(env.Text(2));
-  }
-  if (env.IsSet(setting::ShowLicensePage)) {
-    add(PageKind::License);
-    w.LicenseLabel->SetText(env.Text(18));
-    w.LicenseViewer->LoadRtfFile(env.TempFolder.FilePath(15));
-  }
-  if (env.IsSet(setting::ShowInfoPage)) {
-    add(PageKind::Info);
-    w.InfoLabel->SetText(env.Text(82));
-    w.InfoViewer->LoadRtfFile(env.TempFolder.FilePath(16));
-  }
-  if (env.IsSet(setting::ShowFolderPage)) {
-    add(PageKind::Folder);
-    w.FolderFrame->SetText(env.Text(29));
-    w.FolderLabel->SetText(env.Text(3));
-  }
-  if (env.IsSet(setting::CreateProgramGroup)) {
-    if (env.IsSet(setting::ShowGroupPage)) {
-      add(PageKind::Group);
+  switch (kind) {
+    case PageKind::Welcome:
+      w.WelcomeTitle->SetText(env.Text(1));
+      w.WelcomeText->SetText(env.Text(2));
+      break;
+    case PageKind::License:
+      w.LicenseLabel->SetText(env.Text(18));
+      w.LicenseViewer->LoadRtfFile(env.TempFolder.FilePath(15));
+      break;
+    case PageKind::Info:
+      w.InfoLabel->SetText(env.Text(82));
+      w.InfoViewer->LoadRtfFile(env.TempFolder.FilePath(16));
+      break;
+    case PageKind::Folder:
+      w.FolderFrame->SetText(env.Text(29));
+      w.FolderLabel->SetText(env.Text(3));
+      break;
+    case PageKind::Group:
       w.NoGroupBox->SetText(env.Text(28));
       w.GroupLabel->SetText(env.Text(19));
       FillGroupList(w);
-    }
-    w.GroupEdit->SetText(env.Setting(setting::DefaultGroupName));
-  }
-  if (env.IsSet(setting::OfferShortcutOptions)) {
-    w.DesktopShortcutBox->SetVisible(env.IsSet(setting::OfferDesktopShortcut));
-    w.StartMenuShortcutBox->SetVisible(env.IsSet(setting::OfferStartMenuShortcut));
-    w.QuickLaunchShortcutBox->SetVisible(env.IsSet(setting::OfferQuickLaunchShortcut) &&
-                                         !FolderValue(env.Install, 7).empty());
-    if (env.IsSet(setting::ShowShortcutPage)) {
-      add(PageKind::Shortcut);
+      break;
+    case PageKind::Shortcut: {
       w.ShortcutLabel->SetText(env.Text(50));
       w.DesktopShortcutBox->SetText(env.Text(31));
       w.StartMenuShortcutBox->SetText(env.Text(32));
@@ -122,15 +109,28 @@ void FillPageTexts(WizardRecord& w) {
                                         w.QuickLaunchShortcutBox->Visible());
       w.StartMenuShortcutBox->SetTop(tops[1]);
       w.QuickLaunchShortcutBox->SetTop(tops[2]);
+      break;
     }
+    case PageKind::Ready:
+      w.ReadyLabel->SetText(env.Text(4));
+      break;
+    default:
+      break;
   }
-  if (env.IsSet(setting::ShowReadyPage)) {
-    add(PageKind::Ready);
-    w.ReadyLabel->SetText(env.Text(4));
+}
+
+void FillPageTexts(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  w.PageSequence = BuildPageSequence(env.Settings());
+  if (env.IsSet(setting::CreateProgramGroup)) w.GroupEdit->SetText(env.Setting(setting::DefaultGroupName));
+  // Offered boxes are known before the shortcut page closes up the visible ones.
+  if (env.IsSet(setting::OfferShortcutOptions)) {
+    w.DesktopShortcutBox->SetVisible(env.IsSet(setting::OfferDesktopShortcut));
+    w.StartMenuShortcutBox->SetVisible(env.IsSet(setting::OfferStartMenuShortcut));
+    w.QuickLaunchShortcutBox->SetVisible(env.IsSet(setting::OfferQuickLaunchShortcut) &&
+                                         !FolderValue(env.Install, 7).empty());
   }
-  add(PageKind::Installing);
-  if (env.IsSet(setting::ShowFinishPage)) add(PageKind::Finish);
-  add(PageKind::Exit);
+  for (PageKind kind : w.PageSequence) FillPage(w, kind);
 }
 
 void InitInstallMode(WizardRecord& w) {

@@ -18,10 +18,12 @@ PageTexts TextsOf(PageKind kind) {
   return {0, 0, 0};
 }
 
+void AddPage(std::vector<PageKind>& sequence, PageKind kind) { sequence.push_back(kind); }
+
 std::vector<PageKind> BuildPageSequence(const SetupSettings& settings) {
   std::vector<PageKind> sequence;
   auto addIf = [&](bool condition, PageKind kind) {
-    if (condition) sequence.push_back(kind);
+    if (condition) AddPage(sequence, kind);
   };
   addIf(settings.IsOptionSet(setting::ShowWelcomePage), PageKind::Welcome);
   addIf(settings.IsOptionSet(setting::ShowLicensePage), PageKind::License);
@@ -32,9 +34,9 @@ std::vector<PageKind> BuildPageSequence(const SetupSettings& settings) {
   addIf(settings.IsOptionSet(setting::OfferShortcutOptions) && settings.IsOptionSet(setting::ShowShortcutPage),
         PageKind::Shortcut);
   addIf(settings.IsOptionSet(setting::ShowReadyPage), PageKind::Ready);
-  sequence.push_back(PageKind::Installing);
+  AddPage(sequence, PageKind::Installing);
   addIf(settings.IsOptionSet(setting::ShowFinishPage), PageKind::Finish);
-  sequence.push_back(PageKind::Exit);
+  AddPage(sequence, PageKind::Exit);
   return sequence;
 }
 

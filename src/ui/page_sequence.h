@@ -40,6 +40,9 @@ constexpr bool ShowsBannerRow(PageKind kind) {
   return static_cast<uint8_t>(kind) >= 1 && static_cast<uint8_t>(kind) <= 8;
 }
 
+// Appends one page at the end of the sequence.
+void AddPage(std::vector<PageKind>& sequence, PageKind kind);
+
 // Always ends with the installing page, the finish page when enabled, and the exit page.
 std::vector<PageKind> BuildPageSequence(const SetupSettings& settings);
 
