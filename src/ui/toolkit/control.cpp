@@ -34,6 +34,12 @@ Control::Control(Container* parent, int id) : parent_(parent), id_(id) {
   if (parent_) font_ = parent_->GetFont();
 }
 
+Control::~Control() {
+  if (!hwnd_ || !IsWindow(hwnd_)) return;
+  if (original_) SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+  RemovePropA(hwnd_, kControlProperty);
+}
+
 Form* Control::RootForm() const {
   const Control* control = this;
   while (control->parent_) control = control->parent_;

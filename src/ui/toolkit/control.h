@@ -28,7 +28,8 @@ class Form;
 
 class Control {
  public:
-  virtual ~Control() = default;
+  // Detaches the object from its window; the window itself belongs to its parent.
+  virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 

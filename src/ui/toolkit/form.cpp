@@ -33,6 +33,8 @@ Form::Form(HWND owner, const std::string& caption, const Bounds& client, Frame f
   SetFont(std::move(font));
 }
 
+Form::~Form() { DestroyWindow(Handle()); }
+
 void Form::CenterOnScreen() {
   const RECT outer = OuterRect();
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;

@@ -27,6 +27,8 @@ class Form : public Container {
 
   // Created hidden; `clientWidth` x `clientHeight` is the client area.
   Form(HWND owner, const std::string& caption, const Bounds& client, Frame frame, FontPtr font);
+  // The window goes with its object (and takes its child windows along).
+  ~Form() override;
 
   void CenterOnScreen();
   // The window rectangle with its frame, in screen pixels.
