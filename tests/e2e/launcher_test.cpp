@@ -1,6 +1,7 @@
 // The launcher at the front of a setup file: it runs the runtime it carries with its own path
 // first and the user's arguments unchanged after it, passes the exit code on and leaves
-// nothing behind; a setup file without a sound trailer and payload ends with the error box.
+// nothing behind; an uninstaller's launcher lets go of its file at once; a setup file without
+// a sound trailer and payload ends with the error box.
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,10 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCodeOn) {
   ASSERT_FALSE(LauncherImage().empty());
   ASSERT_FALSE(RecorderImage().empty());
-  for (const uint8_t marker : {setup::kSetupMarker, setup::kUninstallMarker}) {
-    SCOPED_TRACE(marker);
+  {
     ScratchFolder scratch;
     const std::string setupFile = scratch.Path() + "my setup.exe";
-    ASSERT_TRUE(e2e::WriteFileBytes(setupFile, SetupFile(RecorderImage(), marker)));
+    ASSERT_TRUE(e2e::WriteFileBytes(setupFile, SetupFile(RecorderImage(), setup::kSetupMarker)));
     const std::string record = scratch.Path() + "record.txt";
     const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
     const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "7");
@@ -80,6 +80,24 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
     EXPECT_FALSE(e2e::FileExists(extracted));
     EXPECT_FALSE(e2e::FolderExists(extracted.substr(0, extracted.find_last_of('\\'))));
   }
+}
+
+// The removal deletes Uninstall.exe while the runtime runs; Windows refuses that for a
+// program that is still running, so the launcher must not wait.
+TEST(Launcher, AnUninstallerLetsGoOfItsFileWhileTheRuntimeRuns) {
+  ScratchFolder scratch;
+  const std::string uninstaller = scratch.Path() + "Uninstall.exe";
+  const std::vector<uint8_t> deleter = e2e::ReadFileBytes(e2e::DosPath(STAND_IN_DELETER_EXE));
+  ASSERT_TRUE(e2e::WriteFileBytes(uninstaller, SetupFile(deleter, setup::kUninstallMarker)));
+  const std::string record = scratch.Path() + "record.txt";
+  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+
+  ChildProcess child = ChildProcess::Start(uninstaller, "/S");
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  for (int i = 0; i < 300 && !e2e::FileExists(record); ++i) Sleep(100);
+  EXPECT_EQ(e2e::ReadFileText(record), "deleted");
+  EXPECT_FALSE(e2e::FileExists(uninstaller));
 }
 
 struct DamagedCase {

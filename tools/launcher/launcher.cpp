@@ -1,7 +1,7 @@
 // The launcher at the front of every setup file and uninstaller: it carries the runtime as
 // its payload, puts it into a fresh private folder, runs it with the launcher's own path as
 // argument 1 (followed by the user's arguments), waits for it, removes it again and passes
-// its exit code on.
+// its exit code on. An uninstaller's launcher cannot wait: see EndForUninstaller.
 //
 // It travels inside every setup file and uninstaller, so it stays free of the C++ library:
 // fixed buffers with checked appends instead of strings.
@@ -91,6 +91,7 @@ bool ReadAt(HANDLE file, uint64_t offset, void* buffer, DWORD count) {
 struct PayloadRegion {
   uint64_t offset = 0;
   uint64_t length = 0;
+  bool uninstaller = false;
 };
 
 // The runtime image named by the trailer, when the trailer and the region are sound.
@@ -104,6 +105,7 @@ bool FindPayload(HANDLE file, PayloadRegion& region) {
   if (trailer.Marker != setup::kSetupMarker && trailer.Marker != setup::kUninstallMarker) return false;
   region.offset = trailer.PayloadOffset;
   region.length = trailer.PayloadLength;
+  region.uninstaller = trailer.Marker == setup::kUninstallMarker;
   if (region.length < 2 || region.offset + region.length > trailerStart) return false;
   char signature[2];
   return ReadAt(file, region.offset, signature, sizeof(signature)) && signature[0] == 'M' && signature[1] == 'Z';
@@ -192,6 +194,16 @@ void RemoveRuntime(const char* folder, const char* runtime) {
   RemoveDirectoryA(folder);
 }
 
+// Windows refuses to delete a program while it runs, and the removal deletes Uninstall.exe,
+// this very file. So the launcher of an uninstaller ends as soon as the runtime runs, and
+// the runtime left in the temporary folder is handed to the next restart for removal (which
+// the system grants to administrators, who run most removals).
+[[noreturn]] void EndForUninstaller(const char* folder, const char* runtime) {
+  MoveFileExA(runtime, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+  MoveFileExA(folder, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+  ExitProcess(static_cast<UINT>(setup::ExitCode::Finished));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +211,7 @@ int main(int argc, char** argv) {
   PathText self;
   PathText folder;
   PathText runtime;
+  bool uninstaller = false;
   {
     // Closed before the runtime starts, so an uninstaller's file is not held open by us.
     const bool named = ReadOwnPath(self);
@@ -207,6 +220,7 @@ int main(int argc, char** argv) {
                                  : nullptr);
     PayloadRegion payload;
     if (!own || !FindPayload(own.Get(), payload)) Fail(setup::kCorruptedSetupText);
+    uninstaller = payload.uninstaller;
     if (!CreatePrivateFolder(folder)) Fail(kStartFailedText);
     runtime.Append(folder.CStr());
     runtime.Append(kRuntimeName);
@@ -235,6 +249,7 @@ int main(int argc, char** argv) {
   }
   const UniqueHandle process(started.hProcess);
   const UniqueHandle thread(started.hThread);
+  if (uninstaller) EndForUninstaller(folder.CStr(), runtime.CStr());
   WaitForSingleObject(process.Get(), INFINITE);
   DWORD exitCode = static_cast<DWORD>(setup::ExitCode::PackageDamaged);
   GetExitCodeProcess(process.Get(), &exitCode);
