@@ -16,6 +16,7 @@ ensure_wine_prefix() {
     wineserver -w
   fi
   if [ ! -f "$configured" ]; then
+    stop_wine_server
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f > /dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f > /dev/null 2>&1
     wineserver -w
@@ -23,6 +24,13 @@ ensure_wine_prefix() {
   fi
 }
 
-# A persistent server keeps every wine start quick; stop_wine_server ends it.
-start_wine_server() { wineserver -p; }
-stop_wine_server() { wineserver -k > /dev/null 2>&1 || true; }
+# A persistent server keeps every wine start quick. A server already running for the prefix
+# is ended first: its desktop may belong to a display that is gone.
+start_wine_server() {
+  stop_wine_server
+  wineserver -p
+}
+stop_wine_server() {
+  wineserver -k > /dev/null 2>&1 || true
+  wineserver -w > /dev/null 2>&1 || true
+}
