@@ -100,7 +100,9 @@ void FinishSetup(WizardRecord& w) {
   }
   if (env.IsSet(setting::OfferRestart) && w.RestartNowButton->Checked()) {
     EnableShutdownPrivilege();
-    ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0);
+    // Programs that answer are asked to close, so none loses unsaved work; only hung ones are
+    // ended by force.
+    ExitWindowsEx(EWX_REBOOT | EWX_FORCEIFHUNG, 0);
   }
   const auto& sequence = w.PageSequence;
   if (sequence.size() < 2 || sequence[sequence.size() - 2] != PageKind::Finish)

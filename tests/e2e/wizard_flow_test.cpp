@@ -155,6 +155,10 @@ TEST(WizardFlow, ACloseRequestDuringALongInstallationEndsItAtOnce) {
   EXPECT_TRUE(Enabled(w.Control(id::CancelButton))) << "Cancel stays enabled while installing";
   EXPECT_FALSE(Enabled(w.Control(id::NextButton)));
   EXPECT_FALSE(Enabled(w.Control(id::BackButton)));
+  // Clicks on the disabled buttons do nothing: a Next here would reach the finish page, where
+  // the close request below would end the run without asking.
+  Click(w.Control(id::NextButton));
+  Click(w.Control(id::BackButton));
   PostMessageA(w.window, WM_CLOSE, 0, 0);
   HWND box = e2e::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);

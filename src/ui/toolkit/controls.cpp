@@ -30,8 +30,10 @@ void PushButton::Click() {
   if (Enabled() && OnClick) OnClick();
 }
 
+// A click message can still reach a disabled button (BM_CLICK is sent to it directly); a
+// disabled button never acts.
 void PushButton::OnCommand(int code) {
-  if (code == BN_CLICKED && OnClick) OnClick();
+  if (code == BN_CLICKED && Enabled() && OnClick) OnClick();
 }
 
 HBRUSH PushButton::OnCtlColor(HDC) { return SolidBrushFor(Parent()->Color()); }
@@ -50,7 +52,7 @@ void CheckBox::SetChecked(bool checked) {
 }
 
 void CheckBox::OnCommand(int code) {
-  if (code == BN_CLICKED && OnClick) OnClick();
+  if (code == BN_CLICKED && Enabled() && OnClick) OnClick();
 }
 
 void CheckBox::FitToText() {
