@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "startup/setting_index.h"
@@ -27,6 +29,11 @@ std::string TextOf(HWND hwnd) {
 }
 
 bool OwnVisible(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Click(const WizardFixture& fixture, int control) {
+  SendMessageA(fixture.Find(control), BM_CLICK, 0, 0);
+  Application::ProcessMessages();
+}
 
 class WizardPagesTest : public testing::Test {
  protected:
@@ -194,6 +201,54 @@ TEST(WizardLayoutAdjustmentTest, WithoutSideAndBannerImagesTheTextsMoveLeft) {
   EXPECT_FALSE(OwnVisible(fixture.Find(id::DesktopShortcutBox)));
   EXPECT_EQ(rect(id::StartMenuShortcutBox).top, 128);
   fixture.Screenshot("no-side-image-welcome");
+}
+
+}  // namespace
+
+namespace {
+
+void SelectOnly(HWND list, int index) {
+  LVITEMA state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = 0;
+  SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+  if (index < 0) return;
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&state));
+}
+
+TEST(WizardGroupPageTest, ListChoiceNoGroupBoxAndEmptyName) {
+  WizardFixture fixture([](setup::SetupPackage& package) {
+    for (int page : {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage,
+                     setting::ShowFolderPage})
+      package.Tables.Settings.Set(page, "0");
+  });
+  ASSERT_EQ(fixture.Wizard().CurrentKind(), setup::ui::PageKind::Group);
+  HWND list = fixture.Find(id::GroupList), edit = fixture.Find(id::GroupEdit), next = fixture.Find(id::NextButton);
+  ASSERT_GT(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 0) << "the Start menu has program groups";
+  char first[MAX_PATH] = {};
+  LVITEMA item{};
+  item.pszText = first;
+  item.cchTextMax = MAX_PATH;
+  SendMessageA(list, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+
+  SelectOnly(list, 0);
+  SendMessageA(list, WM_KEYUP, VK_DOWN, 0);
+  EXPECT_EQ(TextOf(edit), std::string(first) + "\\Demo");
+  SelectOnly(list, -1);
+  SendMessageA(list, WM_KEYUP, VK_UP, 0);
+  EXPECT_EQ(TextOf(edit), "Demo") << "nothing selected: the default name alone";
+
+  SetWindowTextA(edit, "");
+  EXPECT_FALSE(IsWindowEnabled(next));
+  Click(fixture, id::NoGroupBox);
+  EXPECT_FALSE(IsWindowEnabled(edit));
+  EXPECT_FALSE(IsWindowEnabled(list));
+  EXPECT_FALSE(IsWindowEnabled(fixture.Find(id::GroupLabel)));
+  EXPECT_FALSE(IsWindowEnabled(next)) << "the box does not change Next";
+  Click(fixture, id::NoGroupBox);
+  EXPECT_TRUE(IsWindowEnabled(edit));
+  EXPECT_TRUE(IsWindowEnabled(list));
 }
 
 }  // namespace
