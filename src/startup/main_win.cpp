@@ -7,6 +7,12 @@
 #include "startup/end_process_win.h"
 #include "startup/setup_context_win.h"
 #include "startup/setup_driver_win.h"
+#include "install/install_context.h"
+#include "install/machine_folders_win.h"
+#include "ui/page_flow.h"
+#include "ui/startup_window.h"
+#include "ui/toolkit/application.h"
+#include "ui/wizard_record.h"
 
 int main(int argc, char** argv) {
   setup::RestrictDllSearchPath();
@@ -14,10 +20,20 @@ int main(int argc, char** argv) {
 
   // Lives until the process ends: every end goes through EndProcess, never back through here.
   setup::SetupContext context;
+  setup::ui::StartupWindow startupWindow(context.Application.Handle());
   setup::RunSetupDriver(context, arguments);
 
-  // The wizard plugs in here: build it on `context` and run the message loop. Until it exists
-  // a package that passed the driver ends as finished, cleaning up as every finished run does.
-  setup::RemoveTempWorkFolder(context.TempFolder);
+  // The uninstaller's page and removal are not built yet: such a run ends as finished.
+  if (!context.Run.InstallMode) {
+    setup::RemoveTempWorkFolder(context.TempFolder);
+    setup::EndProcess(setup::ExitCode::Finished);
+  }
+  const setup::WindowsMachineFolders machine;
+  setup::InstallContext install{context.Run, context.Package, machine, {}};
+  const auto wizard = setup::ui::BuildWizard(
+      {context.Application.Handle(), context.Run, context.Package, install, context.TempFolder, &startupWindow.Window()});
+  startupWindow.BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
+  // Every run ends inside the loop, through EndProcess.
+  setup::ui::Application::Run();
   setup::EndProcess(setup::ExitCode::Finished);
 }

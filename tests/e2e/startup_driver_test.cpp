@@ -57,7 +57,8 @@ TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   setup::builder::BuildPackageFile(project, setupFile);
   const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
 
-  ChildProcess child = ChildProcess::Start(setupFile, "");
+  // Silent, so the wizard installs at once and no closing message waits for a click.
+  ChildProcess child = ChildProcess::Start(setupFile, "/S");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_EQ(e2e::TempEntries("setup-"), extractedBefore);
