@@ -91,6 +91,7 @@ TEST(Launcher, AnUninstallerLetsGoOfItsFileWhileTheRuntimeRuns) {
   ASSERT_TRUE(e2e::WriteFileBytes(uninstaller, SetupFile(deleter, setup::kUninstallMarker)));
   const std::string record = scratch.Path() + "record.txt";
   const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
 
   ChildProcess child = ChildProcess::Start(uninstaller, "/S");
   ASSERT_TRUE(child.Started());
@@ -98,6 +99,15 @@ TEST(Launcher, AnUninstallerLetsGoOfItsFileWhileTheRuntimeRuns) {
   for (int i = 0; i < 300 && !e2e::FileExists(record); ++i) Sleep(100);
   EXPECT_EQ(e2e::ReadFileText(record), "deleted");
   EXPECT_FALSE(e2e::FileExists(uninstaller));
+
+  // The extracted runtime is left for the next restart; a test run cleans up after itself.
+  for (const std::string& name : e2e::TempEntries("setup-")) {
+    if (std::find(extractedBefore.begin(), extractedBefore.end(), name) != extractedBefore.end()) continue;
+    for (int i = 0; i < 50 && e2e::FolderExists(e2e::TempFolder() + name); ++i) {
+      e2e::RemoveTree(e2e::TempFolder() + name);
+      Sleep(100);
+    }
+  }
 }
 
 struct DamagedCase {
