@@ -9,7 +9,6 @@
 #include "base/win_handles.h"
 #include "startup/command_line.h"
 #include "startup/end_process_win.h"
-#include "startup/message_pump_win.h"
 #include "startup/package_reader.h"
 #include "startup/registry_lookup_win.h"
 #include "startup/setting_index.h"
@@ -72,7 +71,8 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
 
   std::unique_ptr<FileStream> packageFile = FileStream::Open(run.PackageFile, FileStream::Mode::Read);
   if (!packageFile) throw PackageDamaged("package file cannot be opened");
-  MemoryStream mainSection = ReadPackageFile(*packageFile, context.TempFolder.Path, context.Package, PumpPendingMessages);
+  MemoryStream mainSection = ReadPackageFile(*packageFile, context.TempFolder.Path, context.Package,
+                                               ui::Application::ProcessMessages);
   packageFile.reset();
   run.InstallMode = context.Package.Trailer.Marker == kSetupMarker;
 
