@@ -13,13 +13,12 @@
 #include "startup/registry_lookup_win.h"
 #include "startup/setting_index.h"
 #include "startup/shell_display_name_win.h"
+#include "startup/uninstall_log_copy_win.h"
 
 namespace setup {
 namespace {
 
 constexpr char kBuilderProgram[] = "..\\quenfold.exe";
-constexpr char kUninstallLogName[] = "Uninstall.ini";
-constexpr int kUninstallLogCopyNumber = 11;
 
 // The builder's "test" start. Its outcome is the builder's business, so a failed start is
 // not reported.
@@ -46,23 +45,9 @@ bool IsExistingFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The folder part of a path, with its separator; empty for a bare file name.
-std::string FolderOf(const std::string& path) {
-  const size_t separator = path.find_last_of("\\/:");
-  return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
-
 std::string UpperCaseAnsi(std::string text) {
   if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
   return text;
-}
-
-// A failed copy is left for the uninstaller start to notice: the copy is then missing.
-void CopyUninstallLog(SetupContext& context) {
-  RunState& run = context.Run;
-  run.UninstallLogCopy = context.TempFolder.FilePath(kUninstallLogCopyNumber);
-  const std::string log = FolderOf(run.PackageFile) + kUninstallLogName;
-  CopyFileA(log.c_str(), run.UninstallLogCopy.c_str(), FALSE);
 }
 
 void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
@@ -77,7 +62,8 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
   run.InstallMode = context.Package.Trailer.Marker == kSetupMarker;
 
   ReadSettingsAndValueRefs(mainSection, tables, LookUpRegistryString);
-  if (!run.InstallMode) CopyUninstallLog(context);
+  // A failed copy is for the uninstaller's start to notice: the copy is then missing.
+  if (!run.InstallMode) run.UninstallLogCopy = CopyUninstallLog(run.PackageFile, context.TempFolder);
   run.SilentMode = tables.Settings.IsOptionSet(setting::SilentByDefault);
   ApplyCommandLine(commandLine, run, tables.Settings, ShellDisplayName);
   ReadMainSectionLists(mainSection, tables);
