@@ -7,10 +7,7 @@
 #include "startup/end_process_win.h"
 #include "startup/setup_context_win.h"
 #include "startup/setup_driver_win.h"
-#include "install/install_context.h"
-#include "install/machine_folders_win.h"
 #include "ui/page_flow.h"
-#include "ui/startup_window.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
 
@@ -20,7 +17,6 @@ int main(int argc, char** argv) {
 
   // Lives until the process ends: every end goes through EndProcess, never back through here.
   setup::SetupContext context;
-  setup::ui::StartupWindow startupWindow(context.Application.Handle());
   setup::RunSetupDriver(context, arguments);
 
   // The uninstaller's page and removal are not built yet: such a run ends as finished.
@@ -28,11 +24,9 @@ int main(int argc, char** argv) {
     setup::RemoveTempWorkFolder(context.TempFolder);
     setup::EndProcess(setup::ExitCode::Finished);
   }
-  const setup::WindowsMachineFolders machine;
-  setup::InstallContext install{context.Run, context.Package, machine, {}};
-  const auto wizard = setup::ui::BuildWizard(
-      {context.Application.Handle(), context.Run, context.Package, install, context.TempFolder, &startupWindow.Window()});
-  startupWindow.BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
+  const auto wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package,
+                                              context.Install, context.TempFolder, &context.Startup.Window()});
+  context.Startup.BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
   // Every run ends inside the loop, through EndProcess.
   setup::ui::Application::Run();
   setup::EndProcess(setup::ExitCode::Finished);

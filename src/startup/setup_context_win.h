@@ -1,18 +1,24 @@
 #pragma once
 // The objects one run lives on, created by the entry and passed by reference to every step.
 
+#include "install/install_context.h"
+#include "install/machine_folders_win.h"
 #include "startup/package.h"
 #include "startup/run_state.h"
 #include "startup/temp_work_folder_win.h"
+#include "ui/startup_window.h"
 #include "ui/toolkit/application.h"
 
 namespace setup {
 
 struct SetupContext {
   ui::Application Application;
+  ui::StartupWindow Startup{Application.Handle()};
   RunState Run;
   SetupPackage Package;
   TempWorkFolder TempFolder = LocateTempWorkFolder();
+  WindowsMachineFolders Machine;
+  InstallContext Install{Run, Package, Machine, {}};
 };
 
 }  // namespace setup

@@ -70,6 +70,15 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
   MatchLanguageOption(run, tables.LanguageList, UpperCaseAnsi);
 }
 
+// The caption of the taskbar button and of the startup window; a silent run has no button.
+void ShowRunCaption(SetupContext& context) {
+  const int title = context.Run.InstallMode ? setting::SetupTitle : setting::UninstallTitle;
+  const std::string caption = ExpandPath(context.Install, context.Package.Tables.Settings.Text(title));
+  context.Application.SetCaption(caption);
+  context.Startup.Window().SetText(caption);
+  context.Application.SetTaskbarButtonVisible(!context.Run.SilentMode);
+}
+
 }  // namespace
 
 void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments) {
@@ -91,6 +100,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
     // damaged package cause, end the same way.
     AbortCorruptedSetup(context.TempFolder, context.Application.Handle());
   }
+  ShowRunCaption(context);
 }
 
 }  // namespace setup

@@ -83,6 +83,24 @@ TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
 }
 
+TEST(WizardFlow, TheWindowsCarryTheSetupTitleWithItsMacrosExpanded) {
+  auto project = FlowProject({setting::ShowWelcomePage});
+  project.Set(setting::SetupTitle, "Flow @$&%17 Setup");  // code 17: the system drive
+  WizardRun run(project);
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  EXPECT_EQ(e2e::WindowText(w.window), "Flow C: Setup");
+  HWND application = GetWindow(w.window, GW_OWNER);
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(e2e::WindowText(application), "Flow C: Setup") << "the taskbar button's caption";
+  EXPECT_TRUE(IsWindowVisible(application)) << "a run with a wizard has a taskbar button";
+  PostKey(w.Control(id::CancelButton), VK_ESCAPE);
+  HWND box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr);
+  PressBoxButton(box, IDYES);
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
+}
+
 TEST(WizardFlow, CancelAsksAndOnlyYesEnds) {
   WizardRun run(FlowProject({setting::ShowWelcomePage, setting::ShowLicensePage}));
   Wizard w{WaitForWizard(run.Pid())};
