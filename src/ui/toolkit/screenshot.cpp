@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "base/stream.h"
+#include "ui/toolkit/bitmap.h"
 
 namespace setup::ui {
 
@@ -13,31 +14,23 @@ Image CaptureWindow(HWND hwnd) {
   const int width = rect.right - rect.left, height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return image;
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap) {
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  Bitmap captured(width, height);
+  if (!captured.Handle()) return image;
+  {
+    BitmapDC memory(captured.Handle());
+    HDC screen = GetDC(nullptr);
+    BitBlt(memory.Get(), 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
     GdiFlush();
-    const auto* pixels = static_cast<const uint32_t*>(bits);
-    image.Width = width;
-    image.Height = height;
-    image.Pixels.assign(pixels, pixels + static_cast<size_t>(width) * height);
-    for (uint32_t& pixel : image.Pixels) pixel &= 0x00FFFFFFu;
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
   }
-  ReleaseDC(nullptr, screen);
+  image.Width = width;
+  image.Height = height;
+  image.Pixels.reserve(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = captured.Pixel(x, y);
+      image.Pixels.push_back(static_cast<uint32_t>(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c));
+    }
   return image;
 }
 
