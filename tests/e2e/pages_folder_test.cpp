@@ -1,0 +1,256 @@
+// The folder page of a running setup, driven from outside: which folder texts let Next on,
+// the installation folder that follows the text, the shell's folder browser with the default
+// subfolder rule, and the free-space check on a small drive.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include "pages_wine.h"
+#include "process_helpers.h"
+#include "startup/exit_code.h"
+#include "startup/setting_index.h"
+#include "ui/control_ids.h"
+#include "wizard_run.h"
+#include "wizard_window.h"
+
+namespace {
+
+namespace id = setup::ui::id;
+namespace setting = setup::setting;
+using namespace wizard_e2e;
+
+struct Wizard {
+  HWND window;
+  HWND Control(int controlId) const { return ControlOf(window, controlId); }
+  bool OnPanel(int panel) const {
+    return WaitFor([&] { return VisiblePanel(window) == panel; }, 10000);
+  }
+};
+
+// Sent, so the change handler has run when it returns.
+void SetText(HWND control, const std::string& text) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      &result);
+}
+
+TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
+  e2e::ScratchFolder scratch;
+  const std::string log = scratch.Path() + "program.log";
+  e2e::ScopedEnvironment logVariable("STAND_IN_LOG", log);
+  // The program of the finish page is given the installation folder, so its command line shows
+  // the folder the installation used.
+  for (const char* ending : {"", "\\"}) {
+    SCOPED_TRACE(std::string("folder text ending in \"") + ending + "\"");
+    DeleteFileA(log.c_str());
+    setup::builder::PackageProject project = FlowProject(
+        {setting::ShowFolderPage, setting::ShowFinishPage, setting::OfferRunProgram, setting::RunProgramChecked});
+    project.Set(setting::FinishProgram, "\"" + e2e::DosPath(STAND_IN_FINISH_PROGRAM_EXE) + "\" @$&%04");
+    WizardRun run(std::move(project));
+    Wizard w{WaitForWizard(run.Pid())};
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+    HWND edit = w.Control(id::FolderEdit), next = w.Control(id::NextButton);
+
+    struct Case {
+      const char* text;
+      bool next;
+    };
+    const Case cases[] = {{"C", false},     {"C:", false},      {"C:\\", true},
+                          {"Q:\\", false},  {"Q:\\any", false}, {"c:\\x", true}};
+    for (const Case& c : cases) {
+      SetText(edit, c.text);
+      EXPECT_EQ(Enabled(next), c.next) << c.text;
+    }
+
+    const std::string folder = scratch.Path() + "inst";
+    SetText(edit, folder + ending);
+    ASSERT_TRUE(Enabled(next));
+    Click(next);
+    ASSERT_TRUE(WaitFor([&] { return TextOf(next) == run.Text(41); })) << "the finish page";
+    EXPECT_TRUE(e2e::FileExists(folder + "\\readme.txt"));
+    Click(next);
+    EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+    ASSERT_TRUE(WaitFor([&] { return !pages_e2e::ReadLines(log).empty(); }, 10000));
+    const auto fields = pages_e2e::SplitFields(pages_e2e::ReadLines(log).at(0));
+    ASSERT_EQ(fields.size(), 4u);
+    const std::string commandLine = fields[3];
+    // The folder code gives the installation folder less its one closing backslash.
+    EXPECT_EQ(commandLine.substr(commandLine.size() - folder.size() - 1), " " + folder) << commandLine;
+  }
+}
+
+// The browser of the folder page: a dialog of the child process owned by the wizard.
+struct BrowserSearch {
+  HWND owner, found;
+};
+
+BOOL CALLBACK FindBrowser(HWND hwnd, LPARAM data) {
+  auto* search = reinterpret_cast<BrowserSearch*>(data);
+  char name[32] = {};
+  GetClassNameA(hwnd, name, sizeof name);
+  if (std::string(name) != "#32770" || GetWindow(hwnd, GW_OWNER) != search->owner || !IsWindowVisible(hwnd))
+    return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+
+HWND WaitForBrowser(HWND wizard) {
+  BrowserSearch search{wizard, nullptr};
+  WaitFor([&] {
+    EnumWindows(FindBrowser, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  });
+  return search.found;
+}
+
+struct TextSearch {
+  const std::string& text;
+  bool found;
+};
+
+BOOL CALLBACK FindText(HWND hwnd, LPARAM data) {
+  auto* search = reinterpret_cast<TextSearch*>(data);
+  search->found = TextOf(hwnd) == search->text;
+  return !search->found;
+}
+
+bool ShowsText(HWND dialog, const std::string& text) {
+  TextSearch search{text, false};
+  EnumChildWindows(dialog, FindText, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// What a user's click on a folder of the tree does: the dialog selects that folder.
+void SelectInBrowser(HWND browser, const std::string& path) {
+  std::vector<char> text(path.begin(), path.end());
+  text.push_back('\0');
+  pages_e2e::SendWithRemoteData(browser, BFFM_SETSELECTIONA, TRUE, text);
+}
+
+struct BrowseCase {
+  const char* name;
+  // Paths; "<default>" at the start stands for the default folder, "<D>" for the root of
+  // drive D, "<unchanged>" for the text before browsing.
+  const char* select;  // nullptr: what the browser preselected
+  int button;
+  const char* expected;
+};
+
+class PagesBrowse : public testing::Test {
+ protected:
+  void SetUp() override {
+    driveFolder_ = scratch_.Path() + "drive d";
+    CreateDirectoryA(driveFolder_.c_str(), nullptr);
+    drive_.emplace('D', pages_e2e::UnixPath(driveFolder_));
+    ASSERT_TRUE(drive_->Defined()) << "Wine's mount manager gives drive D to " << driveFolder_;
+  }
+
+  // Browses once per case in one run; each case starts from the text the one before left.
+  void Browse(const std::string& subfolder, const std::vector<BrowseCase>& cases) {
+    setup::builder::PackageProject project = FlowProject({setting::ShowFolderPage});
+    project.Set(setting::DefaultSubfolder, subfolder);
+    WizardRun run(std::move(project));
+    // The default folder exists, so the browser can preselect it.
+    ASSERT_TRUE(CreateDirectoryA(run.AppFolder().c_str(), nullptr));
+    CreateDirectoryA((run.AppFolder() + "X").c_str(), nullptr);
+    Wizard w{WaitForWizard(run.Pid())};
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+    HWND edit = w.Control(id::FolderEdit);
+    for (const BrowseCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::string before = TextOf(edit);
+      Click(w.Control(id::BrowseButton));
+      HWND browser = WaitForBrowser(w.window);
+      ASSERT_NE(browser, nullptr) << "the browser is owned by the wizard window";
+      EXPECT_TRUE(ShowsText(browser, run.Text(49))) << "title text 49";
+      auto resolve = [&](std::string path) {
+        if (path.rfind("<default>", 0) == 0) return run.AppFolder() + path.substr(9);
+        if (path == "<D>") return drive_->Root();
+        return path == "<unchanged>" ? before : path;
+      };
+      if (c.select) SelectInBrowser(browser, resolve(c.select));
+      ASSERT_TRUE(PressBoxButton(browser, c.button));
+      ASSERT_TRUE(WaitFor([&] { return !IsWindow(browser); }));
+      const std::string expected = resolve(c.expected);
+      EXPECT_TRUE(WaitFor([&] { return TextOf(edit) == expected; }, 5000))
+          << "edit: " << TextOf(edit) << ", expected: " << expected;
+      EXPECT_TRUE(Enabled(w.Control(id::NextButton)));
+    }
+  }
+
+  e2e::ScratchFolder scratch_;
+  std::string driveFolder_;
+  std::optional<pages_e2e::WineDrive> drive_;
+};
+
+TEST_F(PagesBrowse, WithADefaultSubfolder) {
+  // The run's default folder is "<scratch>\app"; "<scratch>\appX" starts with its characters.
+  Browse("App", {
+                    {"OK on the preselected default folder keeps it", nullptr, IDOK, "<default>"},
+                    {"a root of another drive gets the subfolder", "<D>", IDOK, "D:\\App"},
+                    {"cancel leaves the text", "<D>", IDCANCEL, "<unchanged>"},
+                    {"a folder starting with the default's characters is kept", "<default>X", IDOK, "<default>X"},
+                });
+}
+
+TEST_F(PagesBrowse, ABareDriveWithoutDefaultSubfolderKeepsItsBackslash) {
+  Browse("", {{"root of drive D", "<D>", IDOK, "D:\\"}});
+}
+
+struct SpaceCase {
+  const char* required;
+  bool staysOnFolderPage;
+};
+
+void PrintTo(const SpaceCase& c, std::ostream* out) { *out << "RequiredSpace " << c.required; }
+
+class PagesFreeSpace : public testing::TestWithParam<SpaceCase> {};
+
+constexpr unsigned long long kSmallDriveBytes = 8ull << 20;
+
+TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
+  e2e::ScratchFolder scratch;
+  pages_e2e::SmallDrive drive('S', scratch.Path(), kSmallDriveBytes);
+  if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
+  ULARGE_INTEGER available{}, total{}, free{};
+  ASSERT_TRUE(GetDiskFreeSpaceExA("S:\\", &available, &total, &free));
+  ASSERT_EQ(free.QuadPart, kSmallDriveBytes) << "an empty drive of known size";
+
+  setup::builder::PackageProject project = FlowProject({setting::ShowFolderPage, setting::ShowReadyPage});
+  project.Set(setting::RequiredSpace, GetParam().required);
+  WizardRun run(std::move(project));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+  SetText(w.Control(id::FolderEdit), "s:\\app");
+  ASSERT_TRUE(Enabled(w.Control(id::NextButton)));
+  Click(w.Control(id::NextButton));
+  if (!GetParam().staysOnFolderPage) {
+    EXPECT_TRUE(w.OnPanel(id::ReadyPanel));
+    EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 1000), nullptr);
+    return;
+  }
+  HWND box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(8) + "S" + run.Text(48)) << "the drive letter upper-cased";
+  EXPECT_EQ(e2e::WindowText(box), run.Text(42));
+  EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
+  e2e::PressOk(box);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(w.OnPanel(id::FolderPanel));
+  EXPECT_EQ(TextOf(w.Control(id::NextButton)), run.Text(23)) << "the folder page's caption again";
+  EXPECT_EQ(TextOf(w.Control(id::FolderEdit)), "s:\\app");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PagesFreeSpace,
+                         testing::Values(SpaceCase{"0", false}, SpaceCase{"8388608", false},
+                                         SpaceCase{"8388609", true}),
+                         [](const testing::TestParamInfo<SpaceCase>& info) {
+                           return std::string("Required") + info.param.required;
+                         });
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// What the page tests need of Wine itself and of the child's memory: drive letters defined
+// through Wine's mount manager (as its configuration tool does), Unix commands run beside the
+// Windows programs, and messages whose argument must lie in the child process.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pages_e2e {
+
+// The Unix path of a Windows path, or empty when Wine cannot name it.
+std::string UnixPath(const std::string& windowsPath);
+// The folder of the running test program, where the build put it: a Z: path, the same folder
+// in every Wine prefix.
+std::string ProgramFolder();
+// The Unix path of a Z: path (Z: is the Unix root).
+std::string UnixOfZPath(const std::string& zPath);
+
+// Drive `letter` stands for a Unix folder while the object lives; then it is removed again.
+class WineDrive {
+ public:
+  WineDrive(char letter, const std::string& unixFolder);
+  ~WineDrive();
+  WineDrive(const WineDrive&) = delete;
+  WineDrive& operator=(const WineDrive&) = delete;
+  bool Defined() const { return defined_; }
+  std::string Root() const { return std::string(1, letter_) + ":\\"; }
+
+ private:
+  char letter_;
+  bool defined_;
+};
+
+// Runs `script` with /bin/sh beside Wine and waits for it; its exit status, or nullopt when it
+// did not finish within `timeoutMs`. `workFolder` (a Windows path) holds the script and its
+// status file.
+std::optional<int> RunUnixScript(const std::string& script, const std::string& workFolder, DWORD timeoutMs = 60000);
+
+// A RAM file system of `bytes` mounted on a fresh folder and given a drive letter; nothing is
+// mounted where the system does not allow it (see Ready()).
+class SmallDrive {
+ public:
+  SmallDrive(char letter, const std::string& workFolder, unsigned long long bytes);
+  ~SmallDrive();
+  SmallDrive(const SmallDrive&) = delete;
+  SmallDrive& operator=(const SmallDrive&) = delete;
+  bool Ready() const { return drive_ && drive_->Defined(); }
+  std::string Root() const { return drive_ ? drive_->Root() : std::string(); }
+
+ private:
+  std::string workFolder_, mountPoint_;
+  bool mounted_ = false;
+  std::optional<WineDrive> drive_;
+};
+
+// Sends a message whose lParam is a copy of `data` placed in the window's process; the copy is
+// read back into `data` afterwards, for messages that fill it in.
+LRESULT SendWithRemoteData(HWND window, UINT message, WPARAM wParam, std::vector<char>& data, DWORD timeoutMs = 5000);
+
+// The text of item `index` (column 0) of a list view of another process.
+std::string ListViewItemText(HWND list, int index);
+// Selects item `index` of a list view of another process (-1: none selected).
+void ListViewSelect(HWND list, int index);
+
+// Lines of a text file, without their line ends.
+std::vector<std::string> ReadLines(const std::string& path);
+std::vector<std::string> SplitFields(const std::string& line);
+
+}  // namespace pages_e2e
