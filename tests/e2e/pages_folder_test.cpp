@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include "pages_wine.h"
@@ -146,16 +147,22 @@ class PagesBrowse : public testing::Test {
     CreateDirectoryA(driveFolder_.c_str(), nullptr);
     drive_.emplace('D', pages_e2e::UnixPath(driveFolder_));
     ASSERT_TRUE(drive_->Defined()) << "Wine's mount manager gives drive D to " << driveFolder_;
+    // The default folder exists, so the browser can preselect it; it lies right below the root
+    // of C: because Wine's browser finds folders below the user's profile only now and then.
+    defaultParent_ = "C:\\pages-browse-" + std::to_string(GetCurrentProcessId());
+    defaultFolder_ = defaultParent_ + "\\app";
+    for (const std::string& folder : {defaultParent_, defaultFolder_, defaultFolder_ + "X"})
+      ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+  }
+  void TearDown() override {
+    if (!defaultParent_.empty()) e2e::RemoveTree(defaultParent_);
   }
 
   // Browses once per case in one run; each case starts from the text the one before left.
   void Browse(const std::string& subfolder, const std::vector<BrowseCase>& cases) {
     setup::builder::PackageProject project = FlowProject({setting::ShowFolderPage});
     project.Set(setting::DefaultSubfolder, subfolder);
-    WizardRun run(std::move(project));
-    // The default folder exists, so the browser can preselect it.
-    ASSERT_TRUE(CreateDirectoryA(run.AppFolder().c_str(), nullptr));
-    CreateDirectoryA((run.AppFolder() + "X").c_str(), nullptr);
+    WizardRun run(std::move(project), "/P=" + defaultFolder_);
     Wizard w{WaitForWizard(run.Pid())};
     ASSERT_NE(w.window, nullptr);
     ASSERT_TRUE(w.OnPanel(id::FolderPanel));
@@ -168,11 +175,18 @@ class PagesBrowse : public testing::Test {
       ASSERT_NE(browser, nullptr) << "the browser is owned by the wizard window";
       EXPECT_TRUE(ShowsText(browser, run.Text(49))) << "title text 49";
       auto resolve = [&](std::string path) {
-        if (path.rfind("<default>", 0) == 0) return run.AppFolder() + path.substr(9);
+        if (path.rfind("<default>", 0) == 0) return defaultFolder_ + path.substr(9);
         if (path == "<D>") return drive_->Root();
         return path == "<unchanged>" ? before : path;
       };
       if (c.select) SelectInBrowser(browser, resolve(c.select));
+      // The dialog walks its tree down to the folder it selects; OK counts once it is there.
+      const std::string target = resolve(c.select ? c.select : "<default>");
+      const std::string leaf = target.substr(target.find_last_of('\\') + 1);
+      HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
+      if (!leaf.empty())
+        EXPECT_TRUE(WaitFor([&] { return pages_e2e::TreeViewSelectedText(tree) == leaf; }, 5000))
+            << "selected in the browser: " << pages_e2e::TreeViewSelectedText(tree);
       ASSERT_TRUE(PressBoxButton(browser, c.button));
       ASSERT_TRUE(WaitFor([&] { return !IsWindow(browser); }));
       const std::string expected = resolve(c.expected);
@@ -183,12 +197,12 @@ class PagesBrowse : public testing::Test {
   }
 
   e2e::ScratchFolder scratch_;
-  std::string driveFolder_;
+  std::string driveFolder_, defaultParent_, defaultFolder_;
   std::optional<pages_e2e::WineDrive> drive_;
 };
 
 TEST_F(PagesBrowse, WithADefaultSubfolder) {
-  // The run's default folder is "<scratch>\app"; "<scratch>\appX" starts with its characters.
+  // The default folder is "C:\pages-browse-<pid>\app"; "...\appX" starts with its characters.
   Browse("App", {
                     {"OK on the preselected default folder keeps it", nullptr, IDOK, "<default>"},
                     {"a root of another drive gets the subfolder", "<D>", IDOK, "D:\\App"},

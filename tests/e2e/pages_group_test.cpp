@@ -135,6 +135,11 @@ TEST(PagesGroup, TheListOfGroupsAChoiceAndTheNoGroupBox) {
   PostMessageA(page.list, WM_KEYUP, VK_DOWN, 0);
   EXPECT_TRUE(WaitFor([&] { return TextOf(page.edit) == "Pages Tools\\" + ExpandedGroupName(); }, 5000))
       << TextOf(page.edit);
+  const int games = static_cast<int>(std::find(shown.begin(), shown.end(), "Pages Games") - shown.begin());
+  ASSERT_LT(games, count);
+  pages_e2e::ListViewClick(page.list, games);
+  EXPECT_TRUE(WaitFor([&] { return TextOf(page.edit) == "Pages Games\\" + ExpandedGroupName(); }, 5000))
+      << "a click chooses too: " << TextOf(page.edit);
 
   EXPECT_TRUE(Enabled(page.edit) && Enabled(page.list) && Enabled(page.label));
   page.ClickBox(true);

@@ -205,6 +205,34 @@ void ListViewSelect(HWND list, int index) {
   SendWithRemoteData(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), data);
 }
 
+void ListViewClick(HWND list, int index) {
+  RECT bounds{};
+  bounds.left = LVIR_LABEL;
+  std::vector<char> data(sizeof bounds);
+  std::memcpy(data.data(), &bounds, sizeof bounds);
+  SendWithRemoteData(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), data);
+  std::memcpy(&bounds, data.data(), sizeof bounds);
+  const LPARAM point = MAKELPARAM((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+  PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageA(list, WM_LBUTTONUP, 0, point);
+}
+
+std::string TreeViewSelectedText(HWND tree) {
+  const auto selected = static_cast<LPARAM>(SendTimed(tree, TVM_GETNEXTITEM, TVGN_CARET, 0, 5000));
+  if (!selected) return {};
+  char text[MAX_PATH + 1] = {};
+  RemoteBlock block(tree, sizeof(TVITEMA) + sizeof text);
+  TVITEMA item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = reinterpret_cast<HTREEITEM>(selected);
+  item.pszText = block.Address() + sizeof(TVITEMA);
+  item.cchTextMax = sizeof text;
+  if (!block.Write(&item, sizeof item) || !block.Write(text, sizeof text, sizeof item)) return {};
+  SendTimed(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(block.Address()), 5000);
+  block.Read(text, sizeof text - 1, sizeof item);
+  return text;
+}
+
 std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
   const auto text = e2e::ReadFileText(path);

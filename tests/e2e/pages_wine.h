@@ -64,6 +64,11 @@ LRESULT SendWithRemoteData(HWND window, UINT message, WPARAM wParam, std::vector
 std::string ListViewItemText(HWND list, int index);
 // Selects item `index` of a list view of another process (-1: none selected).
 void ListViewSelect(HWND list, int index);
+// A click of the left mouse button on the middle of item `index`, as the mouse would send it.
+void ListViewClick(HWND list, int index);
+
+// The label of the selected item of a tree view of another process.
+std::string TreeViewSelectedText(HWND tree);
 
 // Lines of a text file, without their line ends.
 std::vector<std::string> ReadLines(const std::string& path);
