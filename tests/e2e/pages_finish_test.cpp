@@ -136,7 +136,7 @@ TEST_F(PagesFinish, ALoneDocumentBoxStandsInTheFirstPlace) {
   EXPECT_TRUE(Enabled(ControlOf(wizard, id::NextButton)));
   SaveScreenshot(wizard, "pages-finish-document-only");
 
-  Click(documentBox);  // unticked: nothing is opened
+  // The wizard's set-up ends by ticking the box as setting 46 says ("0"), so nothing is opened.
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(documentBox, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
   Click(ControlOf(wizard, id::NextButton));
   EXPECT_EQ(run.Child().WaitForExit(), kFinished);

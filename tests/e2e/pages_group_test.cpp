@@ -164,9 +164,8 @@ TEST(PagesGroup, UnderTheLockTheGroupControlsStayGreyed) {
   ASSERT_NE(wizard, nullptr);
   ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::GroupPanel; }));
   const GroupPage page(wizard);
-  EXPECT_TRUE(WaitFor([&] { return !Enabled(page.edit); })) << "locked from the start";
-  EXPECT_FALSE(Enabled(page.list));
-  EXPECT_FALSE(Enabled(page.label));
+  EXPECT_TRUE(WaitFor([&] { return !Enabled(page.edit) && !Enabled(page.list) && !Enabled(page.label); }))
+      << "locked from the start";
   page.ClickBox(true);
   page.ExpectGroupControls(false);
   page.ClickBox(false);
