@@ -9,23 +9,25 @@
 #include <functional>
 #include <sstream>
 
+#include "corrupted_setup_box.h"
+#include "file_system.h"
 #include "process_helpers.h"
-#include "startup/end_process_win.h"
+#include "scratch_folder.h"
 #include "startup/exit_code.h"
 #include "startup/package_layout.h"
 
 namespace {
 
 using e2e::ChildProcess;
-using e2e::ScratchFolder;
+using test_support::ScratchFolder;
 
 const std::vector<uint8_t>& LauncherImage() {
-  static const std::vector<uint8_t> image = e2e::ReadFileBytes(e2e::DosPath(LAUNCHER_EXE));
+  static const std::vector<uint8_t> image = e2e::ProgramImage(LAUNCHER_EXE);
   return image;
 }
 
 const std::vector<uint8_t>& RecorderImage() {
-  static const std::vector<uint8_t> image = e2e::ReadFileBytes(e2e::DosPath(STAND_IN_RECORDER_EXE));
+  static const std::vector<uint8_t> image = e2e::ProgramImage(STAND_IN_RECORDER_EXE);
   return image;
 }
 
@@ -57,7 +59,7 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
   {
     ScratchFolder scratch;
     const std::string setupFile = scratch.Path() + "my setup.exe";
-    ASSERT_TRUE(e2e::WriteFileBytes(setupFile, SetupFile(RecorderImage(), setup::kSetupMarker)));
+    ASSERT_TRUE(test_support::WriteFileBytes(setupFile, SetupFile(RecorderImage(), setup::kSetupMarker)));
     const std::string record = scratch.Path() + "record.txt";
     const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
     const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "7");
@@ -67,18 +69,18 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
     ASSERT_TRUE(child.Started());
     EXPECT_EQ(child.WaitForExit(), 7u);
 
-    const std::optional<std::string> text = e2e::ReadFileText(record);
+    const std::optional<std::string> text = test_support::ReadFileText(record);
     ASSERT_TRUE(text.has_value()) << "the payload did not run";
     const std::vector<std::string> lines = Lines(*text);
     ASSERT_EQ(lines.size(), 8u) << *text;
     const std::string& extracted = lines[0];
-    EXPECT_EQ(extracted.rfind(e2e::TempFolder(), 0), 0u) << extracted;
+    EXPECT_EQ(extracted.rfind(test_support::TempFolder(), 0), 0u) << extracted;
     EXPECT_EQ(lines[1], setupFile);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
               (std::vector<std::string>{"plain", "two words", "say \"hi\"", "C:\\dir\\", "", "/P=C:\\x\\y"}));
 
-    EXPECT_FALSE(e2e::FileExists(extracted));
-    EXPECT_FALSE(e2e::FolderExists(extracted.substr(0, extracted.find_last_of('\\'))));
+    EXPECT_FALSE(test_support::FileExists(extracted));
+    EXPECT_FALSE(test_support::FolderExists(extracted.substr(0, extracted.find_last_of('\\'))));
   }
 }
 
@@ -87,8 +89,8 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
 TEST(Launcher, AnUninstallerLetsGoOfItsFileWhileTheRuntimeRuns) {
   ScratchFolder scratch;
   const std::string uninstaller = scratch.Path() + "Uninstall.exe";
-  const std::vector<uint8_t> deleter = e2e::ReadFileBytes(e2e::DosPath(STAND_IN_DELETER_EXE));
-  ASSERT_TRUE(e2e::WriteFileBytes(uninstaller, SetupFile(deleter, setup::kUninstallMarker)));
+  const std::vector<uint8_t> deleter = e2e::ProgramImage(STAND_IN_DELETER_EXE);
+  ASSERT_TRUE(test_support::WriteFileBytes(uninstaller, SetupFile(deleter, setup::kUninstallMarker)));
   const std::string record = scratch.Path() + "record.txt";
   const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
@@ -96,15 +98,15 @@ TEST(Launcher, AnUninstallerLetsGoOfItsFileWhileTheRuntimeRuns) {
   ChildProcess child = ChildProcess::Start(uninstaller, "/S");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
-  for (int i = 0; i < 300 && !e2e::FileExists(record); ++i) Sleep(100);
-  EXPECT_EQ(e2e::ReadFileText(record), "deleted");
-  EXPECT_FALSE(e2e::FileExists(uninstaller));
+  for (int i = 0; i < 300 && !test_support::FileExists(record); ++i) Sleep(100);
+  EXPECT_EQ(test_support::ReadFileText(record), "deleted");
+  EXPECT_FALSE(test_support::FileExists(uninstaller));
 
   // The extracted runtime is left for the next restart; a test run cleans up after itself.
   for (const std::string& name : e2e::TempEntries("setup-")) {
     if (std::find(extractedBefore.begin(), extractedBefore.end(), name) != extractedBefore.end()) continue;
-    for (int i = 0; i < 50 && e2e::FolderExists(e2e::TempFolder() + name); ++i) {
-      e2e::RemoveTree(e2e::TempFolder() + name);
+    for (int i = 0; i < 50 && test_support::FolderExists(test_support::TempFolder() + name); ++i) {
+      test_support::RemoveTree(test_support::TempFolder() + name);
       Sleep(100);
     }
   }
@@ -120,16 +122,12 @@ class DamagedSetupFileTest : public testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutExtracting) {
   ScratchFolder scratch;
   const std::string setupFile = scratch.Path() + "setup.exe";
-  ASSERT_TRUE(e2e::WriteFileBytes(setupFile, GetParam().bytes()));
+  ASSERT_TRUE(test_support::WriteFileBytes(setupFile, GetParam().bytes()));
   const std::vector<std::string> before = e2e::TempEntries("setup-");
 
   ChildProcess child = ChildProcess::Start(setupFile, "");
   ASSERT_TRUE(child.Started());
-  const HWND box = e2e::WaitForMessageBox(child.Id());
-  ASSERT_NE(box, nullptr) << "no message box appeared";
-  EXPECT_EQ(e2e::WindowText(box), "Error");
-  EXPECT_EQ(e2e::MessageBoxText(box), setup::kCorruptedSetupText);
-  ASSERT_TRUE(e2e::PressOk(box));
+  ASSERT_NO_FATAL_FAILURE(e2e::AnswerCorruptedSetupBox(child.Id()));
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
   EXPECT_EQ(e2e::TempEntries("setup-"), before);
 }

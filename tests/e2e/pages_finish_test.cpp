@@ -6,11 +6,14 @@
 
 #include <windows.h>
 
+#include "file_system.h"
 #include "package_writer.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
+#include "scratch_folder.h"
 #include "startup/exit_code.h"
 #include "startup/setting_index.h"
+#include "test_program.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -34,7 +37,7 @@ setup::builder::PackageProject FinishProject(std::initializer_list<int> flags) {
   project.Set(setting::FinishProgram, kProgram);
   project.Set(setting::FinishDocument, kDocument);
   setup::builder::FileDefinition program;
-  program.bytes = e2e::ReadFileBytes(e2e::DosPath(STAND_IN_FINISH_PROGRAM_EXE));
+  program.bytes = e2e::ProgramImage(STAND_IN_FINISH_PROGRAM_EXE);
   program.destination = "@$&%04\\program.exe";
   setup::builder::FileDefinition document;
   document.bytes = std::vector<uint8_t>{'n', 'o', 't', 'e', 's'};
@@ -107,7 +110,7 @@ class PagesFinish : public testing::Test {
     return Starts(ReadLines(log_));
   }
 
-  e2e::ScratchFolder scratch_;
+  test_support::ScratchFolder scratch_;
   std::string log_;
   e2e::ScopedEnvironment logVariable_;
 };
@@ -214,10 +217,10 @@ TEST_F(PagesFinish, WithoutFinishPageTheTickedProgramStartsAndTheClosingMessageS
 TEST_F(PagesFinish, RestartNowEndsTheSessionAfterTheProgramStarted) {
   char sharedPrefix[MAX_PATH] = {};
   if (!GetEnvironmentVariableA("WINEPREFIX", sharedPrefix, MAX_PATH)) GTEST_SKIP() << "WINEPREFIX is not set";
-  const std::string work = pages_e2e::ProgramFolder() + "\\restart-session";
+  const std::string work = test_support::ProgramFolder() + "\\restart-session";
   const std::string unixWork = pages_e2e::UnixOfZPath(work);
   ASSERT_FALSE(unixWork.empty()) << "the test program runs from a Z: path";
-  e2e::RemoveTree(work);
+  test_support::RemoveTree(work);
   ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
   const std::string sessionLog = work + "\\session.log";
 
@@ -227,7 +230,7 @@ TEST_F(PagesFinish, RestartNowEndsTheSessionAfterTheProgramStarted) {
   project.Set(setting::DefaultInstallDir, appFolder);
   setup::builder::BuildPackageFile(project, work + "\\package.exe");
 
-  const std::string prefix = pages_e2e::UnixOfZPath(pages_e2e::ProgramFolder()) + "/restart-prefix";
+  const std::string prefix = pages_e2e::UnixOfZPath(test_support::ProgramFolder()) + "/restart-prefix";
   const std::string script =
       "export WINEPREFIX='" + prefix + "' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
       "export STAND_IN_LOG='" + sessionLog + "'\n"
@@ -270,7 +273,7 @@ TEST_F(PagesFinish, RestartNowEndsTheSessionAfterTheProgramStarted) {
   EXPECT_FALSE(LogHas(lines, "watch-timeout")) << "the other program was ended with the session";
   EXPECT_NE(runtimeStatus, "124") << "the runtime did not wait on its closing message";
   EXPECT_EQ(serverStatus, "0") << "nothing of the session is left";
-  e2e::RemoveTree(work);
+  test_support::RemoveTree(work);
 }
 
 }  // namespace

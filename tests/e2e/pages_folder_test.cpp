@@ -8,8 +8,10 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include "file_system.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
+#include "scratch_folder.h"
 #include "startup/exit_code.h"
 #include "startup/setting_index.h"
 #include "ui/control_ids.h"
@@ -38,7 +40,7 @@ void SetText(HWND control, const std::string& text) {
 }
 
 TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
-  e2e::ScratchFolder scratch;
+  test_support::ScratchFolder scratch;
   const std::string log = scratch.Path() + "program.log";
   e2e::ScopedEnvironment logVariable("STAND_IN_LOG", log);
   // The program of the finish page is given the installation folder, so its command line shows
@@ -71,7 +73,7 @@ TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
     ASSERT_TRUE(Enabled(next));
     Click(next);
     ASSERT_TRUE(WaitFor([&] { return TextOf(next) == run.Text(41); })) << "the finish page";
-    EXPECT_TRUE(e2e::FileExists(folder + "\\readme.txt"));
+    EXPECT_TRUE(test_support::FileExists(folder + "\\readme.txt"));
     Click(next);
     EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
     ASSERT_TRUE(WaitFor([&] { return !pages_e2e::ReadLines(log).empty(); }, 10000));
@@ -155,7 +157,7 @@ class PagesBrowse : public testing::Test {
       ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
   }
   void TearDown() override {
-    if (!defaultParent_.empty()) e2e::RemoveTree(defaultParent_);
+    if (!defaultParent_.empty()) test_support::RemoveTree(defaultParent_);
   }
 
   // Browses once per case in one run; each case starts from the text the one before left.
@@ -196,7 +198,7 @@ class PagesBrowse : public testing::Test {
     }
   }
 
-  e2e::ScratchFolder scratch_;
+  test_support::ScratchFolder scratch_;
   std::string driveFolder_, defaultParent_, defaultFolder_;
   std::optional<pages_e2e::WineDrive> drive_;
 };
@@ -227,7 +229,7 @@ class PagesFreeSpace : public testing::TestWithParam<SpaceCase> {};
 constexpr unsigned long long kSmallDriveBytes = 8ull << 20;
 
 TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
-  e2e::ScratchFolder scratch;
+  test_support::ScratchFolder scratch;
   pages_e2e::SmallDrive drive('S', scratch.Path(), kSmallDriveBytes);
   if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
   ULARGE_INTEGER available{}, total{}, free{};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "file_system.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "startup/setting_index.h"
@@ -43,7 +44,7 @@ class ProgramGroups {
  public:
   ProgramGroups() : folder_(ProgramsFolder() + "\\") {
     for (const char* group : kGroups) CreateDirectoryA((folder_ + group).c_str(), nullptr);
-    e2e::WriteFileBytes(folder_ + kFile, {'x'});
+    test_support::WriteFileBytes(folder_ + kFile, {'x'});
   }
   ~ProgramGroups() {
     for (const char* group : kGroups) RemoveDirectoryA((folder_ + group).c_str());

@@ -7,7 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "process_helpers.h"
+#include "base/win_handles.h"
+#include "file_system.h"
 
 namespace pages_e2e {
 
@@ -97,13 +98,6 @@ std::string UnixPath(const std::string& windowsPath) {
   return result;
 }
 
-std::string ProgramFolder() {
-  char module[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, module, MAX_PATH);
-  const std::string path = module;
-  return path.substr(0, path.find_last_of('\\'));
-}
-
 std::string UnixOfZPath(const std::string& zPath) {
   if (zPath.size() < 3 || (zPath[0] != 'Z' && zPath[0] != 'z') || zPath[1] != ':') return {};
   std::string path = zPath.substr(2);
@@ -145,7 +139,7 @@ std::optional<int> RunUnixScript(const std::string& script, const std::string& w
   const DWORD start = GetTickCount();
   std::optional<int> status;
   while (GetTickCount() - start < timeoutMs) {
-    if (const auto text = e2e::ReadFileText(statusPath)) {
+    if (const auto text = test_support::ReadFileText(statusPath)) {
       status = std::atoi(text->c_str());
       break;
     }
@@ -235,7 +229,7 @@ std::string TreeViewSelectedText(HWND tree) {
 
 std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
-  const auto text = e2e::ReadFileText(path);
+  const auto text = test_support::ReadFileText(path);
   if (!text) return lines;
   std::istringstream stream(*text);
   for (std::string line; std::getline(stream, line);) {

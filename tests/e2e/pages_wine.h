@@ -13,9 +13,6 @@ namespace pages_e2e {
 
 // The Unix path of a Windows path, or empty when Wine cannot name it.
 std::string UnixPath(const std::string& windowsPath);
-// The folder of the running test program, where the build put it: a Z: path, the same folder
-// in every Wine prefix.
-std::string ProgramFolder();
 // The Unix path of a Z: path (Z: is the Unix root).
 std::string UnixOfZPath(const std::string& zPath);
 

@@ -1,7 +1,6 @@
 #include "process_helpers.h"
 
-#include <fstream>
-#include <iterator>
+#include "file_system.h"
 
 namespace e2e {
 
@@ -24,6 +23,10 @@ std::string DosPath(const std::string& unixPath) {
     if (c == '/') c = '\\';
   }
   return path;
+}
+
+std::vector<uint8_t> ProgramImage(const std::string& unixPath) {
+  return test_support::ReadFileBytes(DosPath(unixPath)).value_or(std::vector<uint8_t>());
 }
 
 ChildProcess ChildProcess::Start(const std::string& program, const std::string& arguments,
@@ -59,32 +62,40 @@ std::optional<DWORD> ChildProcess::WaitForExit(DWORD timeoutMs) {
 
 namespace {
 
-struct BoxSearch {
+struct WindowSearch {
   DWORD processId;
+  const std::function<bool(HWND)>& wanted;
   HWND found;
 };
 
-BOOL CALLBACK FindBoxOfProcess(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<BoxSearch*>(parameter);
+BOOL CALLBACK FindWantedWindow(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<WindowSearch*>(parameter);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
+  const bool processMatches = search->processId ? owner == search->processId : owner != GetCurrentProcessId();
+  if (!processMatches || !IsWindowVisible(window) || !search->wanted(window)) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+bool IsDialog(HWND window) {
   char className[16] = {};
   GetClassNameA(window, className, sizeof(className));
-  if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
+  return lstrcmpA(className, "#32770") == 0;
 }
 
 }  // namespace
 
+HWND FindTopLevelWindow(DWORD processId, const std::function<bool(HWND)>& wanted) {
+  WindowSearch search{processId, wanted, nullptr};
+  EnumWindows(FindWantedWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs) {
   const DWORD start = GetTickCount();
   do {
-    BoxSearch search{processId, nullptr};
-    EnumWindows(FindBoxOfProcess, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
+    if (const HWND box = FindTopLevelWindow(processId, IsDialog)) return box;
     Sleep(50);
   } while (GetTickCount() - start < timeoutMs);
   return nullptr;
@@ -106,84 +117,10 @@ bool PressOk(HWND box) {
   return ok && PostMessageA(ok, BM_CLICK, 0, 0);
 }
 
-ScratchFolder::ScratchFolder() {
-  static int counter = 0;
-  for (;;) {
-    path_ = TempFolder() + "e2e run " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) + "\\";
-    if (CreateDirectoryA(path_.c_str(), nullptr)) return;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return;
-  }
-}
-
-ScratchFolder::~ScratchFolder() { RemoveTree(path_); }
-
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool FolderExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::optional<std::string> ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
-void RemoveTree(const std::string& path) {
-  std::string folder = path;
-  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  if (folder.empty()) return;
-  WIN32_FIND_DATAA entry;
-  {
-    const setup::UniqueFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &entry));
-    if (search) {
-      do {
-        const std::string name = entry.cFileName;
-        if (name == "." || name == "..") continue;
-        const std::string child = folder + "\\" + name;
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-          RemoveTree(child);
-        } else {
-          SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-          DeleteFileA(child.c_str());
-        }
-      } while (FindNextFileA(search.Get(), &entry));
-    }
-  }
-  RemoveDirectoryA(folder.c_str());
-}
-
-std::string TempFolder() {
-  char buffer[MAX_PATH + 1];
-  const DWORD length = GetTempPathA(sizeof(buffer), buffer);
-  std::string path(buffer, length);
-  if (!path.empty() && path.back() != '\\') path += '\\';
-  return path;
-}
-
-}  // namespace e2e
-
-namespace e2e {
-
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<std::string> TempEntries(const std::string& prefix) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA entry;
-  const setup::UniqueFindHandle search(FindFirstFileA((TempFolder() + prefix + "*").c_str(), &entry));
+  const setup::UniqueFindHandle search(FindFirstFileA((test_support::TempFolder() + prefix + "*").c_str(), &entry));
   if (!search) return names;
   do {
     names.push_back(entry.cFileName);

@@ -1,9 +1,11 @@
 #pragma once
-// What an e2e test needs to watch a program from outside: start it, find its message box,
-// read and press the box, wait for the exit code; and scratch folders to run it in.
+// What an e2e test needs to watch a program from outside: start it, find its windows and its
+// message box, read and press the box, wait for the exit code.
 
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ namespace e2e {
 
 // The Windows form of a path the build system gave as a Unix path.
 std::string DosPath(const std::string& unixPath);
+// The bytes of a program the build made (a Unix path); empty when it cannot be read.
+std::vector<uint8_t> ProgramImage(const std::string& unixPath);
 
 class ChildProcess {
  public:
@@ -36,6 +40,9 @@ class ChildProcess {
   DWORD id_ = 0;
 };
 
+// The first visible top-level window of the process (0: of any process but this one) that
+// `wanted` accepts, or null.
+HWND FindTopLevelWindow(DWORD processId, const std::function<bool(HWND)>& wanted);
 // A visible message box of the process, or null when none appeared within `timeoutMs`.
 HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs = 30000);
 std::string WindowText(HWND window);
@@ -44,33 +51,6 @@ std::string MessageBoxText(HWND box);
 // Clicks the box's OK button; false when it has none.
 bool PressOk(HWND box);
 
-// A fresh folder in the temporary folder whose name holds a space, removed with all its
-// contents when the test ends.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& Path() const { return path_; }  // ends with a backslash
-
- private:
-  std::string path_;
-};
-
-bool FileExists(const std::string& path);
-bool FolderExists(const std::string& path);
-std::optional<std::string> ReadFileText(const std::string& path);
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-void RemoveTree(const std::string& path);
-// The user's temporary folder, with its trailing backslash.
-std::string TempFolder();
-
-}  // namespace e2e
-
-namespace e2e {
-
-std::vector<uint8_t> ReadFileBytes(const std::string& path);
 // Names in the temporary folder that start with `prefix`.
 std::vector<std::string> TempEntries(const std::string& prefix);
 

@@ -5,28 +5,31 @@
 
 #include <functional>
 
+#include "corrupted_setup_box.h"
+#include "file_system.h"
 #include "process_helpers.h"
-#include "startup/end_process_win.h"
+#include "scratch_folder.h"
 #include "startup/exit_code.h"
 #include "startup/package_layout.h"
 
 namespace {
 
 using e2e::ChildProcess;
-using e2e::ScratchFolder;
+using test_support::ScratchFolder;
 
 const std::string& Runtime() {
   static const std::string path = e2e::DosPath(SETUPRT_EXE);
   return path;
 }
 
-std::string InstFolder() { return e2e::TempFolder() + "$inst"; }
+std::string InstFolder() { return test_support::TempFolder() + "$inst"; }
 
 // Numbered files a previous run left behind: the abort has to take them and the folder away.
 void PlantLeftoverTempFiles() {
-  e2e::RemoveTree(InstFolder());
+  test_support::RemoveTree(InstFolder());
   ASSERT_TRUE(CreateDirectoryA(InstFolder().c_str(), nullptr));
-  for (const char* name : {"\\0.tmp", "\\12.tmp"}) ASSERT_TRUE(e2e::WriteFileBytes(InstFolder() + name, {1, 2, 3}));
+  for (const char* name : {"\\0.tmp", "\\12.tmp"})
+    ASSERT_TRUE(test_support::WriteFileBytes(InstFolder() + name, {1, 2, 3}));
 }
 
 std::vector<uint8_t> PackageBytes(size_t bodySize, const setup::PackageTrailer& trailer) {
@@ -39,7 +42,7 @@ std::vector<uint8_t> PackageBytes(size_t bodySize, const setup::PackageTrailer& 
 // Writes `bytes` as "package.exe" in the folder and returns the quoted path.
 std::string WritePackage(const ScratchFolder& folder, const std::vector<uint8_t>& bytes) {
   const std::string path = folder.Path() + "package.exe";
-  EXPECT_TRUE(e2e::WriteFileBytes(path, bytes));
+  EXPECT_TRUE(test_support::WriteFileBytes(path, bytes));
   return "\"" + path + "\"";
 }
 
@@ -58,14 +61,10 @@ TEST_P(CorruptedSetupTest, ShowsTheErrorBoxEndsWithCodeTwoAndRemovesTheTempFolde
 
   ChildProcess child = ChildProcess::Start(Runtime(), arguments, scratch.Path());
   ASSERT_TRUE(child.Started());
-  const HWND box = e2e::WaitForMessageBox(child.Id());
-  ASSERT_NE(box, nullptr) << "no message box appeared";
-  EXPECT_EQ(e2e::WindowText(box), "Error");
-  EXPECT_EQ(e2e::MessageBoxText(box), setup::kCorruptedSetupText);
-  ASSERT_TRUE(e2e::PressOk(box));
+  ASSERT_NO_FATAL_FAILURE(e2e::AnswerCorruptedSetupBox(child.Id()));
 
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
-  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
 }
 
 setup::PackageTrailer SetupTrailer() {
@@ -111,7 +110,7 @@ TEST(BuilderTestStart, StartsQuenfoldOneFolderUpAndEndsWithCodeZero) {
   const std::string work = scratch.Path() + "work";
   ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
   ASSERT_TRUE(CopyFileA(e2e::DosPath(STAND_IN_QUENFOLD_EXE).c_str(), (scratch.Path() + "quenfold.exe").c_str(), FALSE));
-  e2e::RemoveTree(InstFolder());
+  test_support::RemoveTree(InstFolder());
 
   ChildProcess child = ChildProcess::Start(Runtime(), "test /S", work);
   ASSERT_TRUE(child.Started());
@@ -119,11 +118,11 @@ TEST(BuilderTestStart, StartsQuenfoldOneFolderUpAndEndsWithCodeZero) {
 
   // The runtime does not wait for the builder, so give it time to leave its record.
   const std::string record = scratch.Path() + "quenfold.ran";
-  for (int i = 0; i < 300 && !e2e::FileExists(record); ++i) Sleep(100);
-  const std::optional<std::string> startedIn = e2e::ReadFileText(record);
+  for (int i = 0; i < 300 && !test_support::FileExists(record); ++i) Sleep(100);
+  const std::optional<std::string> startedIn = test_support::ReadFileText(record);
   ASSERT_TRUE(startedIn.has_value()) << "quenfold.exe did not run";
   EXPECT_EQ(lstrcmpiA(startedIn->c_str(), work.c_str()), 0) << *startedIn;
-  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
 }
 
 }  // namespace

@@ -4,21 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "base/win_handles.h"
+#include "file_system.h"
 #include "package_writer.h"
 #include "process_helpers.h"
+#include "scratch_folder.h"
 #include "startup/exit_code.h"
 #include "startup/setting_index.h"
 
 namespace {
 
 using e2e::ChildProcess;
-using e2e::ScratchFolder;
+using test_support::ScratchFolder;
 using setup::builder::ListId;
 using setup::builder::PackageProject;
 
 constexpr char kMissingKey[] = "Software\\SetupRuntimeTests\\ValueRefs\\Missing";
 
-std::string InstFolder() { return e2e::TempFolder() + "$inst"; }
+std::string InstFolder() { return test_support::TempFolder() + "$inst"; }
 
 PackageProject ProjectWithValueRef() {
   PackageProject project;
@@ -35,7 +37,7 @@ bool KeyExists(HKEY root, const char* path) {
 TEST(SetupDriver, ASoundPackageEndsAsFinishedAndCreatesNoRegistryKey) {
   ScratchFolder scratch;
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\SetupRuntimeTests\\ValueRefs");
-  e2e::RemoveTree(InstFolder());
+  test_support::RemoveTree(InstFolder());
   const std::string package = scratch.Path() + "package.exe";
   setup::builder::BuildPackageFile(ProjectWithValueRef(), package);
 
@@ -44,15 +46,15 @@ TEST(SetupDriver, ASoundPackageEndsAsFinishedAndCreatesNoRegistryKey) {
   // A message box would keep it running past the wait.
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Software\\SetupRuntimeTests\\ValueRefs"));
-  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
 }
 
 TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   ScratchFolder scratch;
-  e2e::RemoveTree(InstFolder());
+  test_support::RemoveTree(InstFolder());
   PackageProject project = ProjectWithValueRef();
-  const std::vector<uint8_t> launcher = e2e::ReadFileBytes(e2e::DosPath(LAUNCHER_EXE));
-  project.front = setup::builder::LauncherFront{launcher, e2e::ReadFileBytes(e2e::DosPath(SETUPRT_EXE))};
+  const std::vector<uint8_t> launcher = e2e::ProgramImage(LAUNCHER_EXE);
+  project.front = setup::builder::LauncherFront{launcher, e2e::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
@@ -63,8 +65,8 @@ TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_EQ(e2e::TempEntries("setup-"), extractedBefore);
   // The launcher image travels in the package for the uninstaller and outlives the clean-up.
-  EXPECT_EQ(e2e::ReadFileBytes(InstFolder() + "\\17.tmp"), launcher);
-  e2e::RemoveTree(InstFolder());
+  EXPECT_EQ(test_support::ReadFileBytes(InstFolder() + "\\17.tmp"), launcher);
+  test_support::RemoveTree(InstFolder());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "file_system.h"
 #include "process_helpers.h"
 #include "startup/exit_code.h"
 #include "startup/setting_index.h"
@@ -37,10 +38,10 @@ TEST(WizardFlow, WithoutOptionalPagesTheInstallationStartsWithoutAClick) {
   ASSERT_NE(box, nullptr) << "the closing message of a run without finish page";
   EXPECT_EQ(e2e::MessageBoxText(box), run.Text(83));
   EXPECT_EQ(e2e::WindowText(box), "Flow Test Setup");
-  EXPECT_TRUE(e2e::FileExists(run.AppFolder() + "\\readme.txt"));
+  EXPECT_TRUE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
   e2e::PressOk(box);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
-  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
 }
 
 TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
@@ -74,8 +75,8 @@ TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
   EXPECT_FALSE(Enabled(cancel));
   EXPECT_TRUE(Enabled(next));
   EXPECT_EQ(TextOf(w.Control(id::WelcomeTitle)), run.Text(6));
-  EXPECT_TRUE(e2e::FileExists(run.AppFolder() + "\\readme.txt"));
-  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+  EXPECT_TRUE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
+  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
 
   PostKey(next, VK_ESCAPE);  // Cancel is disabled on the finish page: no question
   EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
@@ -117,15 +118,15 @@ TEST(WizardFlow, CancelAsksAndOnlyYesEnds) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_FALSE(run.Child().WaitForExit(300).has_value());
   EXPECT_EQ(VisiblePanel(w.window), id::LicensePanel);
-  EXPECT_TRUE(e2e::FolderExists(InstFolder())) << "the license document is still there";
+  EXPECT_TRUE(test_support::FolderExists(InstFolder())) << "the license document is still there";
 
   PostKey(w.Control(id::NextButton), VK_ESCAPE);
   box = e2e::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr) << "Esc presses Cancel";
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
-  EXPECT_FALSE(e2e::FolderExists(InstFolder()));
-  EXPECT_FALSE(e2e::FileExists(run.AppFolder() + "\\readme.txt"));
+  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+  EXPECT_FALSE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
 }
 
 TEST(WizardFlow, NoCancelRefusesEveryCloseRequest) {
@@ -183,8 +184,8 @@ TEST(WizardFlow, ACloseRequestDuringALongInstallationEndsItAtOnce) {
   EXPECT_EQ(e2e::MessageBoxText(box), run.Text(46));
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
-  EXPECT_FALSE(e2e::FileExists(run.AppFolder() + "\\large3.bin")) << "the installation did not go on";
-  e2e::RemoveTree(InstFolder());
+  EXPECT_FALSE(test_support::FileExists(run.AppFolder() + "\\large3.bin")) << "the installation did not go on";
+  test_support::RemoveTree(InstFolder());
 }
 
 TEST(WizardFlow, TheStartMessageAppearsOnceOwnedByTheWizard) {

@@ -1,5 +1,6 @@
 #include "wizard_run.h"
 
+#include "file_system.h"
 #include "package_writer.h"
 #include "startup/setting_index.h"
 #include "wizard_window.h"
@@ -25,7 +26,7 @@ WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& 
     : project_(std::move(project)), appFolder_(scratch_.Path() + "app"), child_([&] {
         project_.Set(setting::DefaultInstallDir, appFolder_);
         // Runs with documents leave the folder in place; each run starts without one.
-        e2e::RemoveTree(InstFolder());
+        test_support::RemoveTree(InstFolder());
         const std::string package = scratch_.Path() + "package.exe";
         setup::builder::BuildPackageFile(project_, package);
         return e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE),
@@ -34,6 +35,6 @@ WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& 
 
 std::string WizardRun::Text(int number) const { return EnglishText(project_, number); }
 
-std::string InstFolder() { return e2e::TempFolder() + "$inst"; }
+std::string InstFolder() { return test_support::TempFolder() + "$inst"; }
 
 }  // namespace wizard_e2e

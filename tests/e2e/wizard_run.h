@@ -9,6 +9,7 @@
 
 #include "package_project.h"
 #include "process_helpers.h"
+#include "scratch_folder.h"
 
 namespace wizard_e2e {
 
@@ -31,7 +32,7 @@ class WizardRun {
   std::string Text(int number) const;
 
  private:
-  e2e::ScratchFolder scratch_;
+  test_support::ScratchFolder scratch_;
   setup::builder::PackageProject project_;
   std::string appFolder_;
   e2e::ChildProcess child_;

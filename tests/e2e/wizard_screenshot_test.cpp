@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "file_system.h"
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "project_file.h"
+#include "scratch_folder.h"
+#include "screenshot_folder.h"
 #include "startup/exit_code.h"
 #include "startup/setting_index.h"
 #include "ui/control_ids.h"
@@ -36,7 +39,7 @@ void Photograph(HWND window, const std::string& name) {
 
 TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   setup::builder::PackageProject project = setup::builder::ReadProjectFile(DemoProjectPath());
-  e2e::ScratchFolder scratch;
+  test_support::ScratchFolder scratch;
   const char* givenSetup = std::getenv("DEMO_SETUP_EXE");
   std::string program, arguments;
   if (givenSetup && *givenSetup) {
@@ -93,14 +96,11 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   Photograph(wizard, "09-finish");
   Click(control(id::NextButton));
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
-  char module[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, module, MAX_PATH);
   std::cout << "demo: installed into " << installFolder << "\n"
-            << "demo: screenshots in " << std::string(module).substr(0, std::string(module).find_last_of('\\') + 1)
-            << "screenshots\n";
+            << "demo: screenshots in " << test_support::ScreenshotFolder() << "\n";
   if (!givenSetup || !*givenSetup) {
-    EXPECT_TRUE(e2e::FileExists(scratch.Path() + "Demo Product\\docs\\manual.txt"));
-    EXPECT_TRUE(e2e::FileExists(scratch.Path() + "Demo Product\\data\\part2.bin"));
+    EXPECT_TRUE(test_support::FileExists(scratch.Path() + "Demo Product\\docs\\manual.txt"));
+    EXPECT_TRUE(test_support::FileExists(scratch.Path() + "Demo Product\\data\\part2.bin"));
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "process_helpers.h"
+#include "file_system.h"
 #include "startup/exit_code.h"
 #include "startup/setting_index.h"
 #include "wizard_run.h"
@@ -28,7 +28,7 @@ TEST(WizardSilent, InstallsAtOnceWithoutEverShowingAWindow) {
   };
   for (const Case c : {Case{"/S", false}, Case{"setting 110", true}}) {
     SCOPED_TRACE(c.name);
-    e2e::RemoveTree(InstFolder());
+    test_support::RemoveTree(InstFolder());
     setup::builder::PackageProject project = FlowProject(
         {setup::setting::ShowWelcomePage, setup::setting::ShowFolderPage, setup::setting::ShowFinishPage});
     if (c.bySetting) project.Set(setup::setting::SilentByDefault, "1");
@@ -44,10 +44,10 @@ TEST(WizardSilent, InstallsAtOnceWithoutEverShowingAWindow) {
     while (!(code = run.Child().WaitForExit(5))) windowSeen = windowSeen || ShowsAnyWindow(run.Pid());
     EXPECT_FALSE(windowSeen);
     EXPECT_EQ(code, static_cast<DWORD>(setup::ExitCode::Finished));
-    EXPECT_EQ(e2e::ReadFileText(run.AppFolder() + "\\readme.txt"), "read me");
+    EXPECT_EQ(test_support::ReadFileText(run.AppFolder() + "\\readme.txt"), "read me");
     EXPECT_EQ(LastWriteTime(run.AppFolder() + "\\readme.txt"), kFileTime);
     EXPECT_EQ(LastWriteTime(run.AppFolder() + "\\data\\nested.bin"), kFileTime + 10000000);
-    EXPECT_FALSE(e2e::FolderExists(InstFolder()));
+    EXPECT_FALSE(test_support::FolderExists(InstFolder()));
   }
 }
 

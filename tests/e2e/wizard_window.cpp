@@ -1,5 +1,7 @@
 #include "wizard_window.h"
 
+#include "process_helpers.h"
+#include "screenshot_folder.h"
 #include "ui/control_ids.h"
 #include "ui/toolkit/screenshot.h"
 
@@ -7,47 +9,12 @@ namespace wizard_e2e {
 
 namespace id = setup::ui::id;
 
-namespace {
-
-struct WindowSearch {
-  DWORD processId;
-  HWND found;
-  bool wizardOnly;
-};
-
-BOOL CALLBACK FindWindowOfProcess(HWND hwnd, LPARAM data) {
-  auto* search = reinterpret_cast<WindowSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(hwnd, &owner);
-  const bool processMatches =
-      search->processId ? owner == search->processId : owner != GetCurrentProcessId();
-  if (!processMatches || !IsWindowVisible(hwnd)) return TRUE;
-  if (search->wizardOnly && !ControlOf(hwnd, id::NextButton)) return TRUE;
-  search->found = hwnd;
-  return FALSE;
-}
-
-struct ControlSearch {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK FindControl(HWND hwnd, LPARAM data) {
-  auto* search = reinterpret_cast<ControlSearch*>(data);
-  if (GetDlgCtrlID(hwnd) != search->id) return TRUE;
-  search->found = hwnd;
-  return FALSE;
-}
-
-}  // namespace
-
 HWND WaitForWizard(DWORD processId, DWORD timeoutMs) {
   HWND wizard = nullptr;
   WaitFor(
       [&] {
-        WindowSearch search{processId, nullptr, true};
-        EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
-        wizard = search.found;
+        wizard = e2e::FindTopLevelWindow(processId,
+                                         [](HWND window) { return ControlOf(window, id::NextButton) != nullptr; });
         return wizard != nullptr;
       },
       timeoutMs);
@@ -61,29 +28,8 @@ DWORD ProcessOf(HWND window) {
 }
 
 bool ShowsAnyWindow(DWORD processId) {
-  WindowSearch search{processId, nullptr, false};
-  EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
-  return search.found != nullptr;
+  return e2e::FindTopLevelWindow(processId, [](HWND) { return true; }) != nullptr;
 }
-
-HWND ControlOf(HWND wizard, int controlId) {
-  ControlSearch search{controlId, nullptr};
-  EnumChildWindows(wizard, FindControl, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::string TextOf(HWND hwnd) {
-  // WM_GETTEXT reaches the control itself: an edit keeps its text there, not in the caption
-  // that GetWindowText reads from another process.
-  char text[2048] = {};
-  DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
-                           &copied))
-    GetWindowTextA(hwnd, text, sizeof text);
-  return text;
-}
-
-bool OwnVisible(HWND hwnd) { return hwnd && (GetWindowLongA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 bool Enabled(HWND hwnd) { return hwnd && IsWindowEnabled(hwnd) != FALSE; }
 
@@ -117,15 +63,11 @@ bool PressBoxButton(HWND box, int buttonId) {
 }
 
 bool SaveScreenshot(HWND window, const std::string& name) {
-  char module[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, module, MAX_PATH);
-  std::string folder = module;
-  folder = folder.substr(0, folder.find_last_of('\\') + 1) + "screenshots";
-  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string file = test_support::ScreenshotFile(name);
   // Let the last change paint before the picture is taken.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   Sleep(150);
-  return setup::ui::SavePng(folder + "\\" + name + ".png", setup::ui::CaptureWindow(window));
+  return setup::ui::SavePng(file, setup::ui::CaptureWindow(window));
 }
 
 std::string EnglishText(const setup::builder::PackageProject& project, int number) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "package_project.h"
+#include "window_controls.h"
 
 namespace wizard_e2e {
 
@@ -18,10 +19,10 @@ DWORD ProcessOf(HWND window);
 // Whether the process shows any top-level window right now.
 bool ShowsAnyWindow(DWORD processId);
 
-HWND ControlOf(HWND wizard, int id);
-std::string TextOf(HWND hwnd);
-// The control's own visibility flag, whatever its parents show.
-bool OwnVisible(HWND hwnd);
+// Controls by their IDs and their state, read the same way in-process tests read them.
+using test_support::ControlOf;
+using test_support::OwnVisible;
+using test_support::TextOf;
 bool Enabled(HWND hwnd);
 // The control ID of the one page panel on display; 0 when none or several.
 int VisiblePanel(HWND wizard);

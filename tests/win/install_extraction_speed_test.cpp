@@ -13,8 +13,10 @@
 
 #include "base/stream.h"
 #include "compress/block_reader.h"
+#include "file_system.h"
 #include "install/file_extraction_win.h"
 #include "install_fixture.h"
+#include "scratch_folder.h"
 
 namespace setup::test {
 namespace {
@@ -45,7 +47,7 @@ std::vector<uint8_t> MixedContent(int index) {
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 TEST(ExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
-  ScratchFolder scratch("speed");
+  test_support::ScratchFolder scratch("speed");
   WorkFolderInPlace workFolder;
   builder::PackageProject project = ProjectWithTitle("Speed");
   project.Set(setting::ProgressTotal, std::to_string(kFileCount));
@@ -82,7 +84,7 @@ TEST(ExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
     }
     decode.push_back(Seconds(std::chrono::steady_clock::now() - start));
   }
-  EXPECT_EQ(ReadBytes(loaded.installDir + "data\\file7.bin"), MixedContent(7));
+  EXPECT_EQ(test_support::ReadFileBytes(loaded.installDir + "data\\file7.bin"), MixedContent(7));
 
   std::sort(extraction.begin(), extraction.end());
   std::sort(decode.begin(), decode.end());

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/win_handles.h"
+#include "file_system.h"
 #include "install/file_extraction_win.h"
 #include "install_fixture.h"
+#include "scratch_folder.h"
 
 namespace setup::test {
 namespace {
 
 using builder::FileLayoutKind;
+using test_support::ReadFileBytes;
+using test_support::WriteFileBytes;
 
 constexpr int64_t kTime = 132366980967890000;  // 2020-06-15 12:34:56.789 UTC, on a millisecond
 constexpr int64_t kMillisecond = 10000;
@@ -58,7 +63,7 @@ class FileExtractionTest : public testing::TestWithParam<FileLayoutKind> {
     return project;
   }
 
-  ScratchFolder scratch_{"extraction"};
+  test_support::ScratchFolder scratch_{"extraction"};
   WorkFolderInPlace workFolder_;
   RecordingUi ui_;
 };
@@ -84,7 +89,7 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
   ASSERT_TRUE(CreateDirectoryA((target + "blocked").c_str(), nullptr));
   for (const Row& row : kRows) {
     if (!row.exists) continue;
-    WriteBytes(target + row.name, kOld);
+    EXPECT_TRUE(WriteFileBytes(target + row.name, kOld)) << target + row.name;
     SetLastWriteTime(target + row.name, row.existingTime);
   }
 
@@ -92,15 +97,15 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
   {
     std::vector<UniqueHandle> inUse;
     for (const char* name : {"in-use.txt", "in-use-mode-2.txt"}) {
-      WriteBytes(target + name, kOld);
+      EXPECT_TRUE(WriteFileBytes(target + name, kOld)) << target + name;
       SetLastWriteTime(target + name, kTime - kMillisecond);
       inUse.emplace_back(CreateFileA((target + name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
       ASSERT_TRUE(inUse.back());
     }
     ExtractFiles(loaded.Context(), ui_, items);
   }
-  EXPECT_EQ(ReadBytes(target + "in-use.txt"), kOld);
-  EXPECT_EQ(ReadBytes(target + "in-use-mode-2.txt"), kOld);
+  EXPECT_EQ(ReadFileBytes(target + "in-use.txt"), kOld);
+  EXPECT_EQ(ReadFileBytes(target + "in-use-mode-2.txt"), kOld);
 
   const LanguageTexts& texts = loaded.package.Tables.Texts;
   std::vector<std::string> expectedStatuses = {texts.Text(51)};
@@ -111,9 +116,9 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
       EXPECT_EQ(times.lastWrite, row.storedTime) << row.name;
       EXPECT_EQ(times.lastAccess, row.storedTime) << row.name;
       EXPECT_EQ(times.creation, row.storedTime) << row.name;
-      EXPECT_EQ(ReadBytes(path), packed[row.name]) << row.name;
+      EXPECT_EQ(ReadFileBytes(path), packed[row.name]) << row.name;
     } else {
-      EXPECT_EQ(ReadBytes(path), kOld) << row.name;
+      EXPECT_EQ(ReadFileBytes(path), kOld) << row.name;
       EXPECT_EQ(TimesOf(path).lastWrite, row.existingTime) << row.name;
     }
   }
@@ -161,12 +166,13 @@ TEST_P(FileExtractionTest, DamagedDataLeavesTheExistingFileAlone) {
                        scratch_.Path() + "setup.pkg");
   loaded.installDir = target;
   ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
-  WriteBytes(target + "data.bin", kOld);
+  EXPECT_TRUE(WriteFileBytes(target + "data.bin", kOld)) << target + "data.bin";
 
-  std::vector<uint8_t> package = ReadBytes(loaded.run.PackageFile);
+  std::optional<std::vector<uint8_t>> package = ReadFileBytes(loaded.run.PackageFile);
+  ASSERT_TRUE(package) << "cannot read " << loaded.run.PackageFile;
   const PackageTrailer& trailer = loaded.package.Trailer;
-  package[static_cast<size_t>(trailer.FileDataOffset + trailer.FileDataLength / 2)] ^= 0x40;
-  WriteBytes(loaded.run.PackageFile, package);
+  (*package)[static_cast<size_t>(trailer.FileDataOffset + trailer.FileDataLength / 2)] ^= 0x40;
+  EXPECT_TRUE(WriteFileBytes(loaded.run.PackageFile, *package)) << loaded.run.PackageFile;
 
   std::vector<std::string> items;
   try {
@@ -176,7 +182,7 @@ TEST_P(FileExtractionTest, DamagedDataLeavesTheExistingFileAlone) {
     EXPECT_EQ(end.code, ExitCode::PackageDamaged);
   }
   EXPECT_EQ(ui_.aborts, 1);
-  EXPECT_EQ(ReadBytes(target + "data.bin"), kOld);
+  EXPECT_EQ(ReadFileBytes(target + "data.bin"), kOld);
   EXPECT_EQ(FilesIn(target), std::vector<std::string>{"data.bin"});
   EXPECT_TRUE(items.empty());
 }

@@ -21,17 +21,6 @@ int64_t FromFileTime(const FILETIME& t) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder(const std::string& name)
-    : path_(UserTempFolder() + "engine " + name + " " + std::to_string(GetCurrentProcessId()) + "\\") {
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 WorkFolderInPlace::WorkFolderInPlace() { CreateTempWorkFolder(LocateTempWorkFolder()); }
 
 WorkFolderInPlace::~WorkFolderInPlace() {
@@ -78,21 +67,6 @@ std::vector<uint8_t> NoiseBytes(size_t size, uint32_t seed) {
   std::vector<uint8_t> bytes(size);
   for (auto& b : bytes) b = static_cast<uint8_t>(random());
   return bytes;
-}
-
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) ADD_FAILURE() << "cannot read " << path;
-  return bytes;
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  ASSERT_TRUE(WriteWholeFile(path, bytes.data(), bytes.size())) << path;
-}
-
-bool IsFile(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {

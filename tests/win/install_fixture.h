@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the installation tests: a recording stand-in for the wizard, a scratch
-// folder on the real file system, and builder-made packages loaded the way the runtime
-// loads them.
+// Shared pieces of the installation tests: a recording stand-in for the wizard, the run's
+// working folder, builder-made packages loaded the way the runtime loads them, and file
+// names and times read back.
 
 #include <windows.h>
 
@@ -61,19 +61,6 @@ class RecordingUi final : public InstallerUi {
   int aborts = 0;
 };
 
-// A folder of its own under the user's temporary folder, removed with its contents.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::string& name);
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& Path() const { return path_; }  // ends with a backslash
-
- private:
-  std::string path_;
-};
-
 // The run's temporary working folder, which the volume layout gathers data in; removed
 // afterwards with what a cancelled run leaves there.
 class WorkFolderInPlace {
@@ -108,9 +95,6 @@ builder::FileDefinition FileOf(std::string destination, std::vector<uint8_t> byt
 // Bytes that compress poorly, so the package size follows the file sizes.
 std::vector<uint8_t> NoiseBytes(size_t size, uint32_t seed);
 
-std::vector<uint8_t> ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-bool IsFile(const std::string& path);
 // File names in `folder` (no subfolders), sorted.
 std::vector<std::string> FilesIn(const std::string& folder);
 

@@ -12,6 +12,7 @@
 #include "install/install_context.h"
 #include "install/machine_folders_win.h"
 #include "install_fixture.h"
+#include "scratch_folder.h"
 #include "startup/registry_lookup_win.h"
 
 namespace setup::test {
@@ -57,7 +58,7 @@ class PathMacrosTest : public testing::Test {
 
   InstallContext Context(const std::string& installDir) { return InstallContext{run_, package_, machine_, installDir}; }
 
-  ScratchFolder scratch_{"macros"};
+  test_support::ScratchFolder scratch_{"macros"};
   RunState run_;
   SetupPackage package_;
   WindowsMachineFolders machine_;

@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "file_system.h"
 #include "install/installation_win.h"
 #include "install_fixture.h"
+#include "scratch_folder.h"
 
 namespace setup::test {
 namespace {
@@ -28,7 +30,7 @@ class RunInstallationTest : public testing::Test {
 
   std::string Installed() const { return scratch_.Path() + "target\\app.exe"; }
 
-  ScratchFolder scratch_{"driver"};
+  test_support::ScratchFolder scratch_{"driver"};
   WorkFolderInPlace workFolder_;
   RecordingUi ui_;
 };
@@ -38,7 +40,7 @@ TEST_F(RunInstallationTest, InstallsThenShowsTheNextPage) {
   RunInstallation(loaded.Context(), ui_);
   const LanguageTexts& texts = loaded.package.Tables.Texts;
   EXPECT_EQ(ui_.range, 5);
-  EXPECT_TRUE(IsFile(Installed()));
+  EXPECT_TRUE(test_support::FileExists(Installed()));
   EXPECT_EQ(ui_.statuses, (std::vector<std::string>{texts.Text(51), texts.Text(35) + "app.exe", texts.Text(40)}));
   EXPECT_EQ(ui_.tempFolderRemovals, 1);
   EXPECT_TRUE(ui_.atMaximum);
@@ -54,7 +56,7 @@ TEST_F(RunInstallationTest, SilentRunEndsTheProgramInsteadOfShowingAPage) {
   } catch (const ProgramEnded& end) {
     EXPECT_EQ(end.code, ExitCode::Finished);
   }
-  EXPECT_TRUE(IsFile(Installed()));
+  EXPECT_TRUE(test_support::FileExists(Installed()));
   EXPECT_EQ(ui_.tempFolderRemovals, 1);
   EXPECT_TRUE(ui_.atMaximum);
   EXPECT_EQ(ui_.nextPages, 0);
@@ -93,7 +95,7 @@ TEST_F(RunInstallationTest, IntegrityTestOverSettingsZeroToThirtyFour) {
       EXPECT_FALSE(c.passes);
       EXPECT_EQ(end.code, ExitCode::PackageDamaged);
     }
-    EXPECT_EQ(IsFile(Installed()), c.passes);
+    EXPECT_EQ(test_support::FileExists(Installed()), c.passes);
     EXPECT_EQ(ui.aborts, c.passes ? 0 : 1);
     if (!c.passes) {
       EXPECT_TRUE(ui.statuses.empty()) << "nothing started before the test";

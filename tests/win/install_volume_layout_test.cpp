@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "install/file_extraction_win.h"
 #include "install_fixture.h"
+#include "scratch_folder.h"
 
 namespace setup::test {
 namespace {
+
+using test_support::FileExists;
+using test_support::ReadFileBytes;
+using test_support::WriteFileBytes;
 
 constexpr int64_t kTime = 132366980967890000;
 constexpr char kTitle[] = "Volume test";
@@ -52,7 +58,7 @@ class VolumeLayoutTest : public testing::Test {
   std::string Volume(int n) const { return scratch_.Path() + "disk" + std::to_string(n) + ".bin"; }
   std::string Destination(int i) const { return target_ + kNames[i]; }
 
-  ScratchFolder scratch_{"volumes"};
+  test_support::ScratchFolder scratch_{"volumes"};
   std::string target_ = scratch_.Path() + "target\\";
   std::vector<std::vector<uint8_t>> bytes_;
   WorkFolderInPlace workFolder_;
@@ -63,18 +69,18 @@ class VolumeLayoutTest : public testing::Test {
 TEST_F(VolumeLayoutTest, FilesRunAcrossVolumes) {
   LoadedPackage loaded = Build();
   ExtractFiles(loaded.Context(), ui_, items_);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadBytes(Destination(i)), bytes_[i]) << kNames[i];
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFileBytes(Destination(i)), bytes_[i]) << kNames[i];
   EXPECT_EQ(ui_.steps, 3);
   EXPECT_TRUE(ui_.warnings.empty());
-  EXPECT_FALSE(IsFile(workFolder_.CompressedTempFile())) << "the gathered data is removed";
+  EXPECT_FALSE(FileExists(workFolder_.CompressedTempFile())) << "the gathered data is removed";
 }
 
 TEST_F(VolumeLayoutTest, SkippedFilePassesOverTheVolumeBoundary) {
   LoadedPackage loaded = Build(0);
-  WriteBytes(Destination(1), {'o', 'l', 'd'});
+  EXPECT_TRUE(WriteFileBytes(Destination(1), {'o', 'l', 'd'})) << Destination(1);
   ExtractFiles(loaded.Context(), ui_, items_);
-  EXPECT_EQ(ReadBytes(Destination(1)), (std::vector<uint8_t>{'o', 'l', 'd'}));
-  EXPECT_EQ(ReadBytes(Destination(2)), bytes_[2]);
+  EXPECT_EQ(ReadFileBytes(Destination(1)), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(ReadFileBytes(Destination(2)), bytes_[2]);
   EXPECT_EQ(ui_.steps, 3);
   EXPECT_EQ(items_, (std::vector<std::string>{Destination(0), Destination(2)}));
 }
@@ -86,7 +92,7 @@ TEST_F(VolumeLayoutTest, MissingVolumeIsAskedForWhenTheNextFileNeedsItUntilItIsT
   const std::string expectedText = loaded.package.Tables.Texts.Text(47) + "2";
   ui_.answerWarning = [&] {
     // The first file is complete before volume 2 is asked for, and the second has begun.
-    EXPECT_EQ(ReadBytes(Destination(0)), bytes_[0]);
+    EXPECT_EQ(ReadFileBytes(Destination(0)), bytes_[0]);
     EXPECT_EQ(ui_.statuses.back(), loaded.package.Tables.Texts.Text(35) + kNames[1]);
     if (ui_.warnings.size() == 2) {
       EXPECT_TRUE(MoveFileA(aside.c_str(), Volume(2).c_str()));
@@ -100,7 +106,7 @@ TEST_F(VolumeLayoutTest, MissingVolumeIsAskedForWhenTheNextFileNeedsItUntilItIsT
     EXPECT_EQ(box.text, expectedText);
     EXPECT_EQ(box.caption, kTitle);
   }
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadBytes(Destination(i)), bytes_[i]) << kNames[i];
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFileBytes(Destination(i)), bytes_[i]) << kNames[i];
 }
 
 TEST_F(VolumeLayoutTest, CancelledVolumePromptEndsTheRunAsCancelled) {
@@ -117,8 +123,8 @@ TEST_F(VolumeLayoutTest, CancelledVolumePromptEndsTheRunAsCancelled) {
   EXPECT_EQ(ui_.errors[0].text, loaded.package.Tables.Texts.Text(59));
   EXPECT_EQ(ui_.errors[0].caption, kTitle);
   EXPECT_EQ(ui_.tempFolderRemovals, 1);
-  EXPECT_EQ(ReadBytes(Destination(0)), bytes_[0]) << "what was written stays";
-  EXPECT_FALSE(IsFile(Destination(1)));
+  EXPECT_EQ(ReadFileBytes(Destination(0)), bytes_[0]) << "what was written stays";
+  EXPECT_FALSE(FileExists(Destination(1)));
 }
 
 }  // namespace

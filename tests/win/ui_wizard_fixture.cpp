@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/stream.h"
+#include "screenshot_folder.h"
 #include "startup/setting_index.h"
 #include "ui/toolkit/screenshot.h"
+#include "window_controls.h"
 
 namespace ui_test {
 
@@ -90,37 +92,13 @@ WizardFixture::~WizardFixture() {
   RemoveDirectoryA(base_.c_str());
 }
 
-namespace {
-
-struct Search {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK MatchId(HWND hwnd, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  if (GetDlgCtrlID(hwnd) != search->id) return TRUE;
-  search->found = hwnd;
-  return FALSE;
-}
-
-}  // namespace
-
-HWND WizardFixture::Find(int id) const {
-  Search search{id, nullptr};
-  EnumChildWindows(wizard_->Window->Handle(), &MatchId, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+HWND WizardFixture::Find(int id) const { return test_support::ControlOf(wizard_->Window->Handle(), id); }
 
 void WizardFixture::Screenshot(const std::string& name) const {
   setup::ui::Application::ProcessMessages();
   UpdateWindow(wizard_->Window->Handle());
-  char module[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, module, MAX_PATH);
-  std::string folder = module;
-  folder = folder.substr(0, folder.find_last_of('\\') + 1) + "screenshots";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  EXPECT_TRUE(setup::ui::SavePng(folder + "\\" + name + ".png", setup::ui::CaptureWindow(wizard_->Window->Handle())))
+  EXPECT_TRUE(
+      setup::ui::SavePng(test_support::ScreenshotFile(name), setup::ui::CaptureWindow(wizard_->Window->Handle())))
       << name;
 }
 

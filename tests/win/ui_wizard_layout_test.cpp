@@ -12,10 +12,12 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/color.h"
 #include "ui_wizard_fixture.h"
+#include "window_controls.h"
 
 namespace {
 
 namespace id = setup::ui::id;
+using test_support::TextOf;
 using ui_test::WizardFixture;
 
 constexpr int kAuto = -1;
@@ -97,12 +99,6 @@ const Row kRows[] = {
     {id::StatusLabel, id::InstallPanel, 22, 186, 452, 14, true, true, ""},
     {id::InstallProgressBar, id::InstallPanel, 22, 208, 452, 18, true, true, ""},
 };
-
-std::string TextOf(HWND hwnd) {
-  char text[512] = {};
-  GetWindowTextA(hwnd, text, sizeof text);
-  return text;
-}
 
 RECT RectInParent(HWND hwnd) {
   RECT rect;

@@ -14,21 +14,16 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/screenshot.h"
 #include "ui_wizard_fixture.h"
+#include "window_controls.h"
 
 namespace {
 
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
 using setup::ui::Application;
+using test_support::OwnVisible;
+using test_support::TextOf;
 using ui_test::WizardFixture;
-
-std::string TextOf(HWND hwnd) {
-  char text[1024] = {};
-  GetWindowTextA(hwnd, text, sizeof text);
-  return text;
-}
-
-bool OwnVisible(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 void Click(const WizardFixture& fixture, int control) {
   SendMessageA(fixture.Find(control), BM_CLICK, 0, 0);

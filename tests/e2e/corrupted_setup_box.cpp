@@ -1,0 +1,18 @@
+#include "corrupted_setup_box.h"
+
+#include <gtest/gtest.h>
+
+#include "process_helpers.h"
+#include "startup/end_process_win.h"
+
+namespace e2e {
+
+void AnswerCorruptedSetupBox(DWORD processId) {
+  const HWND box = WaitForMessageBox(processId);
+  ASSERT_NE(box, nullptr) << "no message box appeared";
+  EXPECT_EQ(WindowText(box), "Error");
+  EXPECT_EQ(MessageBoxText(box), setup::kCorruptedSetupText);
+  ASSERT_TRUE(PressOk(box));
+}
+
+}  // namespace e2e

@@ -1,0 +1,23 @@
+#pragma once
+// Plain file-system access for checking what a run left on disk, independent of the runtime's
+// own file code so that a fault there cannot hide itself.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+// Nothing when the file cannot be read, so a missing file never looks like an empty one.
+std::optional<std::string> ReadFileText(const std::string& path);
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Removes the folder with everything in it, read-only files too.
+void RemoveTree(const std::string& path);
+// The user's temporary folder, with its trailing backslash.
+std::string TempFolder();
+
+}  // namespace test_support
