@@ -123,7 +123,7 @@ TEST_F(WizardPagesTest, EnterPressesNextOnlyWhileItIsEnabled) {
   EXPECT_EQ(VisiblePage(), id::InfoPanel);
 }
 
-TEST_F(WizardPagesTest, TabFollowsTheCreationOrderOfVisibleEnabledControls) {
+TEST_F(WizardPagesTest, TabAndShiftTabFollowTheCreationOrderOfVisibleEnabledControls) {
   Click(id::NextButton);
   Click(id::NextButton);
   Click(id::NextButton);
@@ -134,6 +134,19 @@ TEST_F(WizardPagesTest, TabFollowsTheCreationOrderOfVisibleEnabledControls) {
     Key(VK_TAB);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), expected);
   }
+
+  // Shift held (in this thread's key state, which the form reads): the same ring backwards.
+  BYTE keys[256];
+  ASSERT_TRUE(GetKeyboardState(keys));
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  const int backward[] = {id::BrowseButton, id::FolderEdit, id::CancelButton, id::NextButton, id::BackButton};
+  for (int expected : backward) {
+    Key(VK_TAB);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), expected) << "Shift+Tab";
+  }
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
 }
 
 TEST(WizardFolderTest, FolderTextDecidesNextAndInstallDir) {
