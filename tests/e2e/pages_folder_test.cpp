@@ -24,14 +24,6 @@ namespace id = setup::ui::id;
 namespace setting = setup::setting;
 using namespace wizard_e2e;
 
-struct Wizard {
-  HWND window;
-  HWND Control(int controlId) const { return ControlOf(window, controlId); }
-  bool OnPanel(int panel) const {
-    return WaitFor([&] { return VisiblePanel(window) == panel; }, 10000);
-  }
-};
-
 // Sent, so the change handler has run when it returns.
 void SetText(HWND control, const std::string& text) {
   DWORD_PTR result = 0;

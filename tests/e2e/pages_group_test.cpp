@@ -116,7 +116,7 @@ TEST(PagesGroup, TheListOfGroupsAChoiceAndTheNoGroupBox) {
   WizardRun run(std::move(project));
   HWND wizard = WaitForWizard(run.Pid());
   ASSERT_NE(wizard, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::GroupPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::GroupPanel));
   const GroupPage page(wizard);
 
   const std::vector<std::string> expected = groups.Listed();
@@ -163,7 +163,7 @@ TEST(PagesGroup, UnderTheLockTheGroupControlsStayGreyed) {
   WizardRun run(std::move(project));
   HWND wizard = WaitForWizard(run.Pid());
   ASSERT_NE(wizard, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::GroupPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::GroupPanel));
   const GroupPage page(wizard);
   EXPECT_TRUE(WaitFor([&] { return !Enabled(page.edit) && !Enabled(page.list) && !Enabled(page.label); }))
       << "locked from the start";

@@ -67,7 +67,7 @@ TEST_P(PagesReadySummary, ListsWhatTheEarlierPagesChose) {
   WizardRun run(std::move(project));
   HWND wizard = WaitForWizard(run.Pid());
   ASSERT_NE(wizard, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::ReadyPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::ReadyPanel));
   HWND summary = ControlOf(wizard, id::SummaryViewer);
   const std::string expected = GetParam().expected(run);
   EXPECT_TRUE(WaitFor([&] { return TextOf(summary) == expected; }, 5000))
@@ -105,22 +105,22 @@ TEST(PagesReady, TheNoGroupBoxTakesTheGroupLineAwayAndBack) {
   WizardRun run(std::move(project));
   HWND wizard = WaitForWizard(run.Pid());
   ASSERT_NE(wizard, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::GroupPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::GroupPanel));
   HWND box = ControlOf(wizard, id::NoGroupBox), summary = ControlOf(wizard, id::SummaryViewer);
   HWND next = ControlOf(wizard, id::NextButton), back = ControlOf(wizard, id::BackButton);
 
   Click(box);
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
   Click(next);
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::ReadyPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::ReadyPanel));
   EXPECT_TRUE(WaitFor([&] { return TextOf(summary) == FolderLine(run); }, 5000)) << TextOf(summary);
 
   Click(back);
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::GroupPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::GroupPanel));
   Click(box);
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
   Click(next);
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::ReadyPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::ReadyPanel));
   EXPECT_TRUE(WaitFor([&] { return TextOf(summary) == FolderLine(run) + GroupLines(run); }, 5000))
       << TextOf(summary);
 }

@@ -24,14 +24,6 @@ constexpr DWORD kNoBoxWaitMs = 1500;
 
 DWORD Code(ExitCode code) { return static_cast<DWORD>(code); }
 
-struct Wizard {
-  HWND window;
-  HWND Control(int controlId) const { return ControlOf(window, controlId); }
-  bool OnPanel(int panel) const {
-    return WaitFor([&] { return VisiblePanel(window) == panel; }, 10000);
-  }
-};
-
 TEST(WizardFlow, WithoutOptionalPagesTheInstallationStartsWithoutAClick) {
   WizardRun run(FlowProject({}));
   HWND box = e2e::WaitForMessageBox(run.Pid());

@@ -83,12 +83,12 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
                         {"05-group", id::GroupPanel},     {"06-shortcuts", id::ShortcutPanel},
                         {"07-ready", id::ReadyPanel}};
   for (const Page& page : pages) {
-    ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == page.panel; })) << page.name;
+    ASSERT_TRUE(WaitForPanel(wizard, page.panel)) << page.name;
     Photograph(wizard, page.name);
     if (page.panel == id::FolderPanel) installFolder = TextOf(control(id::FolderEdit));
     Click(control(id::NextButton));
   }
-  ASSERT_TRUE(WaitFor([&] { return VisiblePanel(wizard) == id::InstallPanel; }));
+  ASSERT_TRUE(WaitForPanel(wizard, id::InstallPanel));
   Photograph(wizard, "08-installing");
   ASSERT_TRUE(WaitFor([&] { return TextOf(control(id::NextButton)) == text(41); }, 60000));
   EXPECT_TRUE(OwnVisible(control(id::RunProgramBox)));

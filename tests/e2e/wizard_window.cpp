@@ -53,6 +53,10 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
   }
 }
 
+bool WaitForPanel(HWND wizard, int panel, DWORD timeoutMs) {
+  return WaitFor([&] { return VisiblePanel(wizard) == panel; }, timeoutMs);
+}
+
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
 void PostKey(HWND target, WPARAM key) { PostMessageA(target, WM_KEYDOWN, key, 1); }

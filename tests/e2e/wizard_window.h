@@ -28,6 +28,15 @@ bool Enabled(HWND hwnd);
 int VisiblePanel(HWND wizard);
 
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
+// Waits until `panel` is the one page panel on display.
+bool WaitForPanel(HWND wizard, int panel, DWORD timeoutMs = 20000);
+
+// A running wizard seen from outside.
+struct Wizard {
+  HWND window;
+  HWND Control(int controlId) const { return ControlOf(window, controlId); }
+  bool OnPanel(int panel) const { return WaitForPanel(window, panel, 10000); }
+};
 // Posted, so a handler that runs long (the installation) does not hold up the test.
 void Click(HWND button);
 void PostKey(HWND target, WPARAM key);
