@@ -9,7 +9,7 @@
 #include "base/lenient_int.h"
 #include "compress/block_reader.h"
 #include "install/destination_file_win.h"
-#include "startup/package_reader.h"
+#include "package/package_reader.h"
 
 namespace setup {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "install/folder_codes.h"
-#include "startup/package.h"
-#include "startup/run_state.h"
+#include "install/run_state.h"
+#include "package/package.h"
 
 namespace setup {
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "install/check_transform.h"
 #include "install/file_extraction_win.h"
+#include "package/check_transform.h"
 
 namespace setup {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "startup/exit_code.h"
+#include "base/exit_code.h"
 
 namespace setup {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "startup/registry_lookup_win.h"
+#include "base/registry_lookup_win.h"
 
 namespace setup {
 namespace {

@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "base/process_end_win.h"
 #include "base/win_handles.h"
-#include "startup/end_process_win.h"
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "ui/ready_summary.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/message_box.h"

@@ -5,7 +5,7 @@
 #include <shlobj.h>
 
 #include "base/win_handles.h"
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/wizard_record.h"

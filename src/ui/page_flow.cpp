@@ -1,8 +1,8 @@
 #include "ui/page_flow.h"
 
+#include "base/process_end_win.h"
 #include "install/installation_win.h"
-#include "startup/end_process_win.h"
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "ui/finish_pages.h"
 #include "ui/folder_page.h"
 #include "ui/toolkit/application.h"

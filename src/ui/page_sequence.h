@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "startup/settings.h"
+#include "package/settings.h"
 
 namespace setup::ui {
 

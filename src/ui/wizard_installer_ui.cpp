@@ -1,6 +1,7 @@
 #include "ui/wizard_installer_ui.h"
 
-#include "startup/end_process_win.h"
+#include "base/process_end_win.h"
+#include "package/corrupted_setup_win.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/message_box.h"

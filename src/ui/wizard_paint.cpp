@@ -1,6 +1,6 @@
 #include "ui/wizard_paint.h"
 
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "ui/draw_gradient.h"
 #include "ui/wizard_record.h"
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/temp_work_folder_win.h"
 #include "install/install_context.h"
-#include "startup/package.h"
-#include "startup/run_state.h"
-#include "startup/temp_work_folder_win.h"
+#include "install/run_state.h"
+#include "package/package.h"
 #include "ui/page_sequence.h"
 #include "ui/toolkit/bitmap.h"
 #include "ui/toolkit/controls.h"

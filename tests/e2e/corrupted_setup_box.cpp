@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "package/corrupted_setup.h"
 #include "process_helpers.h"
-#include "startup/end_process_win.h"
 
 namespace e2e {
 

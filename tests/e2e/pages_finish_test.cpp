@@ -6,13 +6,13 @@
 
 #include <windows.h>
 
+#include "base/exit_code.h"
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "package_writer.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
-#include "startup/exit_code.h"
-#include "startup/setting_index.h"
 #include "test_program.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"

@@ -8,12 +8,12 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include "base/exit_code.h"
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
-#include "startup/exit_code.h"
-#include "startup/setting_index.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"

@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
-#include "startup/setting_index.h"
 #include "ui/control_ids.h"
 #include "ui/toolkit/screenshot.h"
 #include "wizard_run.h"

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "package/setting_index.h"
 #include "process_helpers.h"
-#include "startup/setting_index.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"

@@ -5,12 +5,12 @@
 
 #include <functional>
 
+#include "base/exit_code.h"
 #include "corrupted_setup_box.h"
 #include "file_system.h"
+#include "package/package_layout.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
-#include "startup/exit_code.h"
-#include "startup/package_layout.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/exit_code.h"
 #include "base/win_handles.h"
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
-#include "startup/exit_code.h"
-#include "startup/setting_index.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
+#include "base/exit_code.h"
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "process_helpers.h"
-#include "startup/exit_code.h"
-#include "startup/setting_index.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"

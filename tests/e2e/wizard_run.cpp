@@ -1,8 +1,8 @@
 #include "wizard_run.h"
 
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "package_writer.h"
-#include "startup/setting_index.h"
 #include "wizard_window.h"
 
 namespace wizard_e2e {

@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/exit_code.h"
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "project_file.h"
 #include "scratch_folder.h"
 #include "screenshot_folder.h"
-#include "startup/exit_code.h"
-#include "startup/setting_index.h"
 #include "ui/control_ids.h"
 #include "wizard_window.h"
 

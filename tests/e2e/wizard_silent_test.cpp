@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
+#include "base/exit_code.h"
 #include "file_system.h"
-#include "startup/exit_code.h"
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
 

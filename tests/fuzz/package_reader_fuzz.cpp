@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "startup/package_reader.h"
+#include "package/package_reader.h"
 
 namespace {
 

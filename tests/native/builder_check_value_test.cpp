@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "install/check_transform.h"
 #include "main_section.h"
+#include "package/check_transform.h"
 #include "package_project.h"
 
 namespace setup {

@@ -8,9 +8,9 @@
 #include "allocation_meter.h"
 #include "compress/block_reader.h"
 #include "file_time.h"
-#include "install/check_transform.h"
+#include "package/check_transform.h"
+#include "package/package_reader.h"
 #include "package_writer.h"
-#include "startup/package_reader.h"
 
 namespace setup {
 namespace {

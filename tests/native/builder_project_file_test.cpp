@@ -196,7 +196,7 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
 
 // The name table is written out by hand; it must follow the runtime's index header exactly.
 TEST(BuilderSettingNames, MatchEveryConstantOfTheIndexHeader) {
-  std::ifstream header(fs::path(TEST_DATA_DIR) / ".." / ".." / "src" / "startup" / "setting_index.h");
+  std::ifstream header(fs::path(TEST_DATA_DIR) / ".." / ".." / "src" / "package" / "setting_index.h");
   ASSERT_TRUE(header);
   const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
   const std::regex constant(R"(inline constexpr int (\w+) = (\d+);)");

@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "startup/command_line.h"
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
+#include "runtime/command_line.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/lenient_int.h"
-#include "startup/settings.h"
+#include "package/settings.h"
 
 namespace setup {
 namespace {

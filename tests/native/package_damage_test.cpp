@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "allocation_meter.h"
+#include "package/package_reader.h"
 #include "package_fixtures.h"
-#include "startup/package_reader.h"
 
 namespace setup::testing {
 namespace {

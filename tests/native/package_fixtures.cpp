@@ -5,8 +5,8 @@
 
 #include "block_writer.h"
 #include "compress/block_reader.h"
+#include "package/package_reader.h"
 #include "package_writer.h"
-#include "startup/package_reader.h"
 
 namespace setup::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "package/package.h"
 #include "package_project.h"
-#include "startup/package.h"
 
 namespace setup::testing {
 

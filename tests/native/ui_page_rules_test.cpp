@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "ui/page_sequence.h"
 #include "ui/wizard_layout.h"
 

@@ -7,10 +7,10 @@
 #include <random>
 
 #include "base/stream.h"
+#include "base/temp_work_folder_win.h"
 #include "base/win_handles.h"
+#include "package/package_reader.h"
 #include "package_writer.h"
-#include "startup/package_reader.h"
-#include "startup/temp_work_folder_win.h"
 
 namespace setup::test {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "base/exit_code.h"
 #include "install/install_context.h"
 #include "install/installer_ui.h"
 #include "install/machine_folders_win.h"
 #include "package_project.h"
-#include "startup/exit_code.h"
 
 namespace setup::test {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/registry_lookup_win.h"
 #include "base/win_handles.h"
 #include "install/install_context.h"
 #include "install/machine_folders_win.h"
 #include "install_fixture.h"
 #include "scratch_folder.h"
-#include "startup/registry_lookup_win.h"
 
 namespace setup::test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "startup/command_line.h"
-#include "startup/shell_display_name_win.h"
-#include "startup/temp_work_folder_win.h"
+#include "base/temp_work_folder_win.h"
+#include "runtime/command_line.h"
+#include "runtime/shell_display_name_win.h"
 
 namespace {
 

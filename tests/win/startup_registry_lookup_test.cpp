@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/registry_lookup_win.h"
 #include "base/win_handles.h"
-#include "startup/registry_lookup_win.h"
 
 namespace {
 

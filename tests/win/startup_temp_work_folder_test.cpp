@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "startup/temp_work_folder_win.h"
+#include "base/temp_work_folder_win.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "startup/temp_work_folder_win.h"
-#include "startup/uninstall_log_copy_win.h"
+#include "base/temp_work_folder_win.h"
+#include "runtime/uninstall_log_copy_win.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "ui/control_ids.h"
 #include "ui/draw_gradient.h"
 #include "ui/toolkit/application.h"

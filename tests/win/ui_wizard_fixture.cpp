@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/stream.h"
+#include "package/setting_index.h"
 #include "screenshot_folder.h"
-#include "startup/setting_index.h"
 #include "ui/toolkit/screenshot.h"
 #include "window_controls.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/temp_work_folder_win.h"
 #include "install/install_context.h"
 #include "install/machine_folders_win.h"
-#include "startup/package.h"
-#include "startup/run_state.h"
-#include "startup/temp_work_folder_win.h"
+#include "install/run_state.h"
+#include "package/package.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
 

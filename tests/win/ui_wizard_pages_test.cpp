@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 #include "ui/control_ids.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/screenshot.h"

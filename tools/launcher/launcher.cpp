@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/exit_code.h"
 #include "base/win_dll_search.h"
 #include "base/win_handles.h"
-#include "startup/end_process_win.h"
-#include "startup/exit_code.h"
-#include "startup/package_layout.h"
+#include "package/corrupted_setup.h"
+#include "package/package_layout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "install/check_transform.h"
+#include "package/check_transform.h"
 
 namespace setup::builder {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "block_writer.h"
 #include "build_error.h"
+#include "package/package_layout.h"
+#include "package/setting_index.h"
+#include "package/settings.h"
 #include "record_lists.h"
-#include "startup/package_layout.h"
-#include "startup/setting_index.h"
-#include "startup/settings.h"
 
 namespace setup::builder {
 

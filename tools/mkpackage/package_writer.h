@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "output_streams.h"
+#include "package/package_layout.h"
 #include "package_project.h"
-#include "startup/package_layout.h"
 
 namespace setup::builder {
 

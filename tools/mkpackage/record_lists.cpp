@@ -1,7 +1,7 @@
 #include "record_lists.h"
 
-#include "startup/package_layout.h"
-#include "startup/setting_index.h"
+#include "package/package_layout.h"
+#include "package/setting_index.h"
 
 namespace setup::builder {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 
 namespace setup::builder {
 namespace {

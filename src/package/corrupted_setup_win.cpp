@@ -1,10 +1,8 @@
-#include "startup/end_process_win.h"
+#include "package/corrupted_setup_win.h"
+
+#include "base/process_end_win.h"
 
 namespace setup {
-
-void EndProcess(ExitCode code) {
-  ExitProcess(static_cast<UINT>(code));
-}
 
 void AbortCorruptedSetup(const TempWorkFolder& folder, HWND owner) {
   RemoveTempWorkFolder(folder);

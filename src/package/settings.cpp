@@ -1,4 +1,4 @@
-#include "startup/settings.h"
+#include "package/settings.h"
 
 #include "base/lenient_int.h"
 

@@ -2,10 +2,10 @@
 // The objects one run lives on, created by the entry and passed by reference to every step.
 
 #include "install/install_context.h"
+#include "base/temp_work_folder_win.h"
 #include "install/machine_folders_win.h"
-#include "startup/package.h"
-#include "startup/run_state.h"
-#include "startup/temp_work_folder_win.h"
+#include "install/run_state.h"
+#include "package/package.h"
 #include "ui/startup_window.h"
 #include "ui/toolkit/application.h"
 

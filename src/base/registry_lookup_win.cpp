@@ -1,4 +1,4 @@
-#include "startup/registry_lookup_win.h"
+#include "base/registry_lookup_win.h"
 
 #include <windows.h>
 

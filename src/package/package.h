@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "startup/package_layout.h"
-#include "startup/settings.h"
+#include "package/package_layout.h"
+#include "package/settings.h"
 
 namespace setup {
 

@@ -1,4 +1,4 @@
-#include "install/check_transform.h"
+#include "package/check_transform.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "startup/shell_display_name_win.h"
+#include "runtime/shell_display_name_win.h"
 
 #include <windows.h>
 #include <shellapi.h>

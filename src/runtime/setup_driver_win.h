@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/setup_context_win.h"
+#include "runtime/setup_context_win.h"
 
 namespace setup {
 

@@ -1,19 +1,20 @@
-#include "startup/setup_driver_win.h"
+#include "runtime/setup_driver_win.h"
 
 #include <windows.h>
 
 #include <exception>
 #include <memory>
 
+#include "base/process_end_win.h"
+#include "base/registry_lookup_win.h"
 #include "base/stream.h"
 #include "base/win_handles.h"
-#include "startup/command_line.h"
-#include "startup/end_process_win.h"
-#include "startup/package_reader.h"
-#include "startup/registry_lookup_win.h"
-#include "startup/setting_index.h"
-#include "startup/shell_display_name_win.h"
-#include "startup/uninstall_log_copy_win.h"
+#include "package/corrupted_setup_win.h"
+#include "package/package_reader.h"
+#include "package/setting_index.h"
+#include "runtime/command_line.h"
+#include "runtime/shell_display_name_win.h"
+#include "runtime/uninstall_log_copy_win.h"
 
 namespace setup {
 namespace {

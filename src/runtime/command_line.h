@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "startup/run_state.h"
-#include "startup/settings.h"
+#include "install/run_state.h"
+#include "package/settings.h"
 
 namespace setup {
 

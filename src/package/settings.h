@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 
 namespace setup {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/settings.h"
+#include "package/settings.h"
 
 namespace setup {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/process_end_win.h"
 #include "base/win_dll_search.h"
-#include "startup/end_process_win.h"
-#include "startup/setup_context_win.h"
-#include "startup/setup_driver_win.h"
+#include "runtime/setup_context_win.h"
+#include "runtime/setup_driver_win.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"

@@ -1,4 +1,4 @@
-#include "startup/uninstall_log_copy_win.h"
+#include "runtime/uninstall_log_copy_win.h"
 
 #include <windows.h>
 

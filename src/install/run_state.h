@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/run_log.h"
+
 namespace setup {
 
 struct RunState {
@@ -18,6 +20,8 @@ struct RunState {
   std::string UninstallLogCopy;
   // Keys "0", "1", "2" of section [s] of the uninstall log: item count, folder, language.
   std::array<std::string, 3> UninstallState;
+  // Every step writes what it did here; /LOG gives it a file.
+  RunLog Log;
 };
 
 }  // namespace setup

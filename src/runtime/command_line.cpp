@@ -1,8 +1,8 @@
-#include "startup/command_line.h"
+#include "runtime/command_line.h"
 
 #include <algorithm>
 
-#include "startup/setting_index.h"
+#include "package/setting_index.h"
 
 namespace setup {
 

@@ -9,7 +9,7 @@
 
 #include "base/stream.h"
 #include "compress/block_reader.h"
-#include "startup/package.h"
+#include "package/package.h"
 
 namespace setup {
 

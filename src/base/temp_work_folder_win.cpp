@@ -1,4 +1,4 @@
-#include "startup/temp_work_folder_win.h"
+#include "base/temp_work_folder_win.h"
 
 #include <windows.h>
 

@@ -1,0 +1,31 @@
+#pragma once
+// What a run did, line by line, for whoever reads it afterwards (an administrator, a
+// deployment tool, a support request). Every step writes through this one object; writing
+// never changes the run: without a sink the lines go nowhere.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace setup {
+
+class RunLog {
+ public:
+  using Sink = std::function<void(std::string_view line)>;
+
+  // Lines go to `sink` from now on; an empty sink keeps them nowhere.
+  void SetSink(Sink sink);
+
+  void Line(std::string_view text) const;
+  // An item of the installation or removal that could not be done, with the Windows error
+  // code: logged, and counted, so the run can end as "finished, but some items failed".
+  void ItemFailed(std::string_view what, uint32_t windowsError);
+  unsigned FailedItemCount() const { return failedItems_; }
+
+ private:
+  Sink sink_;
+  unsigned failedItems_ = 0;
+};
+
+}  // namespace setup
