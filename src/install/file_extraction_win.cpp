@@ -10,6 +10,7 @@
 #include "compress/block_reader.h"
 #include "install/destination_file_win.h"
 #include "package/package_reader.h"
+#include "package/text_index.h"
 
 namespace setup {
 namespace {
@@ -17,13 +18,6 @@ namespace {
 constexpr size_t kWorkBufferSize = 8192;
 constexpr char kVolumeNumberMacro[] = "@$&%19";
 constexpr char kCompressedTempFileName[] = "$inst\\compfile.tmp";
-
-namespace text {
-constexpr int WritingFile = 35;
-constexpr int VolumePrompt = 47;
-constexpr int ExtractionStart = 51;
-constexpr int VolumeRefused = 59;
-}  // namespace text
 
 struct FileRecord {
   std::string destination;
@@ -41,7 +35,7 @@ class Extraction {
       : context_(context), ui_(ui), installedItems_(installedItems) {}
 
   void Run() {
-    ui_.SetStatus(context_.Texts().Text(text::ExtractionStart));
+    ui_.SetStatus(context_.Texts().Text(text::ExtractionStatus));
     ui_.ProcessMessages();
     const PackageTrailer& trailer = context_.Package.Trailer;
     stream_ = FileStream::Open(context_.Run.PackageFile, FileStream::Mode::Read);
@@ -70,7 +64,7 @@ class Extraction {
 
   void PrepareDestination(const std::string& destination) {
     CreateFoldersFor(destination);
-    ui_.SetStatus(context_.Texts().Text(text::WritingFile) + FileNamePart(destination));
+    ui_.SetStatus(context_.Texts().Text(text::WritingFileStatus) + FileNamePart(destination));
     ui_.ProcessMessages();
   }
 

@@ -7,11 +7,11 @@
 
 #include "install/file_extraction_win.h"
 #include "package/check_transform.h"
+#include "package/text_index.h"
 
 namespace setup {
 namespace {
 
-constexpr int kRemovingTempFilesText = 40;
 // Lets the full bar be seen before the next page replaces it.
 constexpr auto kFullBarPause = std::chrono::milliseconds(100);
 
@@ -29,7 +29,7 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   std::vector<std::string> installedItems;
   ExtractFiles(context, ui, installedItems);
 
-  ui.SetStatus(context.Texts().Text(kRemovingTempFilesText));
+  ui.SetStatus(context.Texts().Text(text::RemovingTempFilesStatus));
   ui.RemoveTempWorkFolder();
   ui.ProgressToMaximum();
   std::this_thread::sleep_for(kFullBarPause);

@@ -1,103 +1,125 @@
 #pragma once
 // Indices of the setup settings, named as the package builder and every reader know them.
+// One list serves both: the runtime's constants and the builder's names are made from it.
+
+#include <string_view>
 
 namespace setup::setting {
 
-inline constexpr int ShowBackgroundWindow = 1;
-inline constexpr int DotNetDownload = 2;
-inline constexpr int GradientBackground = 3;
-inline constexpr int GradientStartColor = 4;
-inline constexpr int GradientEndColor = 5;
-inline constexpr int GradientLeftToRight = 6;
-inline constexpr int StretchBackground = 7;
-inline constexpr int TitleText = 8;
-inline constexpr int FooterText = 9;
-inline constexpr int TitleFontHeight = 10;
-inline constexpr int TitleFontName = 11;
-inline constexpr int TitleFontColor = 12;
-inline constexpr int TitleFontCharset = 13;
-inline constexpr int TitleFontStyle = 14;
-inline constexpr int FooterFontStyle = 15;
-inline constexpr int FooterFontColor = 16;
-inline constexpr int FooterFontCharset = 17;
-inline constexpr int FooterFontHeight = 18;
-inline constexpr int FooterFontName = 19;
-inline constexpr int ServerRegistrationCount = 20;
-inline constexpr int VolumeNamePattern = 21;
-inline constexpr int OfferShortcutOptions = 22;
-inline constexpr int RequiredSpace = 23;
-inline constexpr int IniEntryCount = 24;
-inline constexpr int UninstallRunCount = 25;
-inline constexpr int LanguageCount = 26;
-inline constexpr int BrandText = 27;
-inline constexpr int ShowLicensePage = 30;
-inline constexpr int FontCount = 31;
-inline constexpr int ShowSplash = 32;
-inline constexpr int SolidFileData = 34;
-inline constexpr int PackageCheckValue = 35;
-inline constexpr int SplashTime = 38;
-inline constexpr int OfferRunProgram = 39;
-inline constexpr int SetupRunCount = 40;
-inline constexpr int StartMessage = 41;
-inline constexpr int SplashOpacity = 42;
-inline constexpr int FinishProgram = 43;
-inline constexpr int RunProgramChecked = 44;
-inline constexpr int UninstallDeleteCount = 45;
-inline constexpr int OpenDocumentChecked = 46;
-inline constexpr int FinishDocument = 47;
-inline constexpr int ProgressTotal = 48;
-inline constexpr int ShowBannerImage = 49;
-inline constexpr int RegistryEntryCount = 50;
-inline constexpr int OfferRestart = 52;
-inline constexpr int DefaultSubfolder = 53;
-inline constexpr int ShortcutCount = 54;
-inline constexpr int CreateUninstaller = 56;
-inline constexpr int DefaultInstallDir = 58;
-inline constexpr int BannerFadeColor = 60;
-inline constexpr int AllowedWindowsMask = 61;
-inline constexpr int WindowsRefusalText = 62;
-inline constexpr int ShowSideImage = 63;
-inline constexpr int CloseAppsOnUninstall = 64;
-inline constexpr int SetupTitle = 65;
-inline constexpr int FileCount = 67;
-inline constexpr int OfferAfterUninstallPage = 68;
-inline constexpr int BannerColor = 70;
-inline constexpr int BannerImageTransparent = 71;
-inline constexpr int AfterUninstallPage = 74;
-inline constexpr int UninstallTitle = 75;
-inline constexpr int LockInstallDir = 76;
-inline constexpr int SideImageTransparent = 77;
-inline constexpr int OfferFinishDocument = 79;
-inline constexpr int BannerImageTop = 80;
-inline constexpr int BannerImageLeft = 81;
-inline constexpr int SideImageTop = 82;
-inline constexpr int SideImageLeft = 83;
-inline constexpr int ShowInfoPage = 84;
-inline constexpr int DotNetAtLeast = 85;
-inline constexpr int CreateProgramGroup = 86;
-inline constexpr int OfferDesktopShortcut = 88;
-inline constexpr int OfferStartMenuShortcut = 89;
-inline constexpr int OfferQuickLaunchShortcut = 90;
-inline constexpr int UninstallExtraSteps = 93;
-inline constexpr int UninstallRegistryDeletionCount = 96;
-inline constexpr int UninstallCloseTitle = 97;
-inline constexpr int RegistryValueCount = 98;
-inline constexpr int RequireAdministrator = 99;
-inline constexpr int DotNetVersion = 100;
-inline constexpr int DotNetRefusalText = 102;
-inline constexpr int CloseAppsOnSetup = 103;
-inline constexpr int SetupCloseTitle = 104;
-inline constexpr int SetupCloseByPart = 105;
-inline constexpr int DefaultGroupName = 106;
-inline constexpr int UninstallCloseByPart = 108;
-inline constexpr int LockProgramGroup = 109;
-inline constexpr int SilentByDefault = 110;
-inline constexpr int ShowWelcomePage = 111;
-inline constexpr int ShowFolderPage = 112;
-inline constexpr int ShowGroupPage = 113;
-inline constexpr int ShowShortcutPage = 114;
-inline constexpr int ShowReadyPage = 115;
-inline constexpr int ShowFinishPage = 116;
+// Flags, integers and colours are numbers; a number setting the project leaves out is "0".
+enum class SettingKind { Number, Text };
+
+// X(name, index, kind) for every setting that has a meaning.
+#define SETUP_SETTING_LIST(X) \
+  X(ShowBackgroundWindow,             1, Number) \
+  X(DotNetDownload,                   2, Number) \
+  X(GradientBackground,               3, Number) \
+  X(GradientStartColor,               4, Number) \
+  X(GradientEndColor,                 5, Number) \
+  X(GradientLeftToRight,              6, Number) \
+  X(StretchBackground,                7, Number) \
+  X(TitleText,                        8, Text) \
+  X(FooterText,                       9, Text) \
+  X(TitleFontHeight,                 10, Number) \
+  X(TitleFontName,                   11, Text) \
+  X(TitleFontColor,                  12, Number) \
+  X(TitleFontCharset,                13, Number) \
+  X(TitleFontStyle,                  14, Number) \
+  X(FooterFontStyle,                 15, Number) \
+  X(FooterFontColor,                 16, Number) \
+  X(FooterFontCharset,               17, Number) \
+  X(FooterFontHeight,                18, Number) \
+  X(FooterFontName,                  19, Text) \
+  X(ServerRegistrationCount,         20, Number) \
+  X(VolumeNamePattern,               21, Text) \
+  X(OfferShortcutOptions,            22, Number) \
+  X(RequiredSpace,                   23, Number) \
+  X(IniEntryCount,                   24, Number) \
+  X(UninstallRunCount,               25, Number) \
+  X(LanguageCount,                   26, Number) \
+  X(BrandText,                       27, Text) \
+  X(ShowLicensePage,                 30, Number) \
+  X(FontCount,                       31, Number) \
+  X(ShowSplash,                      32, Number) \
+  X(SolidFileData,                   34, Number) \
+  X(PackageCheckValue,               35, Text) \
+  X(SplashTime,                      38, Number) \
+  X(OfferRunProgram,                 39, Number) \
+  X(SetupRunCount,                   40, Number) \
+  X(StartMessage,                    41, Number) \
+  X(SplashOpacity,                   42, Number) \
+  X(FinishProgram,                   43, Text) \
+  X(RunProgramChecked,               44, Number) \
+  X(UninstallDeleteCount,            45, Number) \
+  X(OpenDocumentChecked,             46, Number) \
+  X(FinishDocument,                  47, Text) \
+  X(ProgressTotal,                   48, Number) \
+  X(ShowBannerImage,                 49, Number) \
+  X(RegistryEntryCount,              50, Number) \
+  X(OfferRestart,                    52, Number) \
+  X(DefaultSubfolder,                53, Text) \
+  X(ShortcutCount,                   54, Number) \
+  X(CreateUninstaller,               56, Number) \
+  X(DefaultInstallDir,               58, Text) \
+  X(BannerFadeColor,                 60, Number) \
+  X(AllowedWindowsMask,              61, Number) \
+  X(WindowsRefusalText,              62, Text) \
+  X(ShowSideImage,                   63, Number) \
+  X(CloseAppsOnUninstall,            64, Number) \
+  X(SetupTitle,                      65, Text) \
+  X(FileCount,                       67, Number) \
+  X(OfferAfterUninstallPage,         68, Number) \
+  X(BannerColor,                     70, Number) \
+  X(BannerImageTransparent,          71, Number) \
+  X(AfterUninstallPage,              74, Text) \
+  X(UninstallTitle,                  75, Text) \
+  X(LockInstallDir,                  76, Number) \
+  X(SideImageTransparent,            77, Number) \
+  X(OfferFinishDocument,             79, Number) \
+  X(BannerImageTop,                  80, Number) \
+  X(BannerImageLeft,                 81, Number) \
+  X(SideImageTop,                    82, Number) \
+  X(SideImageLeft,                   83, Number) \
+  X(ShowInfoPage,                    84, Number) \
+  X(DotNetAtLeast,                   85, Number) \
+  X(CreateProgramGroup,              86, Number) \
+  X(OfferDesktopShortcut,            88, Number) \
+  X(OfferStartMenuShortcut,          89, Number) \
+  X(OfferQuickLaunchShortcut,        90, Number) \
+  X(UninstallExtraSteps,             93, Number) \
+  X(UninstallRegistryDeletionCount,  96, Number) \
+  X(UninstallCloseTitle,             97, Text) \
+  X(RegistryValueCount,              98, Number) \
+  X(RequireAdministrator,            99, Number) \
+  X(DotNetVersion,                  100, Number) \
+  X(DotNetRefusalText,              102, Text) \
+  X(CloseAppsOnSetup,               103, Number) \
+  X(SetupCloseTitle,                104, Text) \
+  X(SetupCloseByPart,               105, Number) \
+  X(DefaultGroupName,               106, Text) \
+  X(UninstallCloseByPart,           108, Number) \
+  X(LockProgramGroup,               109, Number) \
+  X(SilentByDefault,                110, Number) \
+  X(ShowWelcomePage,                111, Number) \
+  X(ShowFolderPage,                 112, Number) \
+  X(ShowGroupPage,                  113, Number) \
+  X(ShowShortcutPage,               114, Number) \
+  X(ShowReadyPage,                  115, Number) \
+  X(ShowFinishPage,                 116, Number)
+
+#define SETUP_SETTING_CONSTANT(name, index, kind) inline constexpr int name = index;
+SETUP_SETTING_LIST(SETUP_SETTING_CONSTANT)
+#undef SETUP_SETTING_CONSTANT
+
+struct Named {
+  std::string_view Name;
+  int Index;
+  SettingKind Kind;
+};
+
+#define SETUP_SETTING_NAMED(name, index, kind) Named{#name, index, SettingKind::kind},
+inline constexpr Named kNamed[] = {SETUP_SETTING_LIST(SETUP_SETTING_NAMED)};
+#undef SETUP_SETTING_NAMED
 
 // Settings 0 to 34 are summed by the integrity test; the result is compared with PackageCheckValue.
 inline constexpr int IntegrityFirst = 0;

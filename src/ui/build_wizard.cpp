@@ -177,10 +177,10 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
     if (icon) SendMessageA(w.Window->Handle(), WM_SETICON, size, icon);
   }
 
-  w.Images.Banner = ImageOf(environment.Package, 4);
-  w.Images.Side = ImageOf(environment.Package, 5);
-  w.Images.FolderIcon = ImageOf(environment.Package, 7);
-  w.Images.ShortcutIcon = ImageOf(environment.Package, 8);
+  w.Images.Banner = ImageOf(environment.Package, section::BannerImage);
+  w.Images.Side = ImageOf(environment.Package, section::SideImage);
+  w.Images.FolderIcon = ImageOf(environment.Package, section::PageImage7);
+  w.Images.ShortcutIcon = ImageOf(environment.Package, section::PageImage8);
 
   BuildWindowLevel(w, MakeFont("Tahoma", -11, true));
   BuildUninstallPage(w);

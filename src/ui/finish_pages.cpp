@@ -6,6 +6,7 @@
 #include "base/process_end_win.h"
 #include "base/win_handles.h"
 #include "package/setting_index.h"
+#include "package/text_index.h"
 #include "ui/ready_summary.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/message_box.h"
@@ -16,7 +17,6 @@ namespace setup::ui {
 namespace {
 
 constexpr int kFinishPageHeightOfText = 65;
-constexpr int kClosingMessageText = 83;
 
 void EnterFolderOf(const std::string& path) {
   const std::string folder = FolderPart(path);
@@ -40,19 +40,19 @@ void EnableShutdownPrivilege() {
 void ShowReadyPage(WizardRecord& w) {
   const WizardEnvironment& env = w.Env;
   SummaryInput input;
-  input.FolderHeading = env.Text(43);
+  input.FolderHeading = env.Text(text::SummaryFolderHeading);
   input.Folder = w.FolderEdit->Text();
   input.ShowGroup = env.IsSet(setting::CreateProgramGroup) && !w.NoGroupBox->Checked();
-  input.GroupHeading = env.Text(44);
+  input.GroupHeading = env.Text(text::SummaryGroupHeading);
   input.Group = w.GroupEdit->Text();
   input.OfferShortcuts = env.IsSet(setting::OfferShortcutOptions);
   input.Desktop = w.DesktopShortcutBox->Checked() && w.DesktopShortcutBox->Visible();
   input.StartMenu = w.StartMenuShortcutBox->Checked() && w.StartMenuShortcutBox->Visible();
   input.QuickLaunch = w.QuickLaunchShortcutBox->Checked() && w.QuickLaunchShortcutBox->Visible();
-  input.ShortcutsHeading = env.Text(45);
-  input.DesktopName = env.Text(31);
-  input.StartMenuName = env.Text(32);
-  input.QuickLaunchName = env.Text(33);
+  input.ShortcutsHeading = env.Text(text::SummaryShortcutsHeading);
+  input.DesktopName = env.Text(text::DesktopShortcutCaption);
+  input.StartMenuName = env.Text(text::StartMenuShortcutCaption);
+  input.QuickLaunchName = env.Text(text::QuickLaunchShortcutCaption);
   w.SummaryViewer->SetText(ComposeSummary(input));
 }
 
@@ -61,18 +61,18 @@ void ShowFinishPage(WizardRecord& w) {
   w.RunProgramBox->SetVisible(env.IsSet(setting::OfferRunProgram));
   w.OpenDocumentBox->SetVisible(env.IsSet(setting::OfferFinishDocument));
   if (env.IsSet(setting::OfferRestart)) {
-    w.RestartNowButton->SetText(env.Text(66));
-    w.RestartLaterButton->SetText(env.Text(67));
+    w.RestartNowButton->SetText(env.Text(text::RestartNowCaption));
+    w.RestartLaterButton->SetText(env.Text(text::RestartLaterCaption));
     for (RadioButton* button : {w.RestartNowButton, w.RestartLaterButton}) {
       button->SetVisible(true);
       button->SetColor(kWhite);
     }
-    w.WelcomeText->SetText(env.Text(79));
+    w.WelcomeText->SetText(env.Text(text::FinishBodyWithRestart));
   } else {
-    w.WelcomeText->SetText(env.Text(7));
+    w.WelcomeText->SetText(env.Text(text::FinishBody));
   }
-  w.WelcomeTitle->SetText(env.Text(6));
-  w.NextButton->SetText(env.Text(kFinishCaption));
+  w.WelcomeTitle->SetText(env.Text(text::FinishTitle));
+  w.NextButton->SetText(env.Text(text::FinishCaption));
   w.WelcomeText->SetHeight(kFinishPageHeightOfText);
   w.OpenDocumentBox->SetColor(kWhite);
   w.RunProgramBox->SetColor(kWhite);
@@ -106,7 +106,7 @@ void FinishSetup(WizardRecord& w) {
   }
   const auto& sequence = w.PageSequence;
   if (sequence.size() < 2 || sequence[sequence.size() - 2] != PageKind::Finish)
-    ShowMessageBox(w.Window->Handle(), env.Text(kClosingMessageText), env.Setting(setting::SetupTitle),
+    ShowMessageBox(w.Window->Handle(), env.Text(text::ClosingMessage), env.Setting(setting::SetupTitle),
                    MB_OK | MB_ICONINFORMATION);
   EndProcess(ExitCode::Finished);
 }

@@ -6,6 +6,7 @@
 
 #include "base/win_handles.h"
 #include "package/setting_index.h"
+#include "package/text_index.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/wizard_record.h"
@@ -14,7 +15,6 @@ namespace setup::ui {
 
 namespace {
 
-constexpr int kBrowseTitleText = 49;
 constexpr int kStartMenuProgramsCode = 8;
 
 // No system dialog for an empty floppy or CD drive while a drive is looked at.
@@ -79,7 +79,7 @@ bool BrowseForFolder(HWND owner, const std::string& title, std::string& path) {
 
 void OnBrowse(WizardRecord& w) {
   std::string path = w.FolderEdit->Text();
-  if (BrowseForFolder(w.Window->Handle(), w.Env.Text(kBrowseTitleText), path) && !path.empty()) {
+  if (BrowseForFolder(w.Window->Handle(), w.Env.Text(text::BrowseTitle), path) && !path.empty()) {
     const std::string defaultFolder = ExpandPath(w.Env.Install, w.Env.Setting(setting::DefaultInstallDir));
     const std::string subfolder = w.Env.Setting(setting::DefaultSubfolder);
     if (!subfolder.empty() && AsciiUpper(path.substr(0, defaultFolder.size())) != AsciiUpper(defaultFolder)) {
@@ -132,7 +132,7 @@ void CheckFreeSpace(WizardRecord& w) {
                                 : 0;
   if (freeBytes < required) {
     const char drive = AsciiUpper(folder.substr(0, 1)).c_str()[0];
-    ShowMessageBox(w.Window->Handle(), w.Env.Text(8) + std::string(1, drive) + w.Env.Text(48), w.Env.Text(42),
+    ShowMessageBox(w.Window->Handle(), w.Env.Text(text::NoSpaceBeforeDrive) + std::string(1, drive) + w.Env.Text(text::NoSpaceAfterDrive), w.Env.Text(text::NoSpaceCaption),
                    MB_OK | MB_ICONERROR);
     --w.CurrentPage;
   }

@@ -2,7 +2,9 @@
 
 #include "base/process_end_win.h"
 #include "install/installation_win.h"
+#include "package/package_layout.h"
 #include "package/setting_index.h"
+#include "package/text_index.h"
 #include "ui/finish_pages.h"
 #include "ui/folder_page.h"
 #include "ui/toolkit/application.h"
@@ -17,13 +19,12 @@ namespace setup::ui {
 namespace {
 
 constexpr UINT kStartMessageDelayMs = 255;
-constexpr int kCloseQuestionText = 46;
 
 std::string Expanded(const WizardRecord& w, int settingIndex) {
   return ExpandPath(w.Env.Install, w.Env.Setting(settingIndex));
 }
 
-bool NextCaptionIsFinish(const WizardRecord& w) { return w.NextButton->Text() == w.Env.Text(kFinishCaption); }
+bool NextCaptionIsFinish(const WizardRecord& w) { return w.NextButton->Text() == w.Env.Text(text::FinishCaption); }
 
 void StartInstallation(WizardRecord& w) {
   WizardInstallerUi ui(w);
@@ -39,7 +40,7 @@ void OnCloseRequest(WizardRecord& w) {
   }
   // The finish page, where the installation has already cleaned up after itself.
   if (NextCaptionIsFinish(w)) EndProcess(ExitCode::Finished);
-  if (ShowMessageBox(w.Window->Handle(), w.Env.Text(kCloseQuestionText), w.Title(),
+  if (ShowMessageBox(w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(),
                      MB_YESNO | MB_ICONWARNING) == IDYES) {
     RemoveTempWorkFolder(w.Env.TempFolder);
     EndProcess(ExitCode::Cancelled);
@@ -80,31 +81,31 @@ void FillPage(WizardRecord& w, PageKind kind) {
   const WizardEnvironment& env = w.Env;
   switch (kind) {
     case PageKind::Welcome:
-      w.WelcomeTitle->SetText(env.Text(1));
-      w.WelcomeText->SetText(env.Text(2));
+      w.WelcomeTitle->SetText(env.Text(text::WelcomeTitle));
+      w.WelcomeText->SetText(env.Text(text::WelcomeBody));
       break;
     case PageKind::License:
-      w.LicenseLabel->SetText(env.Text(18));
-      w.LicenseViewer->LoadRtfFile(env.TempFolder.FilePath(15));
+      w.LicenseLabel->SetText(env.Text(text::LicenseIntro));
+      w.LicenseViewer->LoadRtfFile(env.TempFolder.FilePath(section::LicenseDocument));
       break;
     case PageKind::Info:
-      w.InfoLabel->SetText(env.Text(82));
-      w.InfoViewer->LoadRtfFile(env.TempFolder.FilePath(16));
+      w.InfoLabel->SetText(env.Text(text::InfoIntro));
+      w.InfoViewer->LoadRtfFile(env.TempFolder.FilePath(section::InfoDocument));
       break;
     case PageKind::Folder:
-      w.FolderFrame->SetText(env.Text(29));
-      w.FolderLabel->SetText(env.Text(3));
+      w.FolderFrame->SetText(env.Text(text::FolderFrameCaption));
+      w.FolderLabel->SetText(env.Text(text::FolderIntro));
       break;
     case PageKind::Group:
-      w.NoGroupBox->SetText(env.Text(28));
-      w.GroupLabel->SetText(env.Text(19));
+      w.NoGroupBox->SetText(env.Text(text::NoGroupCaption));
+      w.GroupLabel->SetText(env.Text(text::GroupIntro));
       FillGroupList(w);
       break;
     case PageKind::Shortcut: {
-      w.ShortcutLabel->SetText(env.Text(50));
-      w.DesktopShortcutBox->SetText(env.Text(31));
-      w.StartMenuShortcutBox->SetText(env.Text(32));
-      w.QuickLaunchShortcutBox->SetText(env.Text(33));
+      w.ShortcutLabel->SetText(env.Text(text::ShortcutIntro));
+      w.DesktopShortcutBox->SetText(env.Text(text::DesktopShortcutCaption));
+      w.StartMenuShortcutBox->SetText(env.Text(text::StartMenuShortcutCaption));
+      w.QuickLaunchShortcutBox->SetText(env.Text(text::QuickLaunchShortcutCaption));
       const auto tops = ShortcutBoxTops(w.DesktopShortcutBox->Visible(), w.StartMenuShortcutBox->Visible(),
                                         w.QuickLaunchShortcutBox->Visible());
       w.StartMenuShortcutBox->SetTop(tops[1]);
@@ -112,7 +113,7 @@ void FillPage(WizardRecord& w, PageKind kind) {
       break;
     }
     case PageKind::Ready:
-      w.ReadyLabel->SetText(env.Text(4));
+      w.ReadyLabel->SetText(env.Text(text::ReadyIntro));
       break;
     default:
       break;
@@ -160,10 +161,10 @@ void InitInstallMode(WizardRecord& w) {
     w.GroupEdit->SetEnabled(false);
     w.GroupList->SetEnabled(false);
   }
-  w.BrowseButton->SetText(env.Text(27));
-  w.RunProgramBox->SetText(env.Text(20));
+  w.BrowseButton->SetText(env.Text(text::BrowseCaption));
+  w.RunProgramBox->SetText(env.Text(text::RunProgramCaption));
   w.RunProgramBox->SetChecked(env.IsSet(setting::RunProgramChecked));
-  w.OpenDocumentBox->SetText(env.Text(21));
+  w.OpenDocumentBox->SetText(env.Text(text::OpenDocumentCaption));
   w.OpenDocumentBox->SetChecked(env.IsSet(setting::OpenDocumentChecked));
   if (env.Setting(setting::StartMessage) != "0") {
     w.StartMessageTimer.Start(kStartMessageDelayMs, [&w] {
@@ -194,8 +195,8 @@ void InitWizard(WizardRecord& w) {
   const WizardEnvironment& env = w.Env;
   w.Window->SetText(w.Title());
   if (env.Run.InstallMode) InitInstallMode(w);
-  w.BackButton->SetText(env.Text(24));
-  w.CancelButton->SetText(env.Text(25));
+  w.BackButton->SetText(env.Text(text::BackCaption));
+  w.CancelButton->SetText(env.Text(text::CancelCaption));
   w.BrandLabel->SetText(Expanded(w, setting::BrandText));
   PlaceButtonBevel(w);
   if (env.Run.SilentMode && env.Run.InstallMode) StartInstallation(w);
@@ -226,7 +227,7 @@ void ShowPage(WizardRecord& w) {
   }
   switch (kind) {
     case PageKind::Installing:
-      w.InstallLabel->SetText(w.Env.Text(5));
+      w.InstallLabel->SetText(w.Env.Text(text::InstallingIntro));
       w.NextButton->SetEnabled(false);
       w.BackButton->SetEnabled(false);
       StartInstallation(w);
@@ -243,8 +244,8 @@ void ShowPage(WizardRecord& w) {
     default:
       break;
   }
-  if (NextCaptionText(w.PageSequence, w.CurrentPage) == kStartInstallCaption)
-    w.NextButton->SetText(w.Env.Text(kStartInstallCaption));
+  if (NextCaptionText(w.PageSequence, w.CurrentPage) == text::StartInstallCaption)
+    w.NextButton->SetText(w.Env.Text(text::StartInstallCaption));
   Application::ProcessMessages();
 }
 

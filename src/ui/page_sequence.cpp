@@ -4,15 +4,15 @@ namespace setup::ui {
 
 PageTexts TextsOf(PageKind kind) {
   switch (kind) {
-    case PageKind::Welcome: return {0, 0, 23};
-    case PageKind::License: return {9, 10, 22};
-    case PageKind::Info: return {34, 82, 23};
-    case PageKind::Folder: return {11, 12, 23};
-    case PageKind::Group: return {14, 13, 23};
-    case PageKind::Shortcut: return {14, 15, 23};
-    case PageKind::Ready: return {16, 62, kStartInstallCaption};
-    case PageKind::Installing: return {61, 17, 23};
-    case PageKind::Finish: return {0, 0, kFinishCaption};
+    case PageKind::Welcome: return {0, 0, text::NextCaption};
+    case PageKind::License: return {text::LicenseBannerTitle, text::LicenseBannerSubtitle, text::AcceptLicenseCaption};
+    case PageKind::Info: return {text::InfoBannerTitle, text::InfoIntro, text::NextCaption};
+    case PageKind::Folder: return {text::FolderBannerTitle, text::FolderBannerSubtitle, text::NextCaption};
+    case PageKind::Group: return {text::GroupAndShortcutBannerTitle, text::GroupBannerSubtitle, text::NextCaption};
+    case PageKind::Shortcut: return {text::GroupAndShortcutBannerTitle, text::ShortcutBannerSubtitle, text::NextCaption};
+    case PageKind::Ready: return {text::ReadyBannerTitle, text::ReadyBannerSubtitle, text::StartInstallCaption};
+    case PageKind::Installing: return {text::InstallingBannerTitle, text::InstallingBannerSubtitle, text::NextCaption};
+    case PageKind::Finish: return {0, 0, text::FinishCaption};
     case PageKind::Exit: break;
   }
   return {0, 0, 0};
@@ -42,7 +42,7 @@ std::vector<PageKind> BuildPageSequence(const SetupSettings& settings) {
 
 int NextCaptionText(const std::vector<PageKind>& sequence, size_t current) {
   if (current >= sequence.size()) return 0;
-  if (current + 1 < sequence.size() && sequence[current + 1] == PageKind::Installing) return kStartInstallCaption;
+  if (current + 1 < sequence.size() && sequence[current + 1] == PageKind::Installing) return text::StartInstallCaption;
   return TextsOf(sequence[current]).NextCaption;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "package/settings.h"
+#include "package/text_index.h"
 
 namespace setup::ui {
 
@@ -29,9 +30,6 @@ struct PageTexts {
   int BannerSubtitle;
   int NextCaption;
 };
-
-inline constexpr int kStartInstallCaption = 26;  // Next on the page before the installing page
-inline constexpr int kFinishCaption = 41;        // Next once the run has finished
 
 PageTexts TextsOf(PageKind kind);
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <set>
 
 #include "project_file.h"
 #include "setting_names.h"
@@ -194,20 +194,20 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
   }
 }
 
-// The name table is written out by hand; it must follow the runtime's index header exactly.
-TEST(BuilderSettingNames, MatchEveryConstantOfTheIndexHeader) {
-  std::ifstream header(fs::path(TEST_DATA_DIR) / ".." / ".." / "src" / "package" / "setting_index.h");
-  ASSERT_TRUE(header);
-  const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
-  const std::regex constant(R"(inline constexpr int (\w+) = (\d+);)");
-  size_t named = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
-    const std::string name = (*it)[1];
-    if (name == "IntegrityFirst" || name == "IntegrityLast" || name == "Count") continue;
-    ++named;
-    EXPECT_EQ(builder::SettingIndexByName(name), std::stoi((*it)[2])) << name;
+// Names and indices come from one list; a slip in it (two names for one index, an index
+// outside the table) would make the builder write a setting where the runtime reads another.
+TEST(BuilderSettingNames, EachNameHasItsOwnIndexInsideTheTable) {
+  std::set<int> indices;
+  for (const auto& named : builder::SettingNames()) {
+    EXPECT_TRUE(indices.insert(named.Index).second) << named.Name;
+    EXPECT_GE(named.Index, 0);
+    EXPECT_LT(named.Index, setting::Count);
+    EXPECT_EQ(builder::SettingIndexByName(named.Name), named.Index);
   }
-  EXPECT_EQ(builder::SettingNames().size(), named);
+  EXPECT_EQ(builder::SettingIndexByName("ShowWelcomePage"), 111);
+  EXPECT_EQ(builder::SettingIndexByName("showwelcomepage"), std::nullopt);
+  EXPECT_EQ(builder::DefaultSettingValue(setting::SetupTitle), "");
+  EXPECT_EQ(builder::DefaultSettingValue(setting::ShowWelcomePage), "0");
 }
 
 }  // namespace

@@ -7,17 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "package/setting_index.h"
+
 namespace setup::builder {
 
-enum class SettingKind { Number, Text };  // flags, integers and colours are numbers
-
-struct SettingName {
-  std::string_view name;
-  int index;
-  SettingKind kind;
-};
-
-std::span<const SettingName> SettingNames();
+std::span<const setting::Named> SettingNames();
 std::optional<int> SettingIndexByName(std::string_view name);
 // The text a setting holds when the project does not give it: "0" for numbers and flags (a
 // flag is set by anything but "0"), "" for texts and for indices without a name.
