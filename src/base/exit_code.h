@@ -10,6 +10,7 @@ enum class ExitCode : unsigned {
   PackageDamaged = 2,       // damaged or unreadable package
   CheckRefused = 3,         // a pre-install check refused the machine
   MissingUninstallLog = 4,  // uninstaller started without its uninstall log
+  ItemsFailed = 5,          // finished, but some items could not be done (the run log names them)
 };
 
 }  // namespace setup
