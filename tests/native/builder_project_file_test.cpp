@@ -5,6 +5,7 @@
 #include <set>
 
 #include "project_file.h"
+#include "package/text_index.h"
 #include "setting_names.h"
 
 namespace setup {
@@ -76,7 +77,7 @@ TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
   EXPECT_EQ(project.languages[1].identifier, 1031);
   EXPECT_EQ(project.languages[1].texts[40], "Fertigstellen");
   EXPECT_EQ(project.languages[1].texts[24], "Abbrechen");
-  EXPECT_EQ(project.languages[1].texts[34], "Extracting: ");  // not given: the English text
+  EXPECT_EQ(project.languages[1].texts[34], "Entpacken: ");  // not given: the builder's German text
 
   ASSERT_EQ(project.sections.size(), 2u);
   EXPECT_EQ(project.sections[0].type, section::BannerImage);
@@ -120,6 +121,50 @@ TEST_F(BuilderProjectFile, TextsAreStoredInTheAnsiCodePageUnlessUtf8IsAsked) {
             "e \xE2\x82\xAC");
 }
 
+TEST_F(BuilderProjectFile, LanguagesByNameOrWithTheirOwnTextsOverTheDefaultSetOfTheirIdentifier) {
+  const auto project = Parse(R"({"languages": [
+    "English", "german",
+    {"name": "Fran\u00e7ais", "texts": {"CancelCaption": "Quitter", "41": "Fin"}},
+    {"name": "Schwiizerd\u00fctsch", "id": 2055},
+    {"name": "Espa\u00f1ol", "id": 1034, "texts": {"CancelCaption": "Cancelar", "NextCaption": "Siguiente \u203a"}},
+    {"name": "Russian", "id": 1049, "texts": {"CancelCaption": "Cancel only in ASCII"}}
+  ]})");
+  ASSERT_EQ(project.languages.size(), 6u);
+  const auto text = [&](size_t language, int number) { return project.languages[language].texts[number - 1]; };
+  EXPECT_EQ(project.languages[1].name, "Deutsch");
+  EXPECT_EQ(project.languages[1].identifier, 1031);
+  EXPECT_EQ(text(1, text::CancelCaption), "Abbrechen");
+  EXPECT_EQ(text(1, text::BackCaption), "< Zur\xFC"
+                                        "ck");  // stored in Windows-1252
+  EXPECT_EQ(project.languages[2].name, "Fran\xE7"
+                                       "ais");
+  EXPECT_EQ(project.languages[2].identifier, 1036);
+  EXPECT_EQ(text(2, text::CancelCaption), "Quitter");
+  EXPECT_EQ(text(2, text::FinishCaption), "Fin");
+  EXPECT_EQ(text(2, text::StartInstallCaption), "Installer");
+  EXPECT_EQ(text(3, text::CancelCaption), "Abbrechen");  // Swiss German: the German set
+  EXPECT_EQ(text(4, text::NextCaption), "Siguiente \x9B");
+  EXPECT_EQ(text(4, text::BackCaption), "< Back");  // no Spanish set: English
+  EXPECT_EQ(text(5, text::CancelCaption), "Cancel only in ASCII");
+}
+
+// Every default language must fill exactly the texts the runtime shows: a number missing in
+// one translation would leave a blank button or title in that language only.
+TEST(BuilderDefaultLanguages, FillEveryShownTextAndLeaveTheUnusedOnesEmpty) {
+  for (const auto& language : {builder::EnglishLanguage(), builder::GermanLanguage(), builder::FrenchLanguage()}) {
+    for (const auto& named : text::kNamed) {
+      const bool unused = named.Name.starts_with("Unused");
+      EXPECT_EQ(language.texts[static_cast<size_t>(named.Number - 1)].empty(), unused)
+          << language.name << " text " << named.Number << " " << named.Name;
+    }
+    EXPECT_EQ(builder::DefaultLanguageFor(language.identifier)->name, language.name);
+    EXPECT_EQ(builder::AnsiCodePageOf(language.identifier), 1252);
+  }
+  EXPECT_EQ(builder::DefaultLanguageNamed("FRENCH")->identifier, 1036);
+  EXPECT_EQ(builder::DefaultLanguageNamed("Klingon"), std::nullopt);
+  EXPECT_EQ(builder::AnsiCodePageOf(1049), std::nullopt);
+}
+
 TEST_F(BuilderProjectFile, AnEmptyProjectIsTheBuiltInEnglishSetup) {
   const auto project = Parse("{}");
   ASSERT_EQ(project.languages.size(), 1u);
@@ -153,6 +198,15 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"languages": [{"name": "X", "id": 1, "texts": {"84": "?"}}]})",
        "languages[0].texts.84: text number out of range 1..83"},
       {R"({"languages": [{"name": "X", "id": "abc"}]})", "languages[0].id: expected an integer, got \"abc\""},
+      {R"({"languages": [{"name": "X"}]})", "languages[0].id: missing"},
+      {R"({"languages": ["Klingon"]})", "languages[0]: unknown language \"Klingon\""},
+      {R"({"languages": [{"name": "X", "id": 1033, "texts": {"CancelCaptoin": "?"}}]})",
+       "languages[0].texts.CancelCaptoin: unknown text name"},
+      {R"({"languages": ["English", {"name": "Deutsch", "id": 1031, "texts": {"25": "Abbrechen \u4e2d"}}]})",
+       "languages[1] (Deutsch), text 25 (CancelCaption): character U+4E2D has no Windows-1252 form"},
+      {R"({"languages": [{"name": "Russian", "id": 1049, "texts": {"CancelCaption": "\u041e\u0442\u043c\u0435\u043d\u0430"}}]})",
+       "languages[0] (Russian), text 25 (CancelCaption): character U+041E cannot be stored: the builder knows no "
+       "ANSI code page for language id 1049"},
       {R"({"sections": [{"type": "cover", "file": "banner.bmp"}]})", "sections[0].type: expected one of \"splash\""},
       {R"({"sections": [{"type": 0, "file": "banner.bmp"}]})", "sections[0].type: out of range 1..255"},
       {R"({"sections": [{"type": 15, "file": "missing.rtf"}]})", "sections[0].file: cannot read"},

@@ -47,4 +47,10 @@ AnsiConversion Utf8ToWindows1252(std::string_view utf8) {
   return {std::move(out), 0};
 }
 
+std::optional<char32_t> FirstNonAscii(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();)
+    if (const char32_t c = Decode(utf8, i); c >= 0x80) return c;
+  return std::nullopt;
+}
+
 }  // namespace setup::builder

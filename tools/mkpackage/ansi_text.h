@@ -14,4 +14,8 @@ struct AnsiConversion {
 
 AnsiConversion Utf8ToWindows1252(std::string_view utf8);
 
+// The first character outside ASCII (0xFFFD for malformed UTF-8): ASCII bytes are the same in
+// every ANSI code page, so a text without such a character can be stored for any language.
+std::optional<char32_t> FirstNonAscii(std::string_view utf8);
+
 }  // namespace setup::builder

@@ -11,21 +11,13 @@
 
 #include "block_writer.h"
 #include "build_error.h"
+#include "default_languages.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package/settings.h"
 #include "record_lists.h"
 
 namespace setup::builder {
-
-struct LanguageDefinition {
-  std::string name;                                  // as shown in the language dialog
-  int32_t identifier = 0;                            // Windows language identifier
-  std::array<std::string, kTextsPerLanguage> texts;  // texts[j - 1] is text j
-};
-
-// English, identifier 1033, with a wizard text for every number.
-LanguageDefinition EnglishLanguage();
 
 struct SectionDefinition {
   uint8_t type = 0;  // 1..255; 4, 5, 7 and 8 must be bitmap files

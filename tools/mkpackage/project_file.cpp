@@ -10,6 +10,7 @@
 
 #include "ansi_text.h"
 #include "main_section.h"
+#include "package/text_index.h"
 #include "project_check.h"
 #include "setting_names.h"
 
@@ -69,6 +70,12 @@ std::string Text(const Json& value, const std::string& path) {
 std::string String(const Json& value, const std::string& path) {
   if (!value.is_string()) Fail(path, "expected a string, " + Got(value));
   return value.get<std::string>();
+}
+
+std::string CodePointName(char32_t c) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return code;
 }
 
 std::optional<int64_t> ParseDecimal(std::string_view text) {
@@ -149,11 +156,8 @@ class ProjectReader {
   std::string Ansi(std::string utf8, const std::string& path) const {
     if (!toWindows1252_) return utf8;
     AnsiConversion converted = Utf8ToWindows1252(utf8);
-    if (!converted.text) {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(converted.unmapped));
-      Fail(path, std::string("character ") + code + " has no Windows-1252 form (see \"encoding\")");
-    }
+    if (!converted.text)
+      Fail(path, "character " + CodePointName(converted.unmapped) + " has no Windows-1252 form (see \"encoding\")");
     return std::move(*converted.text);
   }
 
@@ -200,27 +204,66 @@ class ProjectReader {
     }
   }
 
+  // A language is a default one by name ("German"), or an object whose texts start from the
+  // default set of its identifier's language (English for others) and are overridden by
+  // name or number.
   void ReadLanguages(const Json& value) {
     project_.languages.clear();
     for (const Json& item : ExpectArray(value, "languages")) {
       const std::string at = Item("languages", project_.languages.size());
+      if (item.is_string()) {
+        auto language = DefaultLanguageNamed(item.get<std::string>());
+        if (!language) Fail(at, "unknown language \"" + item.get<std::string>() + "\"; the builder knows " +
+                                    std::string(DefaultLanguageNames()) + ", others need {\"name\", \"id\", \"texts\"}");
+        project_.languages.push_back(std::move(*language));
+        continue;
+      }
       CheckKeys(ExpectObject(item, at), at, {"name", "id", "texts"});
-      LanguageDefinition language = EnglishLanguage();
-      language.name = Ansi(String(Require(item, at, "name"), Member(at, "name")), Member(at, "name"));
-      language.identifier = static_cast<int32_t>(Integer(Require(item, at, "id"), Member(at, "id"), 0, 65535));
-      if (const Json* texts = Find(item, "texts")) ReadTexts(*texts, Member(at, "texts"), language);
+      const std::string name = String(Require(item, at, "name"), Member(at, "name"));
+      const auto named = DefaultLanguageNamed(name);
+      const Json* id = Find(item, "id");
+      if (!id && !named) Fail(Member(at, "id"), "missing (only the builder's own languages may leave it out)");
+      const int32_t identifier =
+          id ? static_cast<int32_t>(Integer(*id, Member(at, "id"), 0, 65535)) : named->identifier;
+      LanguageDefinition language = DefaultLanguageFor(identifier).value_or(EnglishLanguage());
+      language.name = Ansi(name, Member(at, "name"));
+      language.identifier = identifier;
+      if (const Json* texts = Find(item, "texts")) ReadTexts(*texts, at, language);
       project_.languages.push_back(std::move(language));
     }
   }
 
-  // Texts by number; numbers not given keep the built-in English text.
-  void ReadTexts(const Json& value, const std::string& path, LanguageDefinition& language) {
+  // Texts by name (as in src/package/text_index.h) or by number 1..83.
+  void ReadTexts(const Json& value, const std::string& languageAt, LanguageDefinition& language) {
+    const std::string path = Member(languageAt, "texts");
+    const auto codePage = AnsiCodePageOf(language.identifier);
     for (const auto& [key, text] : ExpectObject(value, path).items()) {
-      const auto number = ParseDecimal(key);
-      if (!number || *number < 1 || *number > kTextsPerLanguage)
-        Fail(Member(path, key), "text number out of range 1.." + std::to_string(kTextsPerLanguage));
-      language.texts[static_cast<size_t>(*number - 1)] = Ansi(String(text, Member(path, key)), Member(path, key));
+      const int number = TextNumber(key, Member(path, key));
+      const std::string utf8 = String(text, Member(path, key));
+      std::string stored = utf8;
+      if (toWindows1252_) {
+        const std::string where = languageAt + " (" + language.name + "), text " + std::to_string(number) + " (" +
+                                  std::string(text::kNamed[number - 1].Name) + ")";
+        if (codePage) {
+          stored = Ansi(utf8, where);
+        } else if (const auto c = FirstNonAscii(utf8)) {
+          Fail(where, "character " + CodePointName(*c) + " cannot be stored: the builder knows no ANSI code page for "
+                                                         "language id " + std::to_string(language.identifier) +
+                          " (see \"encoding\")");
+        }
+      }
+      language.texts[static_cast<size_t>(number - 1)] = std::move(stored);
     }
+  }
+
+  static int TextNumber(const std::string& key, const std::string& path) {
+    for (const text::Named& named : text::kNamed)
+      if (named.Name == key) return named.Number;
+    const auto number = ParseDecimal(key);
+    if (!number) Fail(path, "unknown text name (see src/package/text_index.h) or number");
+    if (*number < 1 || *number > kTextsPerLanguage)
+      Fail(path, "text number out of range 1.." + std::to_string(kTextsPerLanguage));
+    return static_cast<int>(*number);
   }
 
   void ReadSections(const Json& value) {
