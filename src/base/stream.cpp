@@ -33,7 +33,7 @@ uint64_t Tell(std::FILE* file) {
 }  // namespace
 
 size_t MemoryStream::Read(void* buffer, size_t count) {
-  if (position_ >= data_.size()) return 0;
+  if (position_ >= data_.size() || count == 0) return 0;
   const size_t n = std::min(count, data_.size() - position_);
   std::memcpy(buffer, data_.data() + position_, n);
   position_ += n;
@@ -41,7 +41,7 @@ size_t MemoryStream::Read(void* buffer, size_t count) {
 }
 
 size_t MemoryStream::Write(const void* buffer, size_t count) {
-  if (count == 0) return 0;
+  if (count == 0 || count > SIZE_MAX - position_) return 0;
   if (position_ + count > data_.size()) data_.resize(position_ + count);
   std::memcpy(data_.data() + position_, buffer, count);
   position_ += count;

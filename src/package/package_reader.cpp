@@ -12,7 +12,6 @@ namespace setup {
 namespace {
 
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
-constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 
 // A section body grows only as decoded bytes really arrive, but a section may not claim more
 // than its stream could expand to: LZMA's own ceiling is about 7000:1 (long runs of one byte).
@@ -21,30 +20,34 @@ constexpr uint64_t kSectionExpansionRatio = 8192;
 
 [[noreturn]] void Damaged(const char* what) { throw PackageDamaged(what); }
 
-bool InInt32Range(int64_t value) { return value >= kInt32Min && value <= kInt32Max; }
-
 // The 64-bit fields are used as signed 32-bit values by the runtime; anything outside that
-// range, or a region outside the file, is damage rather than something to wrap.
+// range, or a region outside the file, is damage rather than something to wrap. Each value is
+// compared with its limit before it takes part in a sum, so no check can overflow.
 void CheckTrailer(const PackageTrailer& t, uint64_t fileSize) {
   if (t.Marker != kSetupMarker && t.Marker != kUninstallMarker) Damaged("bad marker");
   const uint64_t end = fileSize - kTrailerSize;
-  if (t.FileDataOffset < 0 || t.FileDataLength < 0 || !InInt32Range(t.FileDataOffset + t.FileDataLength))
+  if (t.FileDataOffset < 0 || t.FileDataOffset > kInt32Max || t.FileDataLength < 0 ||
+      t.FileDataLength > kInt32Max - t.FileDataOffset)
     Damaged("file data region out of range");
-  if (t.StreamOffset < 0 || !InInt32Range(t.StreamOffset)) Damaged("stream offset out of range");
-  if (t.StreamLength < 0 || (static_cast<uint64_t>(t.StreamLength) >> 32) != 0) Damaged("stream length out of range");
-  if (t.FileCount < 0 || !InInt32Range(t.FileCount - 1)) Damaged("file count out of range");
-  const uint64_t tables = static_cast<uint64_t>(t.FileDataOffset + t.FileDataLength);
-  if (static_cast<uint64_t>(t.FileCount) > end / 8 ||
-      tables + static_cast<uint64_t>(t.FileCount) * 8 + t.SectionCount > end)
-    Damaged("tables run past the trailer");
+  if (t.StreamOffset < 0 || t.StreamOffset > kInt32Max) Damaged("stream offset out of range");
+  if (t.StreamLength < 0 || t.StreamLength > int64_t{UINT32_MAX}) Damaged("stream length out of range");
+  if (t.FileCount < 0 || t.FileCount > kInt32Max) Damaged("file count out of range");
+  const uint64_t tables = static_cast<uint64_t>(t.FileDataOffset) + static_cast<uint64_t>(t.FileDataLength);
+  if (tables > end) Damaged("tables start past the trailer");
+  const uint64_t tableRoom = end - tables;
+  // The section type table ends where the trailer begins; counts that leave a gap or run
+  // past it were changed after the package was written.
+  if (static_cast<uint64_t>(t.FileCount) > tableRoom / 8 ||
+      t.SectionCount != tableRoom - static_cast<uint64_t>(t.FileCount) * 8)
+    Damaged("tables do not end at the trailer");
   if (static_cast<uint64_t>(t.StreamOffset) + static_cast<uint64_t>(t.StreamLength) > end)
     Damaged("setup stream runs past the trailer");
-  if (static_cast<uint64_t>(t.PayloadOffset) + t.PayloadLength > end) Damaged("payload runs past the trailer");
+  if (uint64_t{t.PayloadOffset} + t.PayloadLength > end) Damaged("payload runs past the trailer");
 }
 
 void ReadTables(Stream& file, SetupPackage& package) {
   const PackageTrailer& t = package.Trailer;
-  if (!file.Seek(static_cast<uint64_t>(t.FileDataOffset + t.FileDataLength))) Damaged("cannot seek to tables");
+  if (!file.Seek(static_cast<uint64_t>(t.FileDataOffset) + static_cast<uint64_t>(t.FileDataLength))) Damaged("cannot seek to tables");
   package.FileSizeTable.assign(static_cast<size_t>(t.FileCount), 0);
   for (auto& entry : package.FileSizeTable) {
     uint8_t bytes[8];

@@ -32,6 +32,13 @@ TEST(PackageDamage, GoodPackagesAndFixtureEditsReadCleanly) {
   ASSERT_TRUE(ReadsCleanly(ReplaceMainSectionString(solid, setting::SetupTitle, "Edited title"), &read));
   EXPECT_EQ(read.Tables.Settings.Text(setting::SetupTitle), "Edited title");
   EXPECT_EQ(read.Tables.FileEntries.size(), 3u * 4u);
+
+  // No section type table at all: the main section is still read.
+  Bytes noTypes = solid;
+  noTypes.erase(noTypes.end() - kTrailerSize - TrailerOf(solid).SectionCount, noTypes.end() - kTrailerSize);
+  SetupPackage bare;
+  ASSERT_TRUE(ReadsCleanly(WithTrailer(noTypes, [](PackageTrailer& t) { t.SectionCount = 0; }), &bare));
+  EXPECT_EQ(bare.Tables.FileEntries.size(), 3u * 4u);
 }
 
 // A mostly blank background picture compresses about as far as LZMA can; it is no damage.

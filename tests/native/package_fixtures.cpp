@@ -14,20 +14,6 @@ namespace {
 using builder::ListId;
 using builder::PackageProject;
 
-PackageTrailer TrailerOf(const Bytes& package) {
-  uint8_t raw[kTrailerSize];
-  std::memcpy(raw, package.data() + package.size() - kTrailerSize, kTrailerSize);
-  return DecodeTrailer(raw);
-}
-
-Bytes WithTrailer(Bytes package, const std::function<void(PackageTrailer&)>& edit) {
-  PackageTrailer t = TrailerOf(package);
-  edit(t);
-  const auto raw = EncodeTrailer(t);
-  std::memcpy(package.data() + package.size() - kTrailerSize, raw.data(), kTrailerSize);
-  return package;
-}
-
 Bytes FlipByte(Bytes package, size_t offset, uint8_t mask) {
   package.at(offset) ^= mask;
   return package;
@@ -81,6 +67,21 @@ PackageProject FullProject() {
 }
 
 }  // namespace
+
+PackageTrailer TrailerOf(const Bytes& package) {
+  uint8_t raw[kTrailerSize];
+  std::memcpy(raw, package.data() + package.size() - kTrailerSize, kTrailerSize);
+  return DecodeTrailer(raw);
+}
+
+Bytes WithTrailer(Bytes package, const std::function<void(PackageTrailer&)>& edit) {
+  PackageTrailer t = TrailerOf(package);
+  edit(t);
+  const auto raw = EncodeTrailer(t);
+  std::memcpy(package.data() + package.size() - kTrailerSize, raw.data(), kTrailerSize);
+  return package;
+}
+
 
 std::vector<GoodPackage> GoodPackages() {
   std::vector<GoodPackage> packages;
@@ -241,6 +242,11 @@ std::vector<DamageCase> DamageCases() {
       {"truncated-in-tables", [](Bytes b) { return Truncated(b, b.size() - kTrailerSize - 2); }},
       {"truncated-in-stream", [](Bytes b) { return Truncated(b, TrailerOf(b).StreamOffset + 30); }},
       {"shorter-than-trailer", [](Bytes b) { return Truncated(b, 49); }},
+      // Inputs the fuzzer found: a sum of the two file-data fields past 64 bits, and an empty
+      // section type table that a short count leaves in front of the trailer.
+      {"file-data-fields-overflow-int64", trailer([](auto& t) { t.FileDataOffset = t.FileDataLength = 0x7F7F7F7F7F7F7F7F; })},
+      {"section-count-zero-leaves-gap", trailer([](auto& t) { t.SectionCount = 0; })},
+      {"file-count-one-less", trailer([](auto& t) { t.FileCount -= 1; })},
   };
 }
 

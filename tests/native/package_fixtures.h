@@ -36,6 +36,10 @@ Bytes RepackSetupStream(const Bytes& package, const std::function<void(Bytes&)>&
 // The same for one string of the main section (setting i is string i).
 Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const std::string& value);
 
+PackageTrailer TrailerOf(const Bytes& package);
+// The package with its trailer changed by `edit`, nothing else moved.
+Bytes WithTrailer(Bytes package, const std::function<void(PackageTrailer&)>& edit);
+
 // Runs the runtime's whole reading of a package; false when it reads as damaged.
 bool ReadsCleanly(const Bytes& package, SetupPackage* result = nullptr);
 
