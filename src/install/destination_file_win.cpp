@@ -76,27 +76,45 @@ ReplacementFile::ReplacementFile(const std::string& destination) : destination_(
   const std::string folder = FolderPart(destination);
   char name[MAX_PATH];
   if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), kTemporaryPrefix, 0, name) == 0) {
-    failed_ = true;
+    Fail();
     return;
   }
   temporary_ = name;
   file_.Reset(CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                           nullptr));
-  if (!file_) failed_ = true;
+  if (!file_) Fail();
+}
+
+// Keeps the first error: later calls fail only because this one did.
+void ReplacementFile::Fail() {
+  if (!failed_) error_ = GetLastError();
+  failed_ = true;
 }
 
 ReplacementFile::~ReplacementFile() { Discard(); }
 
 void ReplacementFile::Write(const void* data, uint32_t size) {
+  if (failed_) return;
   DWORD written = 0;
-  if (failed_ || !WriteFile(file_.Get(), data, size, &written, nullptr) || written != size) failed_ = true;
+  if (!WriteFile(file_.Get(), data, size, &written, nullptr)) return Fail();
+  if (written != size) {
+    SetLastError(ERROR_WRITE_FAULT);
+    Fail();
+  }
 }
 
-void ReplacementFile::Commit(int64_t fileTime) {
-  if (failed_ || !CloseHandle(file_.Release())) return Discard();
-  SetAllTimes(temporary_, fileTime);  // a stamp that cannot be set does not stop the file
-  if (!MoveFileExA(temporary_.c_str(), destination_.c_str(), MOVEFILE_REPLACE_EXISTING)) return Discard();
-  temporary_.clear();
+bool ReplacementFile::Commit(int64_t fileTime) {
+  if (!failed_ && !CloseHandle(file_.Release())) Fail();
+  if (!failed_) {
+    SetAllTimes(temporary_, fileTime);  // a stamp that cannot be set does not stop the file
+    if (MoveFileExA(temporary_.c_str(), destination_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      temporary_.clear();
+      return true;
+    }
+    Fail();
+  }
+  Discard();
+  return false;
 }
 
 void ReplacementFile::Discard() {

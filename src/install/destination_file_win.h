@@ -36,8 +36,10 @@ class ReplacementFile {
   void Write(const void* data, uint32_t size);
   // Stamps the temporary file with `fileTime` (creation, last access, last write) and moves
   // it over the destination. When a write or the move failed the destination stays as it
-  // was and the temporary file is removed.
-  void Commit(int64_t fileTime);
+  // was, the temporary file is removed, and the result is false (Error() says why).
+  bool Commit(int64_t fileTime);
+  // The Windows error of the step that failed; 0 while none did.
+  uint32_t Error() const { return error_; }
   // Removes the temporary file; the destination is untouched.
   void Discard();
 
@@ -46,6 +48,9 @@ class ReplacementFile {
   std::string temporary_;
   UniqueHandle file_;
   bool failed_ = false;
+  uint32_t error_ = 0;
+
+  void Fail();
 };
 
 }  // namespace setup

@@ -39,7 +39,8 @@ class Extraction {
     ui_.ProcessMessages();
     const PackageTrailer& trailer = context_.Package.Trailer;
     stream_ = FileStream::Open(context_.Run.PackageFile, FileStream::Mode::Read);
-    if (!stream_ || !stream_->Seek(static_cast<uint64_t>(trailer.FileDataOffset))) ui_.AbortCorruptedSetup();
+    if (!stream_ || !stream_->Seek(static_cast<uint64_t>(trailer.FileDataOffset)))
+      ui_.AbortCorruptedSetup("the file data cannot be read");
     regionEnd_ = static_cast<uint64_t>(trailer.FileDataOffset + trailer.FileDataLength);
     if (context_.Settings().IsOptionSet(setting::SolidFileData))
       RunSolid();
@@ -84,8 +85,15 @@ class Extraction {
     return true;
   }
 
-  void Finish(const FileRecord& file, ReplacementFile& out) {
-    out.Commit(file.fileTime);
+  RunLog& Log() const { return context_.Run.Log; }
+
+  void LogKept(const FileRecord& file) const { Log().Line("file kept: " + file.destination); }
+
+  void Finish(const FileRecord& file, ReplacementFile& out, bool existed) {
+    if (out.Commit(file.fileTime))
+      Log().Line((existed ? "file replaced: " : "file written: ") + file.destination);
+    else
+      Log().ItemFailed("file " + file.destination, out.Error());
     // Recorded whether or not the destination could be written: the uninstall log lists
     // every file of the package that is meant to be removed again.
     if (file.record) installedItems_.push_back(file.destination);
@@ -96,16 +104,18 @@ class Extraction {
     for (int32_t i = 0; i < RecordCount(); ++i) {
       const FileRecord file = Record(i);
       if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
+        const bool existed = FileExists(file.destination);
         PrepareDestination(file.destination);
         ReplacementFile out(file.destination);
         if (!CopyContent(reader, &out)) {
           out.Discard();
-          ui_.AbortCorruptedSetup();
+          ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
         }
-        Finish(file, out);
+        Finish(file, out, existed);
         ProgressStep(ui_);
-      } else if (!CopyContent(reader, nullptr)) {
-        ui_.AbortCorruptedSetup();
+      } else {
+        if (!CopyContent(reader, nullptr)) ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
+        LogKept(file);
       }
     }
   }
@@ -113,14 +123,16 @@ class Extraction {
   void RunVolumes() {
     const auto& sizes = context_.Package.FileSizeTable;
     for (int32_t i = 0; i < RecordCount(); ++i) {
-      if (static_cast<size_t>(i) >= sizes.size()) ui_.AbortCorruptedSetup();
+      if (static_cast<size_t>(i) >= sizes.size()) ui_.AbortCorruptedSetup("the file size table is shorter than the file list");
       const auto remaining = static_cast<uint32_t>(sizes[static_cast<size_t>(i)]);
       const FileRecord file = Record(i);
       if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
+        const bool existed = FileExists(file.destination);
         PrepareDestination(file.destination);
-        WriteFromVolumes(file, remaining);
+        WriteFromVolumes(file, remaining, existed);
       } else {
         PassOver(remaining);
+        LogKept(file);
       }
       ProgressStep(ui_);
     }
@@ -137,12 +149,13 @@ class Extraction {
     return WithoutTrailingBackslash(context_.Machine.TempFolder()) + "\\" + kCompressedTempFileName;
   }
 
-  void WriteFromVolumes(const FileRecord& file, uint32_t remaining) {
+  void WriteFromVolumes(const FileRecord& file, uint32_t remaining, bool existed) {
     const std::string gatheredPath = CompressedTempFile();
     DeleteFileA(gatheredPath.c_str());
     auto gathered = FileStream::Open(gatheredPath, FileStream::Mode::Create);
     if (!gathered) {
       // Nowhere to gather the data: the file cannot be written, later files stay in step.
+      Log().ItemFailed("file " + file.destination + " (no gather file " + gatheredPath + ")", GetLastError());
       PassOver(remaining);
       if (file.record) installedItems_.push_back(file.destination);
       return;
@@ -153,7 +166,7 @@ class Extraction {
         // Inside a volume every byte asked for is there; fewer means the volume is unreadable.
         if (CopyStreamPart(*gathered, *stream_, piece, [this] { ui_.ProcessMessages(); }) != piece) {
           DiscardGathered(gathered, gatheredPath);
-          ui_.AbortCorruptedSetup();
+          ui_.AbortCorruptedSetup("volume " + std::to_string(volume_) + " cannot be read in full");
         }
         remaining -= piece;
       }
@@ -169,9 +182,9 @@ class Extraction {
     DiscardGathered(gathered, gatheredPath);
     if (!complete) {
       out.Discard();
-      ui_.AbortCorruptedSetup();
+      ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
     }
-    Finish(file, out);
+    Finish(file, out, existed);
   }
 
   void PassOver(uint32_t remaining) {

@@ -23,14 +23,17 @@ bool PackageIntegrityHolds(const SetupSettings& settings) {
 }  // namespace
 
 void RunInstallation(const InstallContext& context, InstallerUi& ui) {
+  context.Run.Log.Line("installation started, folder " + context.InstallDir);
   ui.SetProgressRange(context.Settings().OptionInt(setting::ProgressTotal));
-  if (!PackageIntegrityHolds(context.Settings())) ui.AbortCorruptedSetup();
+  if (!PackageIntegrityHolds(context.Settings())) ui.AbortCorruptedSetup("the integrity check value does not match");
 
   std::vector<std::string> installedItems;
   ExtractFiles(context, ui, installedItems);
 
   ui.SetStatus(context.Texts().Text(text::RemovingTempFilesStatus));
   ui.RemoveTempWorkFolder();
+  context.Run.Log.Line("installation finished, " + std::to_string(context.Run.Log.FailedItemCount()) +
+                       " items failed");
   ui.ProgressToMaximum();
   std::this_thread::sleep_for(kFullBarPause);
   if (context.Run.SilentMode) ui.EndProgram(ExitCode::Finished);

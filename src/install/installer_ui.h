@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/exit_code.h"
 
@@ -34,7 +35,8 @@ class InstallerUi {
   virtual void RemoveTempWorkFolder() = 0;
   // Both end the whole program and never return.
   [[noreturn]] virtual void EndProgram(ExitCode code) = 0;
-  [[noreturn]] virtual void AbortCorruptedSetup() = 0;
+  // `reason` says what was found damaged, for the run log.
+  [[noreturn]] virtual void AbortCorruptedSetup(std::string_view reason) = 0;
 };
 
 // One step of the progress bar; short installations wait a little at each step so the bar

@@ -24,8 +24,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (prefix == "/P=") result.InstallDir = value;
     if (prefix == "/G=") result.GroupName = value;
     if (prefix == "/L=") result.LanguageName = value;
+    if (upper == "/LOG") result.LogFile = std::string();
+    if (upper.rfind("/LOG=", 0) == 0) result.LogFile = argument.substr(5);
   }
   return result;
+}
+
+std::optional<std::string> RunLogPath(const CommandLine& commandLine, const std::string& tempFolder) {
+  if (!commandLine.LogFile) return std::nullopt;
+  if (!commandLine.LogFile->empty()) return *commandLine.LogFile;
+  const std::string& package = commandLine.PackageFile;
+  const size_t nameStart = package.find_last_of("\\/:") + 1;  // npos + 1 == 0
+  std::string name = package.substr(nameStart);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  if (name.empty()) name = "setup";
+  return tempFolder + name + ".log";
 }
 
 std::string AsciiUpperCase(std::string text) {

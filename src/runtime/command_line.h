@@ -22,10 +22,17 @@ struct CommandLine {
   std::optional<std::string> InstallDir;  // "/P=", as typed
   std::optional<std::string> GroupName;   // "/G="
   std::string LanguageName;               // "/L="; empty means none was asked for
+  // "/LOG=path", or "/LOG" alone (empty: the default file, see RunLogPath).
+  std::optional<std::string> LogFile;
 };
 
 // `arguments` is the whole argument vector, element 0 being the program itself.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Where the run log goes: the "/LOG=" path as typed, or for "/LOG" alone the package's file
+// name with ".log" for its extension in `tempFolder` (which ends with a backslash); nullopt
+// when no log was asked for.
+std::optional<std::string> RunLogPath(const CommandLine& commandLine, const std::string& tempFolder);
 
 // Upper-cases a byte string in the code page the strings are in.
 using UpperCaseFn = std::function<std::string(std::string)>;

@@ -13,6 +13,7 @@
 #include "package/package_reader.h"
 #include "package/setting_index.h"
 #include "runtime/command_line.h"
+#include "runtime/run_record_win.h"
 #include "runtime/shell_display_name_win.h"
 #include "runtime/uninstall_log_copy_win.h"
 
@@ -84,24 +85,29 @@ void ShowRunCaption(SetupContext& context) {
 
 void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments) {
   const CommandLine commandLine = ParseCommandLine(arguments);
+  StartRunRecord(context, commandLine);
   if (commandLine.TestStart) {
     StartBuilderProgram();
     EndProcess(ExitCode::Finished);
   }
 
   context.Run.PackageFile = commandLine.PackageFile;
-  if (!IsExistingFile(context.Run.PackageFile)) AbortCorruptedSetup(context.TempFolder, context.Application.Handle());
+  if (!IsExistingFile(context.Run.PackageFile))
+    AbortCorruptedSetup(context.TempFolder, context.Application.Handle(), context.Run.Log, "no package file at '" + context.Run.PackageFile + "'");
+  LogPackageFile(context);
   context.Application.SetIconFrom(context.Run.PackageFile);
   CreateTempWorkFolder(context.TempFolder);
 
   try {
     ReadPackage(context, commandLine);
-  } catch (const std::exception&) {
+  } catch (const std::exception& damage) {
     // Damage found by the reader, and the allocation failures that absurd counts in a
     // damaged package cause, end the same way.
-    AbortCorruptedSetup(context.TempFolder, context.Application.Handle());
+    AbortCorruptedSetup(context.TempFolder, context.Application.Handle(), context.Run.Log, damage.what());
   }
+  LogRunMode(context);
   ShowRunCaption(context);
+  LogLanguage(context);
 }
 
 }  // namespace setup

@@ -208,6 +208,8 @@ void InitWizard(WizardRecord& w) {
 
 void ShowPage(WizardRecord& w) {
   const PageKind kind = w.CurrentKind();
+  // A silent run shows none: its first page is only set up, hidden.
+  if (!w.Env.Run.SilentMode && kind != PageKind::Exit) w.Env.Run.Log.Line(std::string("page shown: ") + PageName(kind));
   const bool bannerRow = ShowsBannerRow(kind);
   for (Control* control : std::initializer_list<Control*>{w.BannerPanel, w.BackButton, w.ButtonBevel, w.BrandLabel})
     control->SetVisible(bannerRow);

@@ -18,6 +18,22 @@ PageTexts TextsOf(PageKind kind) {
   return {0, 0, 0};
 }
 
+const char* PageName(PageKind kind) {
+  switch (kind) {
+    case PageKind::Welcome: return "welcome";
+    case PageKind::License: return "license";
+    case PageKind::Info: return "information";
+    case PageKind::Folder: return "folder";
+    case PageKind::Group: return "program group";
+    case PageKind::Shortcut: return "shortcuts";
+    case PageKind::Ready: return "ready";
+    case PageKind::Installing: return "installing";
+    case PageKind::Finish: return "finish";
+    case PageKind::Exit: break;
+  }
+  return "unknown";
+}
+
 void AddPage(std::vector<PageKind>& sequence, PageKind kind) { sequence.push_back(kind); }
 
 std::vector<PageKind> BuildPageSequence(const SetupSettings& settings) {

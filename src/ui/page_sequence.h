@@ -33,6 +33,9 @@ struct PageTexts {
 
 PageTexts TextsOf(PageKind kind);
 
+// The page's name in the run log; the exit step is no page.
+const char* PageName(PageKind kind);
+
 // The banner row (banner, Back, bevel, brand) belongs to the pages between welcome and finish.
 constexpr bool ShowsBannerRow(PageKind kind) {
   return static_cast<uint8_t>(kind) >= 1 && static_cast<uint8_t>(kind) <= 8;

@@ -40,8 +40,8 @@ void WizardInstallerUi::RemoveTempWorkFolder() { setup::RemoveTempWorkFolder(wiz
 
 void WizardInstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
 
-void WizardInstallerUi::AbortCorruptedSetup() {
-  setup::AbortCorruptedSetup(wizard_.Env.TempFolder, wizard_.Env.Application);
+void WizardInstallerUi::AbortCorruptedSetup(std::string_view reason) {
+  setup::AbortCorruptedSetup(wizard_.Env.TempFolder, wizard_.Env.Application, wizard_.Env.Run.Log, reason);
 }
 
 }  // namespace setup::ui

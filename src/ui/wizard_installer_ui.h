@@ -23,7 +23,7 @@ class WizardInstallerUi final : public InstallerUi {
   void ShowNextPage() override;
   void RemoveTempWorkFolder() override;
   [[noreturn]] void EndProgram(ExitCode code) override;
-  [[noreturn]] void AbortCorruptedSetup() override;
+  [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override;
 
  private:
   WizardRecord& wizard_;

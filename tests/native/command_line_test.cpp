@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "package/setting_index.h"
 #include "runtime/command_line.h"
@@ -63,6 +64,36 @@ TEST(CommandLine, ValueOptionsMatchTheirFirstThreeCharacters) {
   EXPECT_FALSE(Parse({"/P"}).GroupName.has_value());
   // An empty "/L=" after a real one takes the request away again.
   EXPECT_EQ(Parse({"/L=Deutsch", "/L="}).LanguageName, "");
+}
+
+TEST(CommandLine, LogOptionTakesAPathOrStandsAlone) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string packageFile;
+    std::optional<std::string> path;
+  };
+  const std::string temp = "C:\\Temp\\";
+  const Case cases[] = {
+      {{}, "C:\\setup.exe", std::nullopt},
+      {{"/LOG=D:\\Logs\\My Run.txt"}, "C:\\setup.exe", "D:\\Logs\\My Run.txt"},
+      {{"/log=relative.log"}, "C:\\setup.exe", "relative.log"},
+      {{"/Log"}, "C:\\Media\\Product Setup.exe", temp + "Product Setup.log"},
+      {{"/LOG"}, "D:Uninstall.exe", temp + "Uninstall.log"},
+      {{"/LOG"}, "setup.v2.exe", temp + "setup.v2.log"},
+      {{"/LOG"}, "C:\\noextension", temp + "noextension.log"},
+      {{"/LOG"}, "", temp + "setup.log"},
+      {{"/LOG="}, "C:\\setup.exe", temp + "setup.log"},
+      // The later argument wins; near misses are other options or none.
+      {{"/LOG=first.log", "/LOG"}, "C:\\setup.exe", temp + "setup.log"},
+      {{"/LOG", "/LOG=second.log"}, "C:\\setup.exe", "second.log"},
+      {{"/LOGS", "/LO", "LOG", "/LOG:x"}, "C:\\setup.exe", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options) + " " + c.packageFile);
+    EXPECT_EQ(setup::RunLogPath(Parse(c.options, c.packageFile), temp), c.path);
+  }
+  // "/LOG=" begins with "/L" but is no language request.
+  EXPECT_EQ(Parse({"/LOG=x"}).LanguageName, "");
 }
 
 TEST(CommandLine, ApplyingChangesOnlyWhatWasGiven) {

@@ -182,6 +182,7 @@ TEST_P(FileExtractionTest, DamagedDataLeavesTheExistingFileAlone) {
     EXPECT_EQ(end.code, ExitCode::PackageDamaged);
   }
   EXPECT_EQ(ui_.aborts, 1);
+  EXPECT_NE(ui_.abortReason.find(target + "data.bin"), std::string::npos) << ui_.abortReason;
   EXPECT_EQ(ReadFileBytes(target + "data.bin"), kOld);
   EXPECT_EQ(FilesIn(target), std::vector<std::string>{"data.bin"});
   EXPECT_TRUE(items.empty());

@@ -44,8 +44,9 @@ class RecordingUi final : public InstallerUi {
   void ShowNextPage() override { ++nextPages; }
   void RemoveTempWorkFolder() override { ++tempFolderRemovals; }
   [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
-  [[noreturn]] void AbortCorruptedSetup() override {
+  [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override {
     ++aborts;
+    abortReason = reason;
     throw ProgramEnded{ExitCode::PackageDamaged};
   }
 
@@ -59,6 +60,7 @@ class RecordingUi final : public InstallerUi {
   int nextPages = 0;
   int tempFolderRemovals = 0;
   int aborts = 0;
+  std::string abortReason;
 };
 
 // The run's temporary working folder, which the volume layout gathers data in; removed

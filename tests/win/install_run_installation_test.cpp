@@ -99,6 +99,7 @@ TEST_F(RunInstallationTest, IntegrityTestOverSettingsZeroToThirtyFour) {
     EXPECT_EQ(ui.aborts, c.passes ? 0 : 1);
     if (!c.passes) {
       EXPECT_TRUE(ui.statuses.empty()) << "nothing started before the test";
+      EXPECT_EQ(ui.abortReason, "the integrity check value does not match");
     }
   }
 }

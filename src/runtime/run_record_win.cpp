@@ -1,0 +1,64 @@
+#include "runtime/run_record_win.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "base/process_end_win.h"
+#include "base/temp_work_folder_win.h"
+#include "runtime/run_log_file_win.h"
+
+namespace setup {
+namespace {
+
+const char* Meaning(ExitCode code) {
+  switch (code) {
+    case ExitCode::Finished: return "finished";
+    case ExitCode::Cancelled: return "cancelled";
+    case ExitCode::PackageDamaged: return "damaged package";
+    case ExitCode::CheckRefused: return "refused";
+    case ExitCode::MissingUninstallLog: return "no uninstall log";
+    case ExitCode::ItemsFailed: return "finished, some items failed";
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+void StartRunRecord(SetupContext& context, const CommandLine& commandLine) {
+  RunLog& log = context.Run.Log;
+  if (const auto path = RunLogPath(commandLine, UserTempFolder())) AttachRunLogFile(log, *path);
+  log.Line(std::string("command line: ") + GetCommandLineA());
+  SetProcessEndHandler([&log](ExitCode code) {
+    log.Line("exit code " + std::to_string(static_cast<unsigned>(code)) + " (" + Meaning(code) + ")");
+  });
+}
+
+void LogPackageFile(const SetupContext& context) {
+  const std::string& path = context.Run.PackageFile;
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+    context.Run.Log.Line("package: " + path + " (size unknown, Windows error " + std::to_string(GetLastError()) + ")");
+    return;
+  }
+  const uint64_t size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  context.Run.Log.Line("package: " + path + " (" + std::to_string(size) + " bytes)");
+}
+
+void LogRunMode(const SetupContext& context) {
+  const RunState& run = context.Run;
+  run.Log.Line(std::string("mode: ") + (run.InstallMode ? "setup" : "uninstall") +
+               (run.SilentMode ? ", silent" : ", interactive"));
+}
+
+void LogLanguage(const SetupContext& context) {
+  const RunState& run = context.Run;
+  const auto& list = context.Package.Tables.LanguageList;
+  const size_t at = 2 * static_cast<size_t>(run.SelectedLanguageIndex);
+  const std::string& name = !run.SelectedLanguageName.empty() ? run.SelectedLanguageName
+                            : at < list.size()                 ? list[at]
+                                                               : run.SelectedLanguageName;
+  run.Log.Line("language: " + name + " (number " + std::to_string(run.SelectedLanguageIndex) + ")");
+}
+
+}  // namespace setup

@@ -1,0 +1,158 @@
+// The run log from outside: "/LOG=path" and "/LOG" alone write what the run did, line by line,
+// and a log that cannot be written changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/exit_code.h"
+#include "corrupted_setup_box.h"
+#include "file_system.h"
+#include "package/setting_index.h"
+#include "package_writer.h"
+#include "process_helpers.h"
+#include "scratch_folder.h"
+#include "ui/control_ids.h"
+#include "wizard_run.h"
+#include "wizard_window.h"
+
+namespace {
+
+using namespace wizard_e2e;
+using test_support::ScratchFolder;
+
+std::vector<std::string> LogLines(const std::string& path) {
+  std::vector<std::string> lines;
+  const std::optional<std::string> text = test_support::ReadFileText(path);
+  if (!text) return lines;
+  std::istringstream in(*text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (const std::string& line : lines)
+    if (line.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+setup::builder::FileDefinition FileTo(const std::string& destination, int32_t existingFileMode) {
+  setup::builder::FileDefinition file;
+  file.bytes = std::vector<uint8_t>{'n', 'e', 'w'};
+  file.destination = destination;
+  file.existingFileMode = existingFileMode;
+  file.fileTime = kFileTime;
+  return file;
+}
+
+TEST(RunLog, NamesTheCommandLinePackageModeLanguagePagesEachFileAndTheExitCode) {
+  ScratchFolder target("run log target");
+  ASSERT_TRUE(test_support::WriteFileBytes(target.Path() + "kept.txt", {'o', 'l', 'd'}));
+  ASSERT_TRUE(test_support::WriteFileBytes(target.Path() + "replaced.txt", {'o', 'l', 'd'}));
+  ASSERT_TRUE(test_support::WriteFileBytes(target.Path() + "blocker", {'x'}));
+  setup::builder::PackageProject project = FlowProject({setup::setting::ShowWelcomePage});
+  project.files.push_back(FileTo(target.Path() + "kept.txt", 0));
+  project.files.push_back(FileTo(target.Path() + "replaced.txt", 1));
+  // Its folder would have to be where a file is.
+  project.files.push_back(FileTo(target.Path() + "blocker\\failed.txt", 1));
+  const std::string log = target.Path() + "run log.txt";
+
+  WizardRun run(std::move(project), "/S \"/LOG=" + log + "\"");
+  const std::optional<DWORD> code = run.Child().WaitForExit(60000);
+  ASSERT_TRUE(code.has_value()) << "the silent run did not end";
+
+  const std::vector<std::string> lines = LogLines(log);
+  SCOPED_TRACE(Joined(lines));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("command line: "), std::string::npos);
+  EXPECT_NE(lines.front().find("/LOG="), std::string::npos);
+  const std::string package = run.AppFolder().substr(0, run.AppFolder().size() - 3) + "package.exe";
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  ASSERT_TRUE(GetFileAttributesExA(package.c_str(), GetFileExInfoStandard, &data));
+  EXPECT_TRUE(HasLine(lines, "package: " + package + " (" + std::to_string(data.nFileSizeLow) + " bytes)"));
+  EXPECT_TRUE(HasLine(lines, "mode: setup, silent"));
+  EXPECT_TRUE(HasLine(lines, "language: English"));
+  EXPECT_FALSE(HasLine(lines, "page shown: ")) << "a silent run shows no page";
+  EXPECT_TRUE(HasLine(lines, "installation started, folder " + run.AppFolder() + "\\"));
+  EXPECT_TRUE(HasLine(lines, "file written: " + run.AppFolder() + "\\readme.txt"));
+  EXPECT_TRUE(HasLine(lines, "file kept: " + target.Path() + "kept.txt"));
+  EXPECT_TRUE(HasLine(lines, "file replaced: " + target.Path() + "replaced.txt"));
+  EXPECT_TRUE(HasLine(lines, "failed: file " + target.Path() + "blocker\\failed.txt (Windows error "));
+  EXPECT_EQ(lines.back().rfind("exit code " + std::to_string(*code) + " (", 0), 0u);
+  EXPECT_EQ(test_support::ReadFileText(target.Path() + "kept.txt"), "old");
+  EXPECT_EQ(test_support::ReadFileText(target.Path() + "replaced.txt"), "new");
+}
+
+TEST(RunLog, AnInteractiveRunLogsEachPageShown) {
+  ScratchFolder scratch;
+  const std::string log = scratch.Path() + "pages.log";
+  WizardRun run(FlowProject({setup::setting::ShowWelcomePage, setup::setting::ShowFolderPage}), "\"/LOG=" + log + "\"");
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_TRUE(w.OnPanel(setup::ui::id::WelcomePanel));
+  Click(w.Control(setup::ui::id::NextButton));
+  ASSERT_TRUE(w.OnPanel(setup::ui::id::FolderPanel));
+  Click(w.Control(setup::ui::id::NextButton));
+  HWND box = e2e::WaitForMessageBox(run.Pid());
+  ASSERT_NE(box, nullptr) << "the closing message";
+  e2e::PressOk(box);
+  EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+
+  std::vector<std::string> pages;
+  for (const std::string& line : LogLines(log))
+    if (line.rfind("page shown: ", 0) == 0) pages.push_back(line.substr(sizeof "page shown: " - 1));
+  EXPECT_EQ(pages, (std::vector<std::string>{"welcome", "folder", "installing"}));
+  EXPECT_TRUE(HasLine(LogLines(log), "mode: setup, interactive"));
+}
+
+TEST(RunLog, AloneItIsNamedAfterThePackageInTheTemporaryFolder) {
+  const std::string log = test_support::TempFolder() + "package.log";
+  DeleteFileA(log.c_str());
+  WizardRun run(FlowProject({}), "/S /LOG");
+  EXPECT_EQ(run.Child().WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
+  const std::vector<std::string> lines = LogLines(log);
+  EXPECT_TRUE(HasLine(lines, "file written: " + run.AppFolder() + "\\readme.txt")) << Joined(lines);
+  EXPECT_TRUE(HasLine(lines, "exit code 0 (finished)")) << Joined(lines);
+  DeleteFileA(log.c_str());
+}
+
+TEST(RunLog, APackageRefusedForDamageLogsTheReadersReason) {
+  ScratchFolder scratch;
+  const std::string package = scratch.Path() + "package.exe";
+  ASSERT_TRUE(test_support::WriteFileBytes(package, std::vector<uint8_t>(20, 0x59)));
+  const std::string log = scratch.Path() + "damaged.log";
+
+  e2e::ChildProcess child =
+      e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + package + "\" \"/LOG=" + log + "\"");
+  ASSERT_NO_FATAL_FAILURE(e2e::AnswerCorruptedSetupBox(child.Id()));
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
+
+  const std::vector<std::string> lines = LogLines(log);
+  SCOPED_TRACE(Joined(lines));
+  // The reason is the reader's own words, more than the bare fact of a refusal.
+  ASSERT_TRUE(HasLine(lines, "package refused: "));
+  for (const std::string& line : lines)
+    if (line.rfind("package refused: ", 0) == 0) EXPECT_GT(line.size(), sizeof "package refused: ");
+  EXPECT_EQ(lines.back(), "exit code 2 (damaged package)");
+}
+
+TEST(RunLog, ALogThatCannotBeWrittenChangesNothing) {
+  WizardRun run(FlowProject({}), "/S \"/LOG=" + test_support::TempFolder() + "no such folder\\x\\run.log\"");
+  EXPECT_EQ(run.Child().WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_EQ(test_support::ReadFileText(run.AppFolder() + "\\readme.txt"), "read me");
+}
+
+}  // namespace
