@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "base/system_library_win.h"
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/form.h"
 
@@ -28,7 +29,9 @@ void Dispatch(MSG& message) {
 
 Application::Application() {
   INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&classes);
+  static const auto initCommonControls =
+      SystemProc<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
+  if (initCommonControls) initCommonControls(&classes);
   // A zero-size window: it is there for the taskbar button and as owner, never to be seen.
   hwnd_ = CreateWindowExA(0, OwnWindowClass(), "*", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/system_library_win.h"
+
 namespace setup::ui {
 
 namespace {
@@ -125,7 +127,9 @@ void Bitmap::Draw(HDC target, int x, int y) const {
 void Bitmap::DrawTransparent(HDC target, int x, int y, COLORREF transparent) const {
   if (!bitmap_) return;
   BitmapDC source(bitmap_);
-  TransparentBlt(target, x, y, width_, height_, source.Get(), 0, 0, width_, height_, transparent);
+  using TransparentBltFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
+  static const auto transparentBlt = SystemProc<TransparentBltFn>("msimg32.dll", "TransparentBlt");
+  if (transparentBlt) transparentBlt(target, x, y, width_, height_, source.Get(), 0, 0, width_, height_, transparent);
 }
 
 void Bitmap::StretchDraw(HDC target, const RECT& rect) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/stream.h"
+#include "base/system_library_win.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/form.h"
 
@@ -189,14 +190,9 @@ bool ListView::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
 
 namespace {
 
-// The rich edit DLL is loaded by its full path in the system folder, never by search.
+// The rich edit DLL registers its window class when loaded.
 void LoadRichEditLibrary() {
-  static const HMODULE module = [] {
-    char folder[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return HMODULE{nullptr};
-    return LoadLibraryA((std::string(folder) + "\\riched20.dll").c_str());
-  }();
+  static const HMODULE module = LoadSystemLibrary("riched20.dll");
   (void)module;
 }
 
