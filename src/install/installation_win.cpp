@@ -7,6 +7,7 @@
 
 #include "install/file_extraction_win.h"
 #include "package/check_transform.h"
+#include "package/setting_index.h"
 #include "package/text_index.h"
 
 namespace setup {
@@ -20,6 +21,12 @@ bool PackageIntegrityHolds(const SetupSettings& settings) {
   return PackageIntegrityValue(settings) == settings.Text(setting::PackageCheckValue);
 }
 
+// The installation itself is done, so the user learns what is missing instead of finding a
+// broken uninstaller later.
+std::string UninstallerNotWrittenText(const std::string& installDir) {
+  return "The program was installed, but its uninstaller could not be written to the folder\r\n" + installDir;
+}
+
 }  // namespace
 
 void RunInstallation(const InstallContext& context, InstallerUi& ui) {
@@ -30,13 +37,24 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   std::vector<std::string> installedItems;
   ExtractFiles(context, ui, installedItems);
 
+  bool uninstallerWritten = true;
+  if (context.Settings().IsOptionSet(setting::CreateUninstaller)) {
+    ui.SetStatus(context.Texts().Text(text::UninstallerStatus));
+    uninstallerWritten = ui.WriteUninstaller(installedItems);
+    installedItems.clear();
+    ProgressStep(ui);
+  }
+
   ui.SetStatus(context.Texts().Text(text::RemovingTempFilesStatus));
   ui.RemoveTempWorkFolder();
   context.Run.Log.Line("installation finished, " + std::to_string(context.Run.Log.FailedItemCount()) +
                        " items failed");
   ui.ProgressToMaximum();
   std::this_thread::sleep_for(kFullBarPause);
-  if (context.Run.SilentMode) ui.EndProgram(ExitCode::Finished);
+  if (!uninstallerWritten && !context.Run.SilentMode)
+    ui.ShowError(UninstallerNotWrittenText(context.InstallDir),
+                 ExpandPath(context, context.Settings().Text(setting::SetupTitle)));
+  if (context.Run.SilentMode) ui.EndProgram(FinishedExitCode(context.Run));
   ui.ShowNextPage();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/exit_code.h"
 
@@ -27,6 +28,10 @@ class InstallerUi {
   // Message boxes owned by the wizard window. A warning with OK and Cancel: true for OK.
   virtual bool ConfirmWarning(const std::string& text, const std::string& caption) = 0;
   virtual void ShowError(const std::string& text, const std::string& caption) = 0;
+
+  // Writes Uninstall.exe and Uninstall.ini listing `installedItems` into the installation
+  // folder; false when the pair could not be put in place (the run log says why).
+  virtual bool WriteUninstaller(const std::vector<std::string>& installedItems) = 0;
 
   // Moves the wizard to the page after the installing page and shows it.
   virtual void ShowNextPage() = 0;

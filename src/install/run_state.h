@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/exit_code.h"
 #include "base/run_log.h"
 
 namespace setup {
@@ -23,5 +24,10 @@ struct RunState {
   // Every step writes what it did here; /LOG gives it a file.
   RunLog Log;
 };
+
+// How a run that went to its end ends: finished, or finished with items it could not do.
+inline ExitCode FinishedExitCode(const RunState& run) {
+  return run.Log.FailedItemCount() > 0 ? ExitCode::ItemsFailed : ExitCode::Finished;
+}
 
 }  // namespace setup

@@ -108,7 +108,7 @@ void FinishSetup(WizardRecord& w) {
   if (sequence.size() < 2 || sequence[sequence.size() - 2] != PageKind::Finish)
     ShowMessageBox(w.Window->Handle(), env.Text(text::ClosingMessage), env.Setting(setting::SetupTitle),
                    MB_OK | MB_ICONINFORMATION);
-  EndProcess(ExitCode::Finished);
+  EndProcess(FinishedExitCode(env.Run));
 }
 
 }  // namespace setup::ui

@@ -39,7 +39,7 @@ void OnCloseRequest(WizardRecord& w) {
     EndProcess(ExitCode::Cancelled);
   }
   // The finish page, where the installation has already cleaned up after itself.
-  if (NextCaptionIsFinish(w)) EndProcess(ExitCode::Finished);
+  if (NextCaptionIsFinish(w)) EndProcess(FinishedExitCode(run));
   if (ShowMessageBox(w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(),
                      MB_YESNO | MB_ICONWARNING) == IDYES) {
     RemoveTempWorkFolder(w.Env.TempFolder);

@@ -2,10 +2,12 @@
 
 #include "base/process_end_win.h"
 #include "package/corrupted_setup_win.h"
+#include "package/package_layout.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/wizard_record.h"
+#include "uninstall/uninstaller_writer_win.h"
 
 namespace setup::ui {
 
@@ -29,6 +31,11 @@ bool WizardInstallerUi::ConfirmWarning(const std::string& text, const std::strin
 
 void WizardInstallerUi::ShowError(const std::string& text, const std::string& caption) {
   ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OK | MB_ICONERROR);
+}
+
+bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {
+  return setup::WriteUninstaller(wizard_.Env.Install, wizard_.Env.TempFolder.FilePath(section::LauncherImage),
+                                 installedItems, Application::ProcessMessages);
 }
 
 void WizardInstallerUi::ShowNextPage() {

@@ -20,6 +20,7 @@ class WizardInstallerUi final : public InstallerUi {
   void ProcessMessages() override;
   bool ConfirmWarning(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text, const std::string& caption) override;
+  bool WriteUninstaller(const std::vector<std::string>& installedItems) override;
   void ShowNextPage() override;
   void RemoveTempWorkFolder() override;
   [[noreturn]] void EndProgram(ExitCode code) override;

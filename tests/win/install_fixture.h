@@ -41,6 +41,10 @@ class RecordingUi final : public InstallerUi {
     return answerWarning ? answerWarning() : false;
   }
   void ShowError(const std::string& text, const std::string& caption) override { errors.push_back({text, caption}); }
+  bool WriteUninstaller(const std::vector<std::string>& items) override {
+    uninstallerItems.push_back(items);
+    return writeUninstaller ? writeUninstaller(items) : true;
+  }
   void ShowNextPage() override { ++nextPages; }
   void RemoveTempWorkFolder() override { ++tempFolderRemovals; }
   [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
@@ -51,6 +55,8 @@ class RecordingUi final : public InstallerUi {
   }
 
   std::function<bool()> answerWarning;  // no answer: Cancel
+  std::function<bool(const std::vector<std::string>&)> writeUninstaller;  // none: written
+  std::vector<std::vector<std::string>> uninstallerItems;
   std::vector<std::string> statuses;
   int32_t range = 0;
   int steps = 0;

@@ -1,0 +1,88 @@
+// A setup file leaves Uninstall.exe and Uninstall.ini, or, where they cannot be written,
+// finishes the installation and ends with exit code 5 without leaving a broken pair.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/exit_code.h"
+#include "file_system.h"
+#include "package/setting_index.h"
+#include "package_writer.h"
+#include "pages_wine.h"
+#include "process_helpers.h"
+#include "scratch_folder.h"
+#include "wizard_run.h"
+
+namespace {
+
+namespace setting = setup::setting;
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A setup file with the launcher and the runtime at its front, installing one file into
+// `folder` and writing an uninstaller.
+std::string BuildSetupFile(const test_support::ScratchFolder& scratch, const std::string& folder) {
+  setup::builder::PackageProject project = wizard_e2e::FlowProject({setting::CreateUninstaller});
+  project.Set(setting::DefaultInstallDir, folder);
+  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  const std::string setupFile = scratch.Path() + "setup.exe";
+  setup::builder::BuildPackageFile(project, setupFile);
+  return setupFile;
+}
+
+DWORD RunSilently(const std::string& setupFile) {
+  e2e::ChildProcess child = e2e::ChildProcess::Start(setupFile, "/S");
+  EXPECT_TRUE(child.Started());
+  return child.WaitForExit(60000).value_or(999);
+}
+
+TEST(UninstallerWritten, SetupFileLeavesARunnableUninstallerPair) {
+  test_support::ScratchFolder scratch;
+  const std::string app = scratch.Path() + "app";
+  EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "readme.txt"}));
+  EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.ini"),
+            "[f]\r\n1=" + app + "\\readme.txt\r\n[s]\r\n0=1\r\n1=" + app + "\\\r\n2=0\r\n");
+  // The runtime reads it as a sound uninstaller package, not as a damaged one.
+  e2e::ChildProcess uninstaller =
+      e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + app + "\\Uninstall.exe\" /S");
+  EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+}
+
+TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPair) {
+  test_support::ScratchFolder scratch;
+  {
+    SCOPED_TRACE("a drive too small for Uninstall.exe");
+    pages_e2e::SmallDrive drive('U', scratch.Path(), 512 * 1024);
+    if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
+    const std::string app = drive.Root() + "app";
+    EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
+    EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"readme.txt"})) << "the file, no pair, no temporary file";
+  }
+  {
+    SCOPED_TRACE("a read-only Uninstall.exe of an earlier installation");
+    const std::string app = scratch.Path() + "app";
+    CreateDirectoryA(app.c_str(), nullptr);
+    ASSERT_TRUE(test_support::WriteFileBytes(app + "\\Uninstall.exe", {'o', 'l', 'd'}));
+    ASSERT_TRUE(test_support::WriteFileBytes(app + "\\Uninstall.ini", {'l', 'o', 'g'}));
+    SetFileAttributesA((app + "\\Uninstall.exe").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
+    EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "readme.txt"}));
+    EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.exe"), "old");
+    EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.ini"), "log");
+    SetFileAttributesA((app + "\\Uninstall.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
+}  // namespace

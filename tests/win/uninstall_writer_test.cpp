@@ -1,0 +1,226 @@
+// Uninstall.exe and Uninstall.ini written at the end of an installation: the exact log of
+// what the run wrote, the pair replaced by a second run, and the cases where the pair cannot
+// be written, which leave an earlier pair as it was and no temporary file behind.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/win_handles.h"
+#include "file_system.h"
+#include "install/installation_win.h"
+#include "install_fixture.h"
+#include "package/package_layout.h"
+#include "scratch_folder.h"
+#include "uninstall/uninstaller_writer_win.h"
+
+namespace setup::test {
+namespace {
+
+constexpr int64_t kTime = 132366980967890000;
+
+std::vector<uint8_t> LauncherImage() {
+  std::vector<uint8_t> image = NoiseBytes(3000, 7);
+  image[0] = 'M';
+  image[1] = 'Z';
+  return image;
+}
+
+class UninstallWriterTest : public testing::Test {
+ protected:
+  builder::PackageProject Project() {
+    builder::PackageProject project = ProjectWithTitle("Writer test");
+    project.Set(setting::CreateUninstaller, "1");
+    project.Set(setting::ProgressTotal, "10");
+    project.sections.push_back({section::LauncherImage, LauncherImage()});
+    return project;
+  }
+
+  // Installs `project` into Target() with the real uninstaller writer behind the wizard.
+  RecordingUi Install(const builder::PackageProject& project, bool silent = false) {
+    LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
+    loaded.installDir = Target();
+    loaded.run.SilentMode = silent;
+    InstallContext context = loaded.Context();
+    RecordingUi ui;
+    ui.writeUninstaller = [&](const std::vector<std::string>& items) {
+      return WriteUninstaller(context, LauncherPath(), items);
+    };
+    try {
+      RunInstallation(context, ui);
+    } catch (const ProgramEnded& end) {
+      ended_ = end.code;
+    }
+    failedItems_ = loaded.run.Log.FailedItemCount();
+    return ui;
+  }
+
+  std::string Target() const { return scratch_.Path() + "target\\"; }
+  std::string LauncherPath() const { return scratch_.Path() + "17.tmp"; }
+  std::string Log() const { return *test_support::ReadFileText(Target() + "Uninstall.ini"); }
+  // Names left in the installation folder that are neither installed files nor the pair.
+  std::vector<std::string> Leftovers(std::vector<std::string> expected) const {
+    std::vector<std::string> left;
+    for (const std::string& name : FilesIn(Target()))
+      if (std::find(expected.begin(), expected.end(), name) == expected.end()) left.push_back(name);
+    return left;
+  }
+
+  test_support::ScratchFolder scratch_{"uninstaller writer"};
+  WorkFolderInPlace workFolder_;
+  std::optional<ExitCode> ended_;
+  unsigned failedItems_ = 0;
+};
+
+TEST_F(UninstallWriterTest, LogListsWhatTheRunWroteAndTheExeIsAnUninstallerPackage) {
+  CreateDirectoryA(Target().c_str(), nullptr);
+  ASSERT_TRUE(test_support::WriteFileBytes(Target() + "kept.txt", {'o', 'l', 'd'}));
+  ASSERT_TRUE(test_support::WriteFileBytes(Target() + "replaced.txt", {'o', 'l', 'd'}));
+  builder::PackageProject project = Project();
+  project.files.push_back(FileOf("@$&%04\\kept.txt", {'n'}, builder::kKeepExisting, kTime));
+  project.files.push_back(FileOf("@$&%04\\replaced.txt", {'n'}, builder::kReplaceExisting, kTime));
+  project.files.push_back(FileOf("@$&%04\\unrecorded.txt", {'n'}, builder::kReplaceExisting, kTime, false));
+  project.files.push_back(FileOf("@$&%04\\sub\\new.txt", {'n'}, builder::kReplaceExisting, kTime));
+
+  const RecordingUi ui = Install(project);
+  EXPECT_EQ(Log(), "[f]\r\n1=" + Target() + "replaced.txt\r\n2=" + Target() + "sub\\new.txt\r\n[s]\r\n0=2\r\n1=" +
+                       Target() + "\r\n2=0\r\n");
+  EXPECT_EQ(failedItems_, 0u);
+  EXPECT_TRUE(ui.errors.empty());
+  EXPECT_EQ(ui.nextPages, 1);
+  EXPECT_NE(std::find(ui.statuses.begin(), ui.statuses.end(), ProjectWithTitle("").languages[0].texts[39 - 1]),
+            ui.statuses.end())
+      << "the status line shows text 39 while the uninstaller is written";
+
+  const auto exe = test_support::ReadFileBytes(Target() + "Uninstall.exe");
+  ASSERT_TRUE(exe);
+  const std::vector<uint8_t> launcher = LauncherImage();
+  ASSERT_GT(exe->size(), launcher.size() + kTrailerSize);
+  EXPECT_TRUE(std::equal(launcher.begin(), launcher.end(), exe->begin()));
+  uint8_t raw[kTrailerSize];
+  std::memcpy(raw, exe->data() + exe->size() - kTrailerSize, kTrailerSize);
+  const PackageTrailer trailer = DecodeTrailer(raw);
+  EXPECT_EQ(trailer.Marker, kUninstallMarker);
+  EXPECT_EQ(trailer.FileDataLength, 0);
+  EXPECT_EQ(trailer.PayloadOffset, launcher.size());
+  EXPECT_TRUE(Leftovers({"kept.txt", "replaced.txt", "unrecorded.txt", "Uninstall.exe", "Uninstall.ini"}).empty());
+}
+
+TEST_F(UninstallWriterTest, SecondRunReplacesThePair) {
+  builder::PackageProject first = Project();
+  first.files.push_back(FileOf("@$&%04\\a.txt", {'a'}, builder::kReplaceExisting, kTime));
+  first.files.push_back(FileOf("@$&%04\\b.txt", {'b'}, builder::kReplaceExisting, kTime));
+  Install(first);
+  builder::PackageProject second = Project();
+  second.files.push_back(FileOf("@$&%04\\b.txt", {'b'}, builder::kKeepExisting, kTime));
+  second.files.push_back(FileOf("@$&%04\\c.txt", {'c'}, builder::kReplaceExisting, kTime));
+  Install(second);
+  EXPECT_EQ(Log(), "[f]\r\n1=" + Target() + "c.txt\r\n[s]\r\n0=1\r\n1=" + Target() + "\r\n2=0\r\n");
+  EXPECT_TRUE(Leftovers({"a.txt", "b.txt", "c.txt", "Uninstall.exe", "Uninstall.ini"}).empty());
+}
+
+TEST_F(UninstallWriterTest, NothingRecordedStillWritesTheFolderAndMakesIt) {
+  Install(Project());
+  EXPECT_EQ(Log(), "[f]\r\n[s]\r\n0=0\r\n1=" + Target() + "\r\n2=0\r\n");
+}
+
+TEST_F(UninstallWriterTest, PairThatCannotBeWrittenLeavesTheOldPairAndNoTemporaryFile) {
+  const std::vector<uint8_t> oldExe{'o', 'l', 'd', 'x'}, oldLog{'o', 'l', 'd', 'i'};
+  struct Case {
+    const char* what;
+    bool oldPair;
+    std::function<void(const std::string& target, const std::string& launcher)> arrange;
+  };
+  const Case cases[] = {
+      {"a read-only Uninstall.exe", true,
+       [](const std::string& target, const std::string&) {
+         SetFileAttributesA((target + "Uninstall.exe").c_str(), FILE_ATTRIBUTE_READONLY);
+       }},
+      {"a read-only Uninstall.ini", true,
+       [](const std::string& target, const std::string&) {
+         SetFileAttributesA((target + "Uninstall.ini").c_str(), FILE_ATTRIBUTE_READONLY);
+       }},
+      {"no launcher image in the package's sections", false,
+       [](const std::string&, const std::string& launcher) { DeleteFileA(launcher.c_str()); }},
+      {"no launcher image, an old pair in place", true,
+       [](const std::string&, const std::string& launcher) { DeleteFileA(launcher.c_str()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::RemoveTree(Target());
+    CreateDirectoryA(Target().c_str(), nullptr);
+    if (c.oldPair) {
+      ASSERT_TRUE(test_support::WriteFileBytes(Target() + "Uninstall.exe", oldExe));
+      ASSERT_TRUE(test_support::WriteFileBytes(Target() + "Uninstall.ini", oldLog));
+    }
+    builder::PackageProject project = Project();
+    project.files.push_back(FileOf("@$&%04\\app.txt", {'n'}, builder::kReplaceExisting, kTime));
+    LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
+    loaded.installDir = Target();
+    c.arrange(Target(), LauncherPath());
+
+    EXPECT_FALSE(WriteUninstaller(loaded.Context(), LauncherPath(), {Target() + "app.txt"}));
+    EXPECT_EQ(loaded.run.Log.FailedItemCount(), 1u);
+    if (c.oldPair) {
+      EXPECT_EQ(test_support::ReadFileBytes(Target() + "Uninstall.exe"), oldExe);
+      EXPECT_EQ(test_support::ReadFileBytes(Target() + "Uninstall.ini"), oldLog);
+    } else {
+      EXPECT_FALSE(test_support::FileExists(Target() + "Uninstall.exe"));
+      EXPECT_FALSE(test_support::FileExists(Target() + "Uninstall.ini"));
+    }
+    EXPECT_TRUE(Leftovers({"Uninstall.exe", "Uninstall.ini"}).empty());
+  }
+}
+
+TEST_F(UninstallWriterTest, UninstallerInUseIsNotReplaced) {
+  CreateDirectoryA(Target().c_str(), nullptr);
+  ASSERT_TRUE(test_support::WriteFileBytes(Target() + "Uninstall.exe", {'o', 'l', 'd'}));
+  ASSERT_TRUE(test_support::WriteFileBytes(Target() + "Uninstall.ini", {'l', 'o', 'g'}));
+  const UniqueHandle running(CreateFileA((Target() + "Uninstall.exe").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                         OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(running);
+  LoadedPackage loaded(Project(), scratch_.Path() + "setup.pkg");
+  loaded.installDir = Target();
+  EXPECT_FALSE(WriteUninstaller(loaded.Context(), LauncherPath(), {}));
+  EXPECT_EQ(test_support::ReadFileText(Target() + "Uninstall.ini"), "log");
+  EXPECT_TRUE(Leftovers({"Uninstall.exe", "Uninstall.ini"}).empty());
+}
+
+TEST_F(UninstallWriterTest, InstallationGoesOnThenTellsTheUserAndEndsWithFive) {
+  builder::PackageProject project = Project();
+  project.sections.clear();
+  project.files.push_back(FileOf("@$&%04\\app.txt", {'n'}, builder::kReplaceExisting, kTime));
+  {
+    SCOPED_TRACE("interactive: an error box naming the folder, then the next page");
+    const RecordingUi ui = Install(project);
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_NE(ui.errors[0].text.find(Target()), std::string::npos) << ui.errors[0].text;
+    EXPECT_EQ(ui.errors[0].caption, "Writer test");
+    EXPECT_EQ(ui.tempFolderRemovals, 1);
+    EXPECT_EQ(ui.nextPages, 1);
+    EXPECT_EQ(failedItems_, 1u);
+    EXPECT_TRUE(test_support::FileExists(Target() + "app.txt"));
+  }
+  {
+    SCOPED_TRACE("silent: no box, exit code 5");
+    const RecordingUi ui = Install(project, true);
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(ui.tempFolderRemovals, 1);
+    EXPECT_EQ(ended_, ExitCode::ItemsFailed);
+  }
+  EXPECT_TRUE(Leftovers({"app.txt"}).empty());
+}
+
+TEST_F(UninstallWriterTest, NoUninstallerWantedNoStatusNoStep) {
+  builder::PackageProject project = Project();
+  project.Set(setting::CreateUninstaller, "0");
+  const RecordingUi ui = Install(project);
+  EXPECT_TRUE(ui.uninstallerItems.empty());
+  EXPECT_FALSE(test_support::FileExists(Target() + "Uninstall.exe"));
+  EXPECT_EQ(ui.steps, 0);
+}
+
+}  // namespace
+}  // namespace setup::test
