@@ -16,9 +16,6 @@ struct TempWorkFolder {
 // `tempFolder` is the folder it lies in; empty takes the user's temporary folder.
 TempWorkFolder LocateTempWorkFolder(const std::string& tempFolder = {});
 
-// The user's temporary folder with its trailing backslash.
-std::string UserTempFolder();
-
 // Creates the folder and any missing parent folders; false when it does not exist afterwards.
 bool CreateTempWorkFolder(const TempWorkFolder& folder);
 

@@ -3,27 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "compress/crc32.h"
 
 namespace setup {
-namespace {
-
-uint32_t LoadU32(const uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-}  // namespace
-
 TCompressedBlockReader::TCompressedBlockReader(Stream& source, DecompressorClass decompressorClass)
     : source_(source) {
   uint8_t crcField[4];
   uint8_t header[5];
   if (!source_.ReadExact(crcField, sizeof crcField) || !source_.ReadExact(header, sizeof header) ||
-      !CrcMatches(LoadU32(crcField), Crc32(header, sizeof header))) {
+      !CrcMatches(ReadLittleEndian<uint32_t>(crcField), Crc32(header, sizeof header))) {
     damaged_ = true;
     return;
   }
-  const uint32_t bodySize = LoadU32(header);
+  const uint32_t bodySize = ReadLittleEndian<uint32_t>(header);
   if (source_.Position() + bodySize > source_.Size()) {
     damaged_ = true;
     return;
@@ -48,7 +41,7 @@ bool TCompressedBlockReader::ReadNextChunk() {
   const uint32_t length = std::min<uint32_t>(bytesLeft_, kChunkSize);
   const size_t got = crcRead ? source_.Read(chunkBuffer_, length) : 0;
   bytesLeft_ -= length;
-  if (!crcRead || got != length || !CrcMatches(LoadU32(crcField), Crc32(chunkBuffer_, length))) {
+  if (!crcRead || got != length || !CrcMatches(ReadLittleEndian<uint32_t>(crcField), Crc32(chunkBuffer_, length))) {
     // The source already stands behind this chunk, where the destructor expects it.
     if (got < length) source_.Seek(source_.Position() + (length - got));
     damaged_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "base/page_memory.h"
 
 namespace setup {
@@ -65,8 +66,7 @@ bool TLZMADecompressor::SetUp() {
   if (have < kPropertiesSize) return false;
 
   const uint8_t propertiesByte = header[0];
-  uint32_t dictionarySize = 0;
-  for (int i = 0; i < 4; ++i) dictionarySize |= static_cast<uint32_t>(header[1 + i]) << (8 * i);
+  const auto dictionarySize = ReadLittleEndian<uint32_t>(header + 1);
   const uint32_t needed = NeededMemory(propertiesByte, dictionarySize);
   if (needed == 0) return false;
 

@@ -4,7 +4,8 @@
 
 #include <tuple>
 
-#include "install/folder_codes.h"
+#include "base/file_system_win.h"
+#include "base/path_parts.h"
 
 namespace setup {
 namespace {
@@ -45,11 +46,6 @@ bool SetAllTimes(const std::string& path, int64_t fileTime) {
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
 bool ShouldWriteFile(const std::string& destination, int32_t existingFileMode, int64_t storedTime) {
   if (!FileExists(destination)) return true;
   switch (existingFileMode) {
@@ -58,19 +54,6 @@ bool ShouldWriteFile(const std::string& destination, int32_t existingFileMode, i
     default: return false;
   }
 }
-
-void CreateFoldersFor(const std::string& destination) {
-  const std::string folder = WithoutTrailingBackslash(FolderPart(destination));
-  for (size_t pos = folder.find_first_of("\\/"); ; pos = folder.find_first_of("\\/", pos + 1)) {
-    const std::string level = folder.substr(0, pos);
-    // Drive roots and the empty prefix of a UNC or rooted path are not created.
-    if (!level.empty() && level.back() != ':' && level.back() != '\\' && level.back() != '/')
-      CreateDirectoryA(level.c_str(), nullptr);
-    if (pos == std::string::npos) break;
-  }
-}
-
-std::string FileNamePart(const std::string& path) { return path.substr(FolderPart(path).size()); }
 
 ReplacementFile::ReplacementFile(const std::string& destination) : destination_(destination) {
   const std::string folder = FolderPart(destination);

@@ -10,19 +10,10 @@
 
 namespace setup {
 
-// A file (not a folder) exists at `path`.
-bool FileExists(const std::string& path);
-
 // Decides by the record's existing-file mode: 0 keeps an existing file, 1 replaces it, 2
 // replaces it only when `storedTime` is later, compared in calendar form to the millisecond.
 // Other modes keep it, as does mode 2 when either time cannot be read or converted.
 bool ShouldWriteFile(const std::string& destination, int32_t existingFileMode, int64_t storedTime);
-
-// Creates every missing folder above `destination`.
-void CreateFoldersFor(const std::string& destination);
-
-// The part after the last "\", "/" or ":".
-std::string FileNamePart(const std::string& path);
 
 class ReplacementFile {
  public:

@@ -6,7 +6,10 @@
 #include <array>
 #include <memory>
 
+#include "base/file_system_win.h"
 #include "base/lenient_int.h"
+#include "base/little_endian.h"
+#include "base/path_parts.h"
 #include "compress/block_reader.h"
 #include "install/destination_file_win.h"
 #include "package/package_reader.h"
@@ -64,7 +67,7 @@ class Extraction {
   }
 
   void PrepareDestination(const std::string& destination) {
-    CreateFoldersFor(destination);
+    CreateFolderChain(FolderPart(destination));
     ui_.SetStatus(context_.Texts().Text(text::WritingFileStatus) + FileNamePart(destination));
     ui_.ProcessMessages();
   }
@@ -74,8 +77,7 @@ class Extraction {
   bool CopyContent(TCompressedBlockReader& reader, ReplacementFile* out) {
     uint8_t countBytes[4];
     if (!reader.ReadExact(countBytes, sizeof countBytes)) return false;
-    auto remaining = static_cast<int32_t>(countBytes[0] | countBytes[1] << 8 | countBytes[2] << 16 |
-                                          static_cast<uint32_t>(countBytes[3]) << 24);
+    auto remaining = ReadLittleEndian<int32_t>(countBytes);
     while (remaining > 0) {
       const auto piece = static_cast<uint32_t>(std::min<int32_t>(remaining, kWorkBufferSize));
       if (!reader.ReadExact(buffer_.data(), piece)) return false;

@@ -1,5 +1,7 @@
 #include "install/folder_codes.h"
 
+#include "base/path_parts.h"
+
 namespace setup {
 namespace {
 
@@ -81,16 +83,6 @@ std::string RawValue(int code, const FolderInputs& inputs, const MachineFolders&
 }
 
 }  // namespace
-
-std::string WithoutTrailingBackslash(std::string text) {
-  if (!text.empty() && text.back() == '\\') text.pop_back();
-  return text;
-}
-
-std::string FolderPart(const std::string& path) {
-  const size_t last = path.find_last_of("\\/:");
-  return last == std::string::npos ? std::string() : path.substr(0, last + 1);
-}
 
 std::string FolderValue(int code, const FolderInputs& inputs, const MachineFolders& machine) {
   return WithoutTrailingBackslash(RawValue(code, inputs, machine));

@@ -50,9 +50,4 @@ inline constexpr int RegistryValueLast = 100;
 // outside the table.
 std::string FolderValue(int code, const FolderInputs& inputs, const MachineFolders& machine);
 
-std::string WithoutTrailingBackslash(std::string text);
-
-// Up to and including the last "\", "/" or ":"; empty when there is none.
-std::string FolderPart(const std::string& path);
-
 }  // namespace setup

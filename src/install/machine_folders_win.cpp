@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/file_system_win.h"
 #include "base/registry_lookup_win.h"
 
 namespace setup {
@@ -53,9 +54,7 @@ std::string WindowsMachineFolders::SystemFolder() const {
   return PathFromKernel([](char* b, DWORD n) { return GetSystemDirectoryA(b, n); });
 }
 
-std::string WindowsMachineFolders::TempFolder() const {
-  return PathFromKernel([](char* b, DWORD n) { return GetTempPathA(n, b); });
-}
+std::string WindowsMachineFolders::TempFolder() const { return UserTempFolder(); }
 
 std::string WindowsMachineFolders::UserName() const {
   return NameFromKernel([](char* b, DWORD* n) { return GetUserNameA(b, n); });
@@ -69,10 +68,7 @@ std::string WindowsMachineFolders::QuickLaunchMapping() const {
   return LookUpRegistryString(kCurrentUserRoot, kGroupMappingKey, kQuickLaunchValue);
 }
 
-bool WindowsMachineFolders::DirectoryExists(const std::string& path) const {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
+bool WindowsMachineFolders::DirectoryExists(const std::string& path) const { return FolderExists(path); }
 
 std::string WindowsMachineFolders::ShortPath(const std::string& path) const {
   char buffer[kShortPathBufferSize];

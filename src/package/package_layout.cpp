@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
+#include "base/little_endian.h"
+
 namespace setup {
 namespace {
 
+// The trailer's fields lie one after the other, so each read or write moves on past its field.
 template <typename T>
 void Put(uint8_t*& out, T value) {
-  for (size_t i = 0; i < sizeof(T); ++i) *out++ = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
+  WriteLittleEndian(out, value);
+  out += sizeof(T);
 }
 
 template <typename T>
 T Get(const uint8_t*& in) {
-  uint64_t value = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<uint64_t>(*in++) << (8 * i);
-  return static_cast<T>(value);
+  const T value = ReadLittleEndian<T>(in);
+  in += sizeof(T);
+  return value;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "package/package_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
 
 #include "base/lenient_int.h"
+#include "base/little_endian.h"
 
 namespace setup {
 namespace {
@@ -52,9 +52,7 @@ void ReadTables(Stream& file, SetupPackage& package) {
   for (auto& entry : package.FileSizeTable) {
     uint8_t bytes[8];
     if (!file.ReadExact(bytes, sizeof bytes)) Damaged("file size table short");
-    uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
-    entry = static_cast<int64_t>(value);
+    entry = ReadLittleEndian<int64_t>(bytes);
   }
   package.SectionTypeTable.assign(t.SectionCount, 0);
   if (!file.ReadExact(package.SectionTypeTable.data(), package.SectionTypeTable.size()))
@@ -64,8 +62,7 @@ void ReadTables(Stream& file, SetupPackage& package) {
 void ReadSectionBounded(TCompressedBlockReader& reader, MemoryStream& target, uint64_t maxBody) {
   uint8_t lengthBytes[4];
   if (!reader.ReadExact(lengthBytes, sizeof lengthBytes)) Damaged("section length unreadable");
-  int32_t length;
-  std::memcpy(&length, lengthBytes, sizeof length);
+  const auto length = ReadLittleEndian<int32_t>(lengthBytes);
   if (length > 0) {
     if (static_cast<uint64_t>(length) > maxBody) Damaged("section longer than the stream can hold");
     uint8_t buffer[kSectionPieceSize];

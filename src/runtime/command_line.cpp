@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/ascii_case.h"
+#include "base/path_parts.h"
 #include "package/setting_index.h"
 
 namespace setup {
@@ -33,20 +35,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::optional<std::string> RunLogPath(const CommandLine& commandLine, const std::string& tempFolder) {
   if (!commandLine.LogFile) return std::nullopt;
   if (!commandLine.LogFile->empty()) return *commandLine.LogFile;
-  const std::string& package = commandLine.PackageFile;
-  const size_t nameStart = package.find_last_of("\\/:") + 1;  // npos + 1 == 0
-  std::string name = package.substr(nameStart);
+  std::string name = FileNamePart(commandLine.PackageFile);
   const size_t dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0) name.erase(dot);
   if (name.empty()) name = "setup";
   return tempFolder + name + ".log";
-}
-
-std::string AsciiUpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
 }
 
 std::string NormaliseInstallDir(const std::string& value, const DisplayNameFn& displayName) {

@@ -36,7 +36,6 @@ std::optional<std::string> RunLogPath(const CommandLine& commandLine, const std:
 
 // Upper-cases a byte string in the code page the strings are in.
 using UpperCaseFn = std::function<std::string(std::string)>;
-std::string AsciiUpperCase(std::string text);
 
 // The shell's display name for `path` (the path up to and including one component), when it
 // names the same entry; nullopt keeps the component as typed.

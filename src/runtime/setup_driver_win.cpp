@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "base/file_system_win.h"
 #include "base/process_end_win.h"
 #include "base/registry_lookup_win.h"
 #include "base/stream.h"
@@ -40,11 +41,6 @@ void StartBuilderProgram() {
     UniqueHandle process(started.hProcess);
     UniqueHandle thread(started.hThread);
   }
-}
-
-bool IsExistingFile(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string UpperCaseAnsi(std::string text) {
@@ -92,7 +88,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   }
 
   context.Run.PackageFile = commandLine.PackageFile;
-  if (!IsExistingFile(context.Run.PackageFile))
+  if (!FileExists(context.Run.PackageFile))
     AbortCorruptedSetup(context.TempFolder, context.Application.Handle(), context.Run.Log, "no package file at '" + context.Run.PackageFile + "'");
   LogPackageFile(context);
   context.Application.SetIconFrom(context.Run.PackageFile);

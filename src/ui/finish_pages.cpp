@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "base/path_parts.h"
 #include "base/process_end_win.h"
 #include "base/win_handles.h"
 #include "package/setting_index.h"

@@ -4,6 +4,9 @@
 #include <ole2.h>
 #include <shlobj.h>
 
+#include "base/ascii_case.h"
+#include "base/file_system_win.h"
+#include "base/path_parts.h"
 #include "base/win_handles.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -29,12 +32,6 @@ class CriticalErrorBoxesOff {
 
 std::string DriveRoot(const std::string& path) { return std::string(1, path.empty() ? '\0' : path[0]) + ":\\"; }
 
-std::string AsciiUpper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 bool OnPage(const WizardRecord& w, PageKind kind) {
   return w.CurrentPage < w.PageSequence.size() && w.CurrentKind() == kind;
 }
@@ -46,11 +43,10 @@ void OnFolderEditChanged(WizardRecord& w) {
     if (text.size() < 3) {
       w.NextButton->SetEnabled(false);
     } else {
-      const DWORD attributes = GetFileAttributesA(DriveRoot(text).c_str());
-      w.NextButton->SetEnabled(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+      w.NextButton->SetEnabled(FolderExists(DriveRoot(text)));
     }
   }
-  w.Env.Install.InstallDir = !text.empty() && text.back() == '\\' ? text : text + '\\';
+  w.Env.Install.InstallDir = WithTrailingBackslash(text);
 }
 
 int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM, LPARAM data) {
@@ -82,11 +78,10 @@ void OnBrowse(WizardRecord& w) {
   if (BrowseForFolder(w.Window->Handle(), w.Env.Text(text::BrowseTitle), path) && !path.empty()) {
     const std::string defaultFolder = ExpandPath(w.Env.Install, w.Env.Setting(setting::DefaultInstallDir));
     const std::string subfolder = w.Env.Setting(setting::DefaultSubfolder);
-    if (!subfolder.empty() && AsciiUpper(path.substr(0, defaultFolder.size())) != AsciiUpper(defaultFolder)) {
-      if (path.back() != '\\') path += '\\';
-      path += ExpandPath(w.Env.Install, subfolder);
-    } else if (path.back() == '\\') {
-      path.pop_back();
+    if (!subfolder.empty() && AsciiUpperCase(path.substr(0, defaultFolder.size())) != AsciiUpperCase(defaultFolder)) {
+      path = WithTrailingBackslash(path) + ExpandPath(w.Env.Install, subfolder);
+    } else {
+      path = WithoutTrailingBackslash(path);
     }
     if (path.size() == 2) path += '\\';
   }
@@ -131,7 +126,7 @@ void CheckFreeSpace(WizardRecord& w) {
                                 ? static_cast<int64_t>(free.QuadPart)
                                 : 0;
   if (freeBytes < required) {
-    const char drive = AsciiUpper(folder.substr(0, 1)).c_str()[0];
+    const char drive = AsciiUpperCase(folder.substr(0, 1)).c_str()[0];
     ShowMessageBox(w.Window->Handle(), w.Env.Text(text::NoSpaceBeforeDrive) + std::string(1, drive) + w.Env.Text(text::NoSpaceAfterDrive), w.Env.Text(text::NoSpaceCaption),
                    MB_OK | MB_ICONERROR);
     --w.CurrentPage;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "package/setting_index.h"
+#include "base/ascii_case.h"
 #include "runtime/command_line.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/little_endian.h"
 #include "block_writer.h"
 #include "compress/block_reader.h"
 #include "package/package_reader.h"
@@ -147,8 +148,7 @@ Bytes RepackSetupStream(const Bytes& package, const std::function<void(Bytes&)>&
 
 Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const std::string& value) {
   return RepackSetupStream(package, [&](Bytes& content) {
-    int32_t length;
-    std::memcpy(&length, content.data(), 4);
+    const auto length = setup::ReadLittleEndian<int32_t>(content.data());
     std::vector<std::string> strings(1);
     for (int32_t i = 0; i < length; ++i) {
       const char c = static_cast<char>(content[4 + i]);

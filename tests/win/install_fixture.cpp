@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "base/path_parts.h"
 #include "base/stream.h"
 #include "base/temp_work_folder_win.h"
 #include "base/win_handles.h"

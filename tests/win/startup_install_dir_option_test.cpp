@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/file_system_win.h"
 #include "base/temp_work_folder_win.h"
 #include "runtime/command_line.h"
 #include "runtime/shell_display_name_win.h"

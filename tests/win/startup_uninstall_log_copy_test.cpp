@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_system_win.h"
 #include "base/temp_work_folder_win.h"
 #include "runtime/uninstall_log_copy_win.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_system_win.h"
+#include "base/little_endian.h"
 #include "base/stream.h"
 #include "package/setting_index.h"
 #include "screenshot_folder.h"
@@ -16,9 +18,7 @@ std::vector<uint8_t> BitmapFile(int width, int height, COLORREF fill, COLORREF c
   const int stride = (width * 3 + 3) & ~3;
   const uint32_t bitsSize = static_cast<uint32_t>(stride * height);
   std::vector<uint8_t> file(54 + bitsSize, 0);
-  auto put32 = [&file](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
+  auto put32 = [&file](size_t at, uint32_t v) { setup::WriteLittleEndian(&file[at], v); };
   file[0] = 'B';
   file[1] = 'M';
   put32(2, static_cast<uint32_t>(file.size()));

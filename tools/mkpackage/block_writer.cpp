@@ -6,15 +6,12 @@
 
 #include <LzmaEnc.h>
 
+#include "base/little_endian.h"
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
 
 namespace setup::builder {
 namespace {
-
-void StoreU32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // Cuts the block body into CRC-prefixed chunks as bytes arrive.
 class ChunkSink {
@@ -45,7 +42,7 @@ class ChunkSink {
 
   void Flush() {
     uint8_t crc[4];
-    StoreU32(crc, Crc32(buffer_, fill_));
+    WriteLittleEndian<uint32_t>(crc, Crc32(buffer_, fill_));
     ok_ = ok_ && out_.WriteAll(crc, sizeof crc) && out_.WriteAll(buffer_, fill_);
     bodySize_ += sizeof crc + fill_;
     fill_ = 0;
@@ -121,9 +118,9 @@ bool WriteBlock(Stream& out, const BlockSource& source, const BlockCompression& 
   const bool body = compression.compressed ? Encode(sink, source, compression) : Store(sink, source);
   if (!body || !sink.Finish() || sink.BodySize() > UINT32_MAX) return false;
 
-  StoreU32(header + 4, static_cast<uint32_t>(sink.BodySize()));
+  WriteLittleEndian<uint32_t>(header + 4, static_cast<uint32_t>(sink.BodySize()));
   header[8] = compression.compressed ? 1 : 0;
-  StoreU32(header, Crc32(header + 4, 5));
+  WriteLittleEndian<uint32_t>(header, Crc32(header + 4, 5));
   const uint64_t end = out.Position();
   return out.Seek(start) && out.WriteAll(header, sizeof header) && out.Seek(end);
 }

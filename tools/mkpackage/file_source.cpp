@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/little_endian.h"
 #include "file_time.h"
 
 namespace setup::builder {
@@ -48,11 +49,10 @@ Record FileRecord(const ResolvedFile& file) {
 }
 
 size_t FileContentSource::Read(uint8_t* buffer, size_t count) {
+  uint8_t countBytes[kCountSize];
+  WriteLittleEndian(countBytes, static_cast<uint32_t>(file_.size));
   size_t n = 0;
-  while (n < count && delivered_ < kCountSize) {
-    buffer[n++] = static_cast<uint8_t>(file_.size >> (8 * delivered_));
-    ++delivered_;
-  }
+  while (n < count && delivered_ < kCountSize) buffer[n++] = countBytes[delivered_++];
   if (n < count && error_.empty()) n += ReadData(buffer + n, count - n);
   return n;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "base/little_endian.h"
 #include "block_writer.h"
 #include "file_data_writer.h"
 #include "file_source.h"
@@ -21,7 +22,7 @@ class SectionStreamSource {
  public:
   void Add(const std::vector<uint8_t>& body) {
     auto& prefix = prefixes_.emplace_back();
-    for (size_t i = 0; i < prefix.size(); ++i) prefix[i] = static_cast<uint8_t>(body.size() >> (8 * i));
+    WriteLittleEndian(prefix.data(), static_cast<uint32_t>(body.size()));
     pieces_.push_back({prefix.data(), prefix.size()});
     pieces_.push_back({body.data(), body.size()});
   }
@@ -54,10 +55,6 @@ class SectionStreamSource {
 
 void WriteOrFail(LimitedStream& out, const void* data, size_t size, const char* what) {
   if (size > 0 && !out.WriteAll(data, size)) ThrowWriteFailure(out, what);
-}
-
-void WriteLittleEndian(std::vector<uint8_t>& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace
@@ -119,7 +116,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   trailer.FileCount = static_cast<int64_t>(files.size());
   trailer.Marker = project.marker;
   std::vector<uint8_t> tail;
-  for (int64_t size : summary.fileSizeTable) WriteLittleEndian(tail, static_cast<uint64_t>(size), 8);
+  for (int64_t size : summary.fileSizeTable) AppendLittleEndian(tail, size);
   tail.insert(tail.end(), summary.sectionTypeTable.begin(), summary.sectionTypeTable.end());
   const auto encoded = EncodeTrailer(trailer);
   tail.insert(tail.end(), encoded.begin(), encoded.end());

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "base/system_library_win.h"
 
 namespace setup::ui {
@@ -12,10 +13,10 @@ namespace {
 
 constexpr int kMaxDimension = 16384;
 
-uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+template <typename T>
+T ReadAt(std::span<const uint8_t> bytes, size_t at) {
+  return ReadLittleEndian<T>(bytes.data() + at);
 }
-uint16_t ReadU16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 HBITMAP CreateTopDownDib(int width, int height, uint32_t** pixels) {
   BITMAPINFO info{};
@@ -62,14 +63,14 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 std::optional<Bitmap> Bitmap::FromFileBytes(std::span<const uint8_t> bytes) {
   constexpr size_t kFileHeader = 14;
   if (bytes.size() < kFileHeader + sizeof(BITMAPINFOHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
-  const uint32_t bitsOffset = ReadU32(bytes, 10);
-  const uint32_t headerSize = ReadU32(bytes, kFileHeader);
+  const uint32_t bitsOffset = ReadAt<uint32_t>(bytes, 10);
+  const uint32_t headerSize = ReadAt<uint32_t>(bytes, kFileHeader);
   if (headerSize < sizeof(BITMAPINFOHEADER) || headerSize > bytes.size() - kFileHeader) return std::nullopt;
-  const int32_t width = static_cast<int32_t>(ReadU32(bytes, kFileHeader + 4));
-  const int32_t rawHeight = static_cast<int32_t>(ReadU32(bytes, kFileHeader + 8));
-  const uint16_t bitCount = ReadU16(bytes, kFileHeader + 14);
-  const uint32_t compression = ReadU32(bytes, kFileHeader + 16);
-  const uint32_t colorsUsed = ReadU32(bytes, kFileHeader + 32);
+  const int32_t width = static_cast<int32_t>(ReadAt<uint32_t>(bytes, kFileHeader + 4));
+  const int32_t rawHeight = static_cast<int32_t>(ReadAt<uint32_t>(bytes, kFileHeader + 8));
+  const uint16_t bitCount = ReadAt<uint16_t>(bytes, kFileHeader + 14);
+  const uint32_t compression = ReadAt<uint32_t>(bytes, kFileHeader + 16);
+  const uint32_t colorsUsed = ReadAt<uint32_t>(bytes, kFileHeader + 32);
   if (width <= 0 || width > kMaxDimension || rawHeight == 0 || rawHeight < -kMaxDimension ||
       rawHeight > kMaxDimension)
     return std::nullopt;
