@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "base/file_system_win.h"
 #include "base/process_end_win.h"
-#include "base/temp_work_folder_win.h"
 #include "runtime/run_log_file_win.h"
 
 namespace setup {

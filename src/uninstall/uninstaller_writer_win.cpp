@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/file_system_win.h"
 #include "base/stream.h"
 #include "base/win_handles.h"
 #include "install/destination_file_win.h"
@@ -94,7 +95,7 @@ bool WriteUninstaller(const InstallContext& context, const std::string& launcher
     return false;
   };
 
-  CreateFoldersFor(exePath);
+  CreateFolderChain(context.InstallDir);
   TemporaryBeside exe(context.InstallDir), log(context.InstallDir);
   if (!exe.Created() || !log.Created()) return fail(ERROR_PATH_NOT_FOUND);
   if (!WriteExe(context, launcherImagePath, exe.Path(), pump)) return fail(ERROR_WRITE_FAULT);
