@@ -1,29 +1,41 @@
 #pragma once
-// COM for the operations that need it (shell links): the apartment for the duration of one
-// operation and an owning interface pointer.
+// COM and OLE for the operations that need them (shell links, the folder browser): the
+// apartment or OLE for the duration of one operation, an owning interface pointer and memory
+// the shell hands over.
 
 #include <windows.h>
 #include <objbase.h>
+#include <ole2.h>
 
 #include <utility>
 
+#include "base/win_handles.h"
+
 namespace setup {
 
-// Joins the thread to a single-threaded apartment; leaves it again only if joining succeeded
-// (S_FALSE, "already joined", also needs the matching CoUninitialize).
-class ComApartment {
+// The thread joined to COM's single-threaded apartment (CoInitialize) or to OLE
+// (OleInitialize, which the folder browser's dialog needs) for the object's lifetime; left
+// again only if joining succeeded (S_FALSE, "already joined", also needs the matching leave).
+template <auto Join, auto Leave>
+class ThreadJoin {
  public:
-  ComApartment() : result_(CoInitialize(nullptr)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) CoUninitialize();
+  ThreadJoin() : result_(Join(nullptr)) {}
+  ~ThreadJoin() {
+    if (SUCCEEDED(result_)) Leave();
   }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
+  ThreadJoin(const ThreadJoin&) = delete;
+  ThreadJoin& operator=(const ThreadJoin&) = delete;
   bool Joined() const { return SUCCEEDED(result_); }
 
  private:
   HRESULT result_;
 };
+using ComApartment = ThreadJoin<&CoInitialize, &CoUninitialize>;
+using OleSession = ThreadJoin<&OleInitialize, &OleUninitialize>;
+
+// Memory the shell allocates for the caller (item ID lists and the like).
+template <typename Pointer>
+using UniqueCoTaskMemory = UniqueWinHandle<NullIsEmptyTraits<Pointer, &CoTaskMemFree>>;
 
 template <typename Interface>
 class ComPtr {

@@ -42,6 +42,15 @@ class UniqueWinHandle {
   Handle handle_ = Traits::Empty();
 };
 
+// Handles for which null means "none", closed by one function of the API.
+template <typename HandleType, auto CloseFunction>
+struct NullIsEmptyTraits {
+  using Handle = HandleType;
+  static Handle Empty() { return nullptr; }
+  static bool IsValid(Handle h) { return h != nullptr; }
+  static void Close(Handle h) { CloseFunction(h); }
+};
+
 // Kernel objects: files, processes, threads. CreateFile signals failure with
 // INVALID_HANDLE_VALUE, most others with null, so both count as "no handle".
 struct KernelHandleTraits {
@@ -62,12 +71,6 @@ struct FindHandleTraits {
 using UniqueFindHandle = UniqueWinHandle<FindHandleTraits>;
 
 // Opened or created registry keys; the predefined roots are never wrapped.
-struct RegistryKeyTraits {
-  using Handle = HKEY;
-  static Handle Empty() { return nullptr; }
-  static bool IsValid(Handle h) { return h != nullptr; }
-  static void Close(Handle h) { RegCloseKey(h); }
-};
-using UniqueRegKey = UniqueWinHandle<RegistryKeyTraits>;
+using UniqueRegKey = UniqueWinHandle<NullIsEmptyTraits<HKEY, &RegCloseKey>>;
 
 }  // namespace setup

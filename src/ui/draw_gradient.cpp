@@ -12,7 +12,7 @@ namespace setup::ui {
 namespace {
 
 // A 24-bit DIB of the strip's colours: length x 1 or 1 x length.
-HBITMAP CreateStripBitmap(const std::vector<Rgb>& strip, bool vertical) {
+UniqueBitmap CreateStripBitmap(const std::vector<Rgb>& strip, bool vertical) {
   const int length = static_cast<int>(strip.size());
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -22,8 +22,8 @@ HBITMAP CreateStripBitmap(const std::vector<Rgb>& strip, bool vertical) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap) return nullptr;
+  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) return bitmap;
   auto* bytes = static_cast<uint8_t*>(bits);
   // Rows are padded to four bytes: a vertical strip has one pixel and one pad byte per row.
   const size_t step = vertical ? 4 : 3;
@@ -42,15 +42,15 @@ void DrawGradient(HDC target, int width, int height, uint32_t startColor, uint32
   const int length = vertical ? height : width;
   if (width <= 0 || height <= 0) return;
   const std::vector<Rgb> strip = GradientStrip(RgbOf(ResolveColor(startColor)), RgbOf(ResolveColor(endColor)), length);
-  HBITMAP stripBitmap = CreateStripBitmap(strip, vertical);
+  const UniqueBitmap stripBitmap = CreateStripBitmap(strip, vertical);
   if (!stripBitmap) return;
 
   const int bandWidth = vertical ? kGradientBandThickness : width;
   const int bandHeight = vertical ? height : kGradientBandThickness;
-  HBITMAP bandBitmap = CreateCompatibleBitmap(target, bandWidth, bandHeight);
+  const UniqueBitmap bandBitmap(CreateCompatibleBitmap(target, bandWidth, bandHeight));
   {
-    BitmapDC band(bandBitmap);
-    BitmapDC source(stripBitmap);
+    BitmapDC band(bandBitmap.Get());
+    BitmapDC source(stripBitmap.Get());
     SetStretchBltMode(band.Get(), HALFTONE);
     SetBrushOrgEx(band.Get(), 0, 0, nullptr);
     StretchBlt(band.Get(), 0, 0, bandWidth, bandHeight, source.Get(), 0, 0, vertical ? 1 : length,
@@ -64,8 +64,6 @@ void DrawGradient(HDC target, int width, int height, uint32_t startColor, uint32
              SRCCOPY);
     }
   }
-  DeleteObject(bandBitmap);
-  DeleteObject(stripBitmap);
 }
 
 }  // namespace setup::ui

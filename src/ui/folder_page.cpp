@@ -1,12 +1,12 @@
 #include "ui/folder_page.h"
 
 #include <windows.h>
-#include <ole2.h>
 #include <shlobj.h>
 
 #include "base/ascii_case.h"
 #include "base/file_system_win.h"
 #include "base/path_parts.h"
+#include "base/win_com.h"
 #include "base/win_handles.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -55,7 +55,7 @@ int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM, LPARAM data) {
 }
 
 bool BrowseForFolder(HWND owner, const std::string& title, std::string& path) {
-  OleInitialize(nullptr);
+  const OleSession ole;
   char displayName[MAX_PATH] = {};
   BROWSEINFOA info{};
   info.hwndOwner = owner;
@@ -64,11 +64,10 @@ bool BrowseForFolder(HWND owner, const std::string& title, std::string& path) {
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   info.lpfn = &BrowseCallback;
   info.lParam = reinterpret_cast<LPARAM>(path.c_str());
-  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&info);
+  const UniqueCoTaskMemory<PIDLIST_ABSOLUTE> chosen(SHBrowseForFolderA(&info));
   if (!chosen) return false;
   char folder[MAX_PATH] = {};
-  const bool ok = SHGetPathFromIDListA(chosen, folder) != FALSE;
-  CoTaskMemFree(chosen);
+  const bool ok = SHGetPathFromIDListA(chosen.Get(), folder) != FALSE;
   if (ok) path = folder;
   return ok;
 }

@@ -13,8 +13,8 @@
 #include "package/setting_index.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
+#include "screenshot.h"
 #include "ui/control_ids.h"
-#include "ui/toolkit/screenshot.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
 
@@ -75,7 +75,7 @@ class ProgramGroups {
 
 // The colour inside the edit's border, right of its text, as it is on the screen.
 uint32_t EditFill(HWND edit) {
-  const setup::ui::Image image = setup::ui::CaptureWindow(edit);
+  const test_support::Image image = test_support::CaptureWindow(edit);
   if (image.Width < 10) return 0xFFFFFFFFu;
   const uint32_t rgb = image.Pixels[static_cast<size_t>(image.Height / 2) * image.Width + image.Width - 6];
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);

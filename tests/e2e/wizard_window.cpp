@@ -1,9 +1,9 @@
 #include "wizard_window.h"
 
 #include "process_helpers.h"
+#include "screenshot.h"
 #include "screenshot_folder.h"
 #include "ui/control_ids.h"
-#include "ui/toolkit/screenshot.h"
 
 namespace wizard_e2e {
 
@@ -71,7 +71,7 @@ bool SaveScreenshot(HWND window, const std::string& name) {
   // Let the last change paint before the picture is taken.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   Sleep(150);
-  return setup::ui::SavePng(file, setup::ui::CaptureWindow(window));
+  return test_support::SavePng(file, test_support::CaptureWindow(window));
 }
 
 std::string EnglishText(const setup::builder::PackageProject& project, int number) {

@@ -5,11 +5,11 @@
 #include <windows.h>
 
 #include "package/setting_index.h"
+#include "screenshot.h"
 #include "ui/control_ids.h"
 #include "ui/draw_gradient.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/bitmap.h"
-#include "ui/toolkit/screenshot.h"
 #include "ui_wizard_fixture.h"
 
 namespace {
@@ -77,7 +77,7 @@ TEST(BitmapTest, DamagedFilesGiveNoBitmap) {
 }
 
 // The banner picture area on the license page, photographed.
-setup::ui::Image BannerArea(bool transparentCorner) {
+test_support::Image BannerArea(bool transparentCorner) {
   ui_test::WizardFixture fixture([transparentCorner](setup::SetupPackage& package) {
     package.Tables.Settings.Set(setup::setting::BannerImageTransparent, transparentCorner ? "1" : "0");
   });
@@ -85,10 +85,10 @@ setup::ui::Image BannerArea(bool transparentCorner) {
   setup::ui::Application::ProcessMessages();
   HWND area = fixture.Find(setup::ui::id::BannerImage);
   UpdateWindow(area);
-  return setup::ui::CaptureWindow(area);
+  return test_support::CaptureWindow(area);
 }
 
-uint32_t At(const setup::ui::Image& image, int x, int y) { return image.Pixels[static_cast<size_t>(y) * image.Width + x]; }
+uint32_t At(const test_support::Image& image, int x, int y) { return image.Pixels[static_cast<size_t>(y) * image.Width + x]; }
 
 TEST(BannerImageTest, TopLeftColourIsTransparentOnlyWhenAsked) {
   // The banner bitmap (green, magenta top-left pixel) stands at (8, 5) over the gradient.

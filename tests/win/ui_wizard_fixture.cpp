@@ -6,8 +6,8 @@
 #include "base/little_endian.h"
 #include "base/stream.h"
 #include "package/setting_index.h"
+#include "screenshot.h"
 #include "screenshot_folder.h"
-#include "ui/toolkit/screenshot.h"
 #include "window_controls.h"
 
 namespace ui_test {
@@ -98,7 +98,7 @@ void WizardFixture::Screenshot(const std::string& name) const {
   setup::ui::Application::ProcessMessages();
   UpdateWindow(wizard_->Window->Handle());
   EXPECT_TRUE(
-      setup::ui::SavePng(test_support::ScreenshotFile(name), setup::ui::CaptureWindow(wizard_->Window->Handle())))
+      test_support::SavePng(test_support::ScreenshotFile(name), test_support::CaptureWindow(wizard_->Window->Handle())))
       << name;
 }
 

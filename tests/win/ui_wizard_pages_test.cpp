@@ -10,9 +10,9 @@
 #include <string>
 
 #include "package/setting_index.h"
+#include "screenshot.h"
 #include "ui/control_ids.h"
 #include "ui/toolkit/application.h"
-#include "ui/toolkit/screenshot.h"
 #include "ui_wizard_fixture.h"
 #include "window_controls.h"
 

@@ -40,7 +40,6 @@ Application::Application() {
 
 Application::~Application() {
   if (hwnd_) DestroyWindow(hwnd_);
-  if (icon_) DestroyIcon(icon_);
 }
 
 void Application::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
@@ -51,8 +50,7 @@ void Application::SetIconFrom(const std::string& file) {
   if (reinterpret_cast<UINT_PTR>(icon) <= 1) return;
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-  if (icon_) DestroyIcon(icon_);
-  icon_ = icon;
+  icon_.Reset(icon);
 }
 
 void Application::SetTaskbarButtonVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }

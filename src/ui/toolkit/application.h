@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/win_gdi.h"
+
 namespace setup::ui {
 
 class Application {
@@ -31,7 +33,7 @@ class Application {
 
  private:
   HWND hwnd_;
-  HICON icon_ = nullptr;
+  UniqueIcon icon_;  // destroyed after the window that shows it
 };
 
 }  // namespace setup::ui

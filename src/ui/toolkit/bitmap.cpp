@@ -35,24 +35,19 @@ HBITMAP CreateTopDownDib(int width, int height, uint32_t** pixels) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height) {
-  bitmap_ = CreateTopDownDib(width, height, &pixels_);
+  bitmap_.Reset(CreateTopDownDib(width, height, &pixels_));
   if (!bitmap_) width_ = height_ = 0;
 }
 
-Bitmap::~Bitmap() {
-  if (bitmap_) DeleteObject(bitmap_);
-}
-
 Bitmap::Bitmap(Bitmap&& other) noexcept
-    : bitmap_(std::exchange(other.bitmap_, nullptr)),
+    : bitmap_(std::move(other.bitmap_)),
       pixels_(std::exchange(other.pixels_, nullptr)),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
   if (this != &other) {
-    if (bitmap_) DeleteObject(bitmap_);
-    bitmap_ = std::exchange(other.bitmap_, nullptr);
+    bitmap_ = std::move(other.bitmap_);
     pixels_ = std::exchange(other.pixels_, nullptr);
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
@@ -104,10 +99,9 @@ std::optional<Bitmap> Bitmap::FromFileBytes(std::span<const uint8_t> bytes) {
 
   Bitmap result(width, height);
   if (!result.bitmap_) return std::nullopt;
-  HDC screen = GetDC(nullptr);
-  const int lines = SetDIBits(screen, result.bitmap_, 0, static_cast<UINT>(height), bytes.data() + bitsOffset,
+  const WindowDC screen(nullptr);
+  const int lines = SetDIBits(screen.Get(), result.bitmap_.Get(), 0, static_cast<UINT>(height), bytes.data() + bitsOffset,
                               reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
   if (lines == 0) return std::nullopt;
   return result;
 }
@@ -121,13 +115,13 @@ COLORREF Bitmap::Pixel(int x, int y) const {
 
 void Bitmap::Draw(HDC target, int x, int y) const {
   if (!bitmap_) return;
-  BitmapDC source(bitmap_);
+  BitmapDC source(bitmap_.Get());
   BitBlt(target, x, y, width_, height_, source.Get(), 0, 0, SRCCOPY);
 }
 
 void Bitmap::DrawTransparent(HDC target, int x, int y, COLORREF transparent) const {
   if (!bitmap_) return;
-  BitmapDC source(bitmap_);
+  BitmapDC source(bitmap_.Get());
   using TransparentBltFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
   static const auto transparentBlt = SystemProc<TransparentBltFn>("msimg32.dll", "TransparentBlt");
   if (transparentBlt) transparentBlt(target, x, y, width_, height_, source.Get(), 0, 0, width_, height_, transparent);
@@ -135,7 +129,7 @@ void Bitmap::DrawTransparent(HDC target, int x, int y, COLORREF transparent) con
 
 void Bitmap::StretchDraw(HDC target, const RECT& rect) const {
   if (!bitmap_) return;
-  BitmapDC source(bitmap_);
+  BitmapDC source(bitmap_.Get());
   const int previousMode = SetStretchBltMode(target, HALFTONE);
   SetBrushOrgEx(target, 0, 0, nullptr);
   StretchBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source.Get(), 0, 0, width_,
@@ -143,11 +137,6 @@ void Bitmap::StretchDraw(HDC target, const RECT& rect) const {
   SetStretchBltMode(target, previousMode);
 }
 
-BitmapDC::BitmapDC(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, bitmap)) {}
-
-BitmapDC::~BitmapDC() {
-  SelectObject(dc_, previous_);
-  DeleteDC(dc_);
-}
+BitmapDC::BitmapDC(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)), selection_(dc_.Get(), bitmap) {}
 
 }  // namespace setup::ui

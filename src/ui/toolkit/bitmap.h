@@ -8,13 +8,14 @@
 #include <optional>
 #include <span>
 
+#include "base/win_gdi.h"
+
 namespace setup::ui {
 
 class Bitmap {
  public:
   // An uninitialised (black) bitmap of that size.
   Bitmap(int width, int height);
-  ~Bitmap();
   Bitmap(Bitmap&& other) noexcept;
   Bitmap& operator=(Bitmap&& other) noexcept;
   Bitmap(const Bitmap&) = delete;
@@ -25,7 +26,7 @@ class Bitmap {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  HBITMAP Handle() const { return bitmap_; }
+  HBITMAP Handle() const { return bitmap_.Get(); }
   COLORREF Pixel(int x, int y) const;
 
   void Draw(HDC target, int x, int y) const;
@@ -34,7 +35,7 @@ class Bitmap {
   void StretchDraw(HDC target, const RECT& rect) const;
 
  private:
-  HBITMAP bitmap_ = nullptr;
+  UniqueBitmap bitmap_;
   uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0;
 };
@@ -43,14 +44,13 @@ class Bitmap {
 class BitmapDC {
  public:
   explicit BitmapDC(HBITMAP bitmap);
-  ~BitmapDC();
   BitmapDC(const BitmapDC&) = delete;
   BitmapDC& operator=(const BitmapDC&) = delete;
-  HDC Get() const { return dc_; }
+  HDC Get() const { return dc_.Get(); }
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_;
+  UniqueMemoryDC dc_;  // declared first, so the bitmap is deselected before the context goes
+  SelectedObject selection_;
 };
 
 }  // namespace setup::ui

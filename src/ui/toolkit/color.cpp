@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "base/win_gdi.h"
+
 namespace setup::ui {
 
 COLORREF ResolveColor(uint32_t value) {
@@ -13,17 +15,14 @@ namespace {
 
 class BrushCache {
  public:
-  ~BrushCache() {
-    for (auto& [color, brush] : brushes_) DeleteObject(brush);
-  }
   HBRUSH Get(COLORREF color) {
-    auto [it, inserted] = brushes_.try_emplace(color, nullptr);
-    if (inserted) it->second = CreateSolidBrush(color);
-    return it->second;
+    auto [it, inserted] = brushes_.try_emplace(color);
+    if (inserted) it->second.Reset(CreateSolidBrush(color));
+    return it->second.Get();
   }
 
  private:
-  std::map<COLORREF, HBRUSH> brushes_;
+  std::map<COLORREF, UniqueBrush> brushes_;
 };
 
 }  // namespace

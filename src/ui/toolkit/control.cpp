@@ -1,5 +1,6 @@
 #include "ui/toolkit/control.h"
 
+#include "base/win_gdi.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/form.h"
 
@@ -172,13 +173,12 @@ HBRUSH Control::OnCtlColor(HDC dc) {
 
 SIZE Control::MeasureText(std::string_view text) const {
   SIZE size{0, 0};
-  HDC dc = GetDC(hwnd_);
-  HGDIOBJ previous = SelectObject(dc, font_ ? font_->Handle() : GetStockObject(DEFAULT_GUI_FONT));
+  const WindowDC dc(hwnd_);
+  const SelectedObject font(dc.Get(), font_ ? font_->Handle() : GetStockObject(DEFAULT_GUI_FONT));
   RECT rect{0, 0, 0, 0};
   const std::string measured = text.empty() ? std::string(" ") : std::string(text);
-  DrawTextA(dc, measured.c_str(), static_cast<int>(measured.size()), &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, previous);
-  ReleaseDC(hwnd_, dc);
+  DrawTextA(dc.Get(), measured.c_str(), static_cast<int>(measured.size()), &rect,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   size.cx = text.empty() ? 0 : rect.right;
   size.cy = rect.bottom;
   return size;

@@ -7,8 +7,4 @@ Font::Font(const std::string& face, int height, bool bold)
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                         face.c_str())) {}
 
-Font::~Font() {
-  if (font_) DeleteObject(font_);
-}
-
 }  // namespace setup::ui

@@ -6,20 +6,19 @@
 #include <memory>
 #include <string>
 
+#include "base/win_gdi.h"
+
 namespace setup::ui {
 
 class Font {
  public:
   // A negative height is the character height in pixels, a positive one the cell height.
   Font(const std::string& face, int height, bool bold = false);
-  ~Font();
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
 
-  HFONT Handle() const { return font_; }
+  HFONT Handle() const { return font_.Get(); }
 
  private:
-  HFONT font_;
+  UniqueFont font_;
 };
 
 using FontPtr = std::shared_ptr<const Font>;

@@ -1,27 +1,23 @@
 #include "ui/toolkit/form.h"
 
+#include "base/win_gdi.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/controls.h"
 
 namespace setup::ui {
 
 void PaintBuffered(HWND hwnd, const std::function<void(HDC dc, const RECT& client)>& paint) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
+  const PaintDC window(hwnd);
   RECT client;
   GetClientRect(hwnd, &client);
-  if (client.right > 0 && client.bottom > 0) {
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP buffer = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    HGDIOBJ previous = SelectObject(memory, buffer);
-    paint(memory, client);
-    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteObject(buffer);
-    DeleteDC(memory);
-  }
-  EndPaint(hwnd, &ps);
+  if (client.right <= 0 || client.bottom <= 0) return;
+  const UniqueMemoryDC memory(CreateCompatibleDC(window.Get()));
+  const UniqueBitmap buffer(CreateCompatibleBitmap(window.Get(), client.right, client.bottom));
+  const SelectedObject selection(memory.Get(), buffer.Get());
+  paint(memory.Get(), client);
+  const RECT& invalid = window.Invalid();
+  BitBlt(window.Get(), invalid.left, invalid.top, invalid.right - invalid.left, invalid.bottom - invalid.top,
+         memory.Get(), invalid.left, invalid.top, SRCCOPY);
 }
 
 Form::Form(HWND owner, const std::string& caption, const Bounds& client, Frame frame, FontPtr font)

@@ -1,6 +1,6 @@
 #pragma once
-// Photographs of windows as PNG files, so a person can look at what the user saw. Used by
-// the tests and the demo run; the window may belong to another process.
+// Photographs of windows as PNG files, so a person can look at what the user saw in a test or
+// the demo run; the window may belong to another process.
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace setup::ui {
+namespace test_support {
 
 struct Image {
   int Width = 0, Height = 0;
@@ -20,4 +20,4 @@ Image CaptureWindow(HWND hwnd);
 
 bool SavePng(const std::string& path, const Image& image);
 
-}  // namespace setup::ui
+}  // namespace test_support

@@ -1,11 +1,15 @@
-#include "ui/toolkit/screenshot.h"
+#include "screenshot.h"
 
 #include <zlib.h>
 
 #include "base/stream.h"
+#include "base/win_gdi.h"
 #include "ui/toolkit/bitmap.h"
 
-namespace setup::ui {
+namespace test_support {
+
+using setup::ui::Bitmap;
+using setup::ui::BitmapDC;
 
 Image CaptureWindow(HWND hwnd) {
   Image image;
@@ -18,9 +22,8 @@ Image CaptureWindow(HWND hwnd) {
   if (!captured.Handle()) return image;
   {
     BitmapDC memory(captured.Handle());
-    HDC screen = GetDC(nullptr);
-    BitBlt(memory.Get(), 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    const setup::WindowDC screen(nullptr);
+    BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), rect.left, rect.top, SRCCOPY);
     GdiFlush();
   }
   image.Width = width;
@@ -77,7 +80,7 @@ bool SavePng(const std::string& path, const Image& image) {
   PutChunk(png, "IHDR", header);
   PutChunk(png, "IDAT", packed);
   PutChunk(png, "IEND", {});
-  return WriteWholeFile(path, png.data(), png.size());
+  return setup::WriteWholeFile(path, png.data(), png.size());
 }
 
-}  // namespace setup::ui
+}  // namespace test_support
