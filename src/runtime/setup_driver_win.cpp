@@ -13,9 +13,14 @@
 #include "package/corrupted_setup_win.h"
 #include "package/package_reader.h"
 #include "package/setting_index.h"
+#include "runtime/application_closing_step_win.h"
+#include "runtime/background_step_win.h"
 #include "runtime/command_line.h"
+#include "runtime/language_step_win.h"
+#include "runtime/preinstall_checks_win.h"
 #include "runtime/run_record_win.h"
 #include "runtime/shell_display_name_win.h"
+#include "runtime/splash_step_win.h"
 #include "runtime/uninstall_log_copy_win.h"
 
 namespace setup {
@@ -103,7 +108,18 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   }
   LogRunMode(context);
   ShowRunCaption(context);
+
+  if (!context.Run.InstallMode) {
+    LogLanguage(context);
+    CloseConfiguredApplications(context);
+    return;
+  }
+  RunPreInstallChecks(context);
+  CloseConfiguredApplications(context);
+  ShowSplashStep(context);
+  ChooseLanguage(context);
   LogLanguage(context);
+  ShowBackgroundStep(context);
 }
 
 }  // namespace setup

@@ -1,5 +1,5 @@
 #pragma once
-// Control IDs of the wizard window. Another process finds any control by its ID
+// Control IDs of the wizard window, the language dialog and the start-up window. Another process finds any control by its ID
 // (EnumChildWindows + GetDlgCtrlID), so these numbers are the contract with the tests.
 // The values follow the creation order; none is 1 or 2 (IDOK, IDCANCEL).
 
@@ -72,6 +72,17 @@ enum ControlId : int {
   InstallLabel,
   StatusLabel,
   InstallProgressBar,
+
+  // The language dialog.
+  LanguagePrompt = 1600,
+  LanguageBox,
+  LanguageOkButton,
+  LanguageCancelButton,
+  LanguageIcon,
+
+  // The start-up window: splash and full-screen background.
+  StartupTitleLabel = 1700,
+  StartupFooterLabel,
 };
 
 }  // namespace setup::ui::id

@@ -1,11 +1,8 @@
 #include "ui/startup_window.h"
 
+#include "ui/control_ids.h"
 
 namespace setup::ui {
-
-namespace {
-enum StartupControlId : int { kTitleLabel = 100, kFooterLabel };
-}  // namespace
 
 StartupWindow::StartupWindow(HWND application)
     : window_(application, "*", Bounds{318, 200, 227, 111}, Form::kBorderless, MakeFont("Tahoma", -11)) {
@@ -16,8 +13,8 @@ StartupWindow::StartupWindow(HWND application)
   window_.OnMouseDown = bringWizard;
   window_.OnMouseUp = bringWizard;
   window_.OnShow = bringWizard;
-  title_ = &window_.Add<Label>(kTitleLabel, Bounds{16, 16, kAuto, kAuto}, Label::Wrap::None);
-  footer_ = &window_.Add<Label>(kFooterLabel, Bounds{16, 79, kAuto, kAuto}, Label::Wrap::None);
+  title_ = &window_.Add<Label>(id::StartupTitleLabel, Bounds{16, 16, kAuto, kAuto}, Label::Wrap::None);
+  footer_ = &window_.Add<Label>(id::StartupFooterLabel, Bounds{16, 79, kAuto, kAuto}, Label::Wrap::None);
   title_->SetTransparent(true);
   footer_->SetTransparent(true);
 }

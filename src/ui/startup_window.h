@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
+#include "ui/toolkit/bitmap.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
 
@@ -22,6 +24,11 @@ class StartupWindow {
 
   // Set once the wizard exists; clicks on the window and showing it call it.
   std::function<void()> BringWizardToFront;
+
+  // Kept for the whole run: the window's background brushes are made from them.
+  std::optional<Bitmap> SplashPicture;
+  std::optional<Bitmap> BackgroundPicture;
+  std::optional<Bitmap> BackgroundBitmap;
 
  private:
   Form window_;

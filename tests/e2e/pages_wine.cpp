@@ -113,15 +113,16 @@ WineDrive::~WineDrive() {
   if (defined_) DefineDrive(letter_, {});
 }
 
-std::optional<int> RunUnixScript(const std::string& script, const std::string& workFolder, DWORD timeoutMs) {
+UnixScript::UnixScript(const std::string& script, const std::string& workFolder) {
   const std::string folder = WithoutTrailingBackslash(workFolder) + "\\";
   static int serial = 0;
   const std::string name = "unix-script-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial);
-  const std::string scriptPath = folder + name + ".sh", statusPath = folder + name + ".status";
-  const std::string unixScript = UnixPath(scriptPath), unixStatus = UnixPath(statusPath);
-  if (unixScript.empty() || unixStatus.empty()) return std::nullopt;
+  scriptPath_ = folder + name + ".sh";
+  statusPath_ = folder + name + ".status";
+  const std::string unixScript = UnixPath(scriptPath_), unixStatus = UnixPath(statusPath_);
+  if (unixScript.empty() || unixStatus.empty()) return;
   {
-    std::ofstream file(scriptPath, std::ios::binary);
+    std::ofstream file(scriptPath_, std::ios::binary);
     // The status file appears whole: written aside, then renamed.
     file << "run() {\n" << script << "\n}\nrun\necho $? > '" << unixStatus << ".part'\nmv '" << unixStatus
          << ".part' '" << unixStatus << "'\n";
@@ -133,21 +134,38 @@ std::optional<int> RunUnixScript(const std::string& script, const std::string& w
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-    return std::nullopt;
+    return;
   if (info.hThread) CloseHandle(info.hThread);
   if (info.hProcess) CloseHandle(info.hProcess);
+  started_ = true;
+}
+
+UnixScript::~UnixScript() {
+  DeleteFileA(scriptPath_.c_str());
+  DeleteFileA(statusPath_.c_str());
+}
+
+std::optional<int> UnixScript::Wait(DWORD timeoutMs) {
+  if (status_ || !started_) return status_;
   const DWORD start = GetTickCount();
-  std::optional<int> status;
-  while (GetTickCount() - start < timeoutMs) {
-    if (const auto text = test_support::ReadFileText(statusPath)) {
-      status = std::atoi(text->c_str());
-      break;
+  for (;;) {
+    if (const auto text = test_support::ReadFileText(statusPath_)) {
+      status_ = std::atoi(text->c_str());
+      return status_;
     }
+    if (GetTickCount() - start >= timeoutMs) return status_;
     Sleep(50);
   }
-  DeleteFileA(scriptPath.c_str());
-  DeleteFileA(statusPath.c_str());
-  return status;
+}
+
+std::optional<int> RunUnixScript(const std::string& script, const std::string& workFolder, DWORD timeoutMs) {
+  return UnixScript(script, workFolder).Wait(timeoutMs);
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 SmallDrive::SmallDrive(char letter, const std::string& workFolder, unsigned long long bytes)

@@ -31,10 +31,29 @@ class WineDrive {
   bool defined_;
 };
 
-// Runs `script` with /bin/sh beside Wine and waits for it; its exit status, or nullopt when it
-// did not finish within `timeoutMs`. `workFolder` (a Windows path) holds the script and its
-// status file.
+// `script` run with /bin/sh beside Wine; `workFolder` (a Windows path) holds the script and its
+// status file while the object lives.
+class UnixScript {
+ public:
+  UnixScript(const std::string& script, const std::string& workFolder);
+  ~UnixScript();
+  UnixScript(const UnixScript&) = delete;
+  UnixScript& operator=(const UnixScript&) = delete;
+  bool Started() const { return started_; }
+  // The script's exit status, or nullopt when it did not finish within `timeoutMs`.
+  std::optional<int> Wait(DWORD timeoutMs = 60000);
+
+ private:
+  std::string scriptPath_, statusPath_;
+  bool started_ = false;
+  std::optional<int> status_;
+};
+
+// Runs `script` and waits for it; its exit status, or nullopt when it did not finish in time.
 std::optional<int> RunUnixScript(const std::string& script, const std::string& workFolder, DWORD timeoutMs = 60000);
+
+// `text` as one word of a shell command line.
+std::string ShellQuoted(const std::string& text);
 
 // A RAM file system of `bytes` mounted on a fresh folder and given a drive letter; nothing is
 // mounted where the system does not allow it (see Ready()).

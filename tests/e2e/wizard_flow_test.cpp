@@ -235,8 +235,15 @@ TEST(WizardFlow, MinimiseAndRestoreHideAndShowTheBackgroundWindow) {
   ASSERT_NE(w.window, nullptr);
   HWND startup = StartupWindowBeside(w.window);
   ASSERT_NE(startup, nullptr);
-  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(startup) && IsZoomed(startup); }, 5000))
-      << "the activation of the application at the start shows it";
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        RECT rect{};
+        GetWindowRect(startup, &rect);
+        return IsWindowVisible(startup) && rect.left == 0 && rect.top == 0 &&
+               rect.right == GetSystemMetrics(SM_CXSCREEN) && rect.bottom == GetSystemMetrics(SM_CYSCREEN);
+      },
+      5000))
+      << "the driver shows the background over the whole screen";
   PostMessageA(w.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(w.window) != FALSE; }));
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(startup); }, 5000));

@@ -262,6 +262,7 @@ TEST(BuilderSettingNames, EachNameHasItsOwnIndexInsideTheTable) {
   EXPECT_EQ(builder::SettingIndexByName("showwelcomepage"), std::nullopt);
   EXPECT_EQ(builder::DefaultSettingValue(setting::SetupTitle), "");
   EXPECT_EQ(builder::DefaultSettingValue(setting::ShowWelcomePage), "0");
+  EXPECT_EQ(builder::DefaultSettingValue(setting::AllowedWindowsMask), "255") << "every Windows version";
 }
 
 }  // namespace

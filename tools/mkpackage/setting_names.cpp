@@ -14,6 +14,7 @@ std::optional<int> SettingIndexByName(std::string_view name) {
 }
 
 std::string DefaultSettingValue(int index) {
+  if (index == setting::AllowedWindowsMask) return "255";
   const auto names = SettingNames();
   const auto it = std::find_if(names.begin(), names.end(), [&](const setting::Named& s) { return s.Index == index; });
   return it != names.end() && it->Kind == setting::SettingKind::Number ? "0" : "";

@@ -44,6 +44,12 @@ Application::~Application() {
 
 void Application::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
 
+std::string Application::Caption() const {
+  char caption[1024] = {};
+  GetWindowTextA(hwnd_, caption, sizeof caption);
+  return caption;
+}
+
 void Application::SetIconFrom(const std::string& file) {
   // ExtractIconA answers 1 for a file that is not an image with icons.
   const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), file.c_str(), 0);
@@ -69,6 +75,18 @@ void Application::ProcessMessages() {
 void Application::Run() {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+}
+
+void Application::RunUntil(const std::function<bool()>& done) {
+  MSG message;
+  while (!done()) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    Dispatch(message);
+  }
 }
 
 }  // namespace setup::ui

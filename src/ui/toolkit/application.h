@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "base/win_gdi.h"
@@ -20,6 +21,9 @@ class Application {
 
   HWND Handle() const { return hwnd_; }
   void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // The icon taken from the package file; null when it has none.
+  HICON Icon() const { return icon_; }
   // The first icon stored in `file` (the package file); a file without icons keeps the
   // default one.
   void SetIconFrom(const std::string& file);
@@ -30,6 +34,9 @@ class Application {
   static void ProcessMessages();
   // Runs the message loop; it returns only when a quit message arrives.
   static void Run();
+  // Runs the message loop until `done` answers true after a message (or a quit message
+  // arrives, which is left for the outer loop).
+  static void RunUntil(const std::function<bool()>& done);
 
  private:
   HWND hwnd_;

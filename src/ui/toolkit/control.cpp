@@ -147,6 +147,8 @@ void Control::SetColor(uint32_t color) {
 
 uint32_t Control::Color() const { return hasColor_ ? color_ : DefaultColor(); }
 
+HBRUSH Control::BackgroundBrush() const { return SolidBrushFor(Color()); }
+
 uint32_t Control::DefaultColor() const { return parent_ ? parent_->Color() : SystemColor(COLOR_BTNFACE); }
 
 void Control::SetTextColor(uint32_t color) {
@@ -165,20 +167,22 @@ HBRUSH Control::OnCtlColor(HDC dc) {
   if (Enabled()) ::SetTextColor(dc, TextColorOr(COLOR_WINDOWTEXT));
   if (transparent_ && parent_) {
     SetBkMode(dc, TRANSPARENT);
-    return SolidBrushFor(parent_->Color());
+    // A picture behind the control lines up with the parent's own painting of it.
+    SetBrushOrgEx(dc, -Left(), -Top(), nullptr);
+    return parent_->BackgroundBrush();
   }
   SetBkColor(dc, ResolveColor(Color()));
   return SolidBrushFor(Color());
 }
 
-SIZE Control::MeasureText(std::string_view text) const {
+SIZE Control::MeasureText(std::string_view text, bool multiLine) const {
   SIZE size{0, 0};
   const WindowDC dc(hwnd_);
   const SelectedObject font(dc.Get(), font_ ? font_->Handle() : GetStockObject(DEFAULT_GUI_FONT));
   RECT rect{0, 0, 0, 0};
   const std::string measured = text.empty() ? std::string(" ") : std::string(text);
   DrawTextA(dc.Get(), measured.c_str(), static_cast<int>(measured.size()), &rect,
-            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            DT_CALCRECT | DT_NOPREFIX | (multiLine ? 0 : DT_SINGLELINE));
   size.cx = text.empty() ? 0 : rect.right;
   size.cy = rect.bottom;
   return size;

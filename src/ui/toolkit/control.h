@@ -69,6 +69,9 @@ class Control {
 
   // Transparent controls paint no background of their own: the parent's shows through.
   void SetTransparent(bool transparent) { transparent_ = transparent; }
+  // What the control's client area is filled with; transparent children are filled with
+  // their parent's, aligned to it.
+  virtual HBRUSH BackgroundBrush() const;
 
   virtual bool IsTabStop() const { return false; }
   void Focus() { SetFocus(hwnd_); }
@@ -93,7 +96,8 @@ class Control {
   virtual void FitToText() {}
   // Controls that keep their colour inside the control itself hand it over here.
   virtual void ApplyColor() {}
-  SIZE MeasureText(std::string_view text) const;
+  // `multiLine`: line breaks in the text start new lines, as a label shows them.
+  SIZE MeasureText(std::string_view text, bool multiLine = false) const;
   void SetAutoSize(bool autoWidth, bool autoHeight) { autoWidth_ = autoWidth, autoHeight_ = autoHeight; }
   bool AutoWidth() const { return autoWidth_; }
   bool AutoHeight() const { return autoHeight_; }

@@ -19,7 +19,7 @@ Label::Label(Container* parent, int id, const Bounds& bounds, Wrap wrap) : Contr
 }
 
 void Label::FitToText() {
-  const SIZE size = MeasureText(Text());
+  const SIZE size = MeasureText(Text(), true);
   SetBounds({Left(), Top(), AutoWidth() ? size.cx : Width(), AutoHeight() ? size.cy : Height()});
 }
 
@@ -95,9 +95,35 @@ HBRUSH Edit::OnCtlColor(HDC dc) {
 
 uint32_t Edit::DefaultColor() const { return SystemColor(COLOR_WINDOW); }
 
+namespace {
+constexpr int kDroppedListHeight = 160;
+}  // namespace
+
 ComboBox::ComboBox(Container* parent, int id, const Bounds& bounds) : Control(parent, id) {
-  CreateWindowOf("COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, bounds);
+  // The window's height includes the dropped list; the closed box is sized to `bounds` below.
+  CreateWindowOf("COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                 {bounds.Left, bounds.Top, bounds.Width, bounds.Height + kDroppedListHeight});
+  if (Height() == bounds.Height) return;
+  // The closed height is the selection field's height plus a frame whose size only a first
+  // setting of the field tells.
+  const auto setFieldHeight = [this](int height) {
+    SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+  };
+  const int field = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  setFieldHeight(field);
+  const int frame = Height() - field;
+  if (bounds.Height > frame) setFieldHeight(bounds.Height - frame);
 }
+
+std::string ComboBox::ItemText(int index) const {
+  const LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return {};
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(SendMessageA(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+bool ComboBox::DroppedDown() const { return SendMessageA(Handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE; }
 
 void ComboBox::AddItem(const std::string& text) {
   SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));

@@ -13,7 +13,8 @@ namespace setup::ui {
 class Label : public Control {
  public:
   enum class Wrap { Words, None };
-  // kAuto width and height: the label sizes itself to its (single-line) text.
+  // kAuto width and height: the label sizes itself to its text, each line break starting a
+  // new line.
   Label(Container* parent, int id, const Bounds& bounds, Wrap wrap = Wrap::Words);
 
  protected:
@@ -78,13 +79,16 @@ class Edit : public Control {
   uint32_t DefaultColor() const override;
 };
 
-// A drop-down list: the user picks one of the items, typing is not possible.
+// A drop-down list: the user picks one of the items, typing is not possible. Its height is
+// that of the closed box; the list drops below it.
 class ComboBox : public Control {
  public:
   ComboBox(Container* parent, int id, const Bounds& bounds);
   void AddItem(const std::string& text);
   int SelectedIndex() const;
   void SetSelectedIndex(int index);
+  std::string ItemText(int index) const;
+  bool DroppedDown() const;
   bool IsTabStop() const override { return true; }
   void OnCommand(int code) override;
   HBRUSH OnCtlColor(HDC dc) override;

@@ -2,9 +2,9 @@
 
 namespace setup::ui {
 
-Font::Font(const std::string& face, int height, bool bold)
-    : font_(CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        face.c_str())) {}
+Font::Font(const std::string& face, int height, FontStyle style, uint8_t charset)
+    : font_(CreateFontA(height, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, style.Italic, style.Underline,
+                        style.StrikeOut, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, face.c_str())) {}
 
 }  // namespace setup::ui

@@ -1,8 +1,9 @@
 #pragma once
-// GDI fonts by face name, logical height and weight.
+// GDI fonts by face name, logical height, style and character set.
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,14 @@
 
 namespace setup::ui {
 
+struct FontStyle {
+  bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
+};
+
 class Font {
  public:
   // A negative height is the character height in pixels, a positive one the cell height.
-  Font(const std::string& face, int height, bool bold = false);
+  Font(const std::string& face, int height, FontStyle style = {}, uint8_t charset = DEFAULT_CHARSET);
 
   HFONT Handle() const { return font_.Get(); }
 
@@ -24,7 +29,11 @@ class Font {
 using FontPtr = std::shared_ptr<const Font>;
 
 inline FontPtr MakeFont(const std::string& face, int height, bool bold = false) {
-  return std::make_shared<const Font>(face, height, bold);
+  return std::make_shared<const Font>(face, height, FontStyle{bold});
+}
+
+inline FontPtr MakeFont(const std::string& face, int height, FontStyle style, uint8_t charset) {
+  return std::make_shared<const Font>(face, height, style, charset);
 }
 
 }  // namespace setup::ui

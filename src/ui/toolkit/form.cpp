@@ -1,6 +1,8 @@
 #include "ui/toolkit/form.h"
 
 #include "base/win_gdi.h"
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/bitmap.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/controls.h"
 
@@ -31,6 +33,37 @@ Form::Form(HWND owner, const std::string& caption, const Bounds& client, Frame f
 
 Form::~Form() { DestroyWindow(Handle()); }
 
+void Form::ShowModal() {
+  const HWND owner = GetWindow(Handle(), GW_OWNER);
+  const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  modalEnded_ = false;
+  SetVisible(true);
+  SetForegroundWindow(Handle());
+  MoveFocus(false);
+  Application::RunUntil([this] { return modalEnded_; });
+  if (ownerWasEnabled) EnableWindow(owner, TRUE);
+}
+
+void Form::SetOpacity(uint8_t alpha) {
+  const LONG exStyle = GetWindowLongA(Handle(), GWL_EXSTYLE);
+  if (alpha == 255) {
+    if (exStyle & WS_EX_LAYERED) SetWindowLongA(Handle(), GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
+    return;
+  }
+  if (!(exStyle & WS_EX_LAYERED)) SetWindowLongA(Handle(), GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(Handle(), 0, alpha, LWA_ALPHA);
+}
+
+void Form::SetBackgroundBitmap(const Bitmap* bitmap) {
+  backgroundPattern_.Reset(bitmap && bitmap->Handle() ? CreatePatternBrush(bitmap->Handle()) : nullptr);
+  Invalidate();
+}
+
+HBRUSH Form::BackgroundBrush() const {
+  return backgroundPattern_ ? backgroundPattern_.Get() : Control::BackgroundBrush();
+}
+
 void Form::CenterOnScreen() {
   const RECT outer = OuterRect();
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
@@ -46,6 +79,9 @@ RECT Form::OuterRect() const {
 
 bool Form::HandleKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
+  // An open drop-down list takes Enter and Esc itself: they close the list.
+  if (const auto* list = dynamic_cast<const ComboBox*>(Control::FromHandle(message.hwnd)); list && list->DroppedDown())
+    return false;
   const bool ctrlOrAlt = (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU)) & 0x8000;
   switch (message.wParam) {
     case VK_TAB:
@@ -117,7 +153,9 @@ bool Form::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(Handle(), &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, SolidBrushFor(Color()));
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetBrushOrgEx(dc, 0, 0, nullptr);
+      FillRect(dc, &client, BackgroundBrush());
       result = 1;
       return true;
     }

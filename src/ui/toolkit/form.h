@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/win_gdi.h"
 #include "ui/toolkit/control.h"
 
 namespace setup::ui {
 
+class Bitmap;
 class PushButton;
 
 class Form : public Container {
@@ -22,6 +24,9 @@ class Form : public Container {
   };
   // A fixed-size frame with title bar, system menu and minimise button.
   static constexpr Frame kDialogFrame{WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_CONTROLPARENT};
+  // A modal dialog's frame: title bar with the close box only, no icon, not resizable.
+  static constexpr Frame kModalDialogFrame{WS_CAPTION | WS_SYSMENU,
+                                           WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE};
   // No caption bar and no border.
   static constexpr Frame kBorderless{WS_POPUP, 0};
 
@@ -35,6 +40,19 @@ class Form : public Container {
   RECT OuterRect() const;
   void ShowMaximized() { ShowWindow(Handle(), SW_SHOWMAXIMIZED); }
   void PostCloseRequest() { PostMessageA(Handle(), WM_CLOSE, 0, 0); }
+
+  // Shows the form and runs a local message loop until EndModal; the owner window takes no
+  // input meanwhile.
+  void ShowModal();
+  void EndModal() { modalEnded_ = true; }
+
+  // 0 is invisible, 255 opaque (the window is then an ordinary one again).
+  void SetOpacity(uint8_t alpha);
+  // The client area shows `bitmap` repeated from the top-left corner, and transparent
+  // children show it through; null returns to the form's colour. The bitmap must outlive
+  // its use here.
+  void SetBackgroundBitmap(const Bitmap* bitmap);
+  HBRUSH BackgroundBrush() const override;
 
   // Enter presses the default button and Esc the cancel button, each only while enabled.
   void SetDefaultButton(PushButton* button) { defaultButton_ = button; }
@@ -61,6 +79,8 @@ class Form : public Container {
   void MoveFocus(bool backwards);
 
   std::vector<Control*> controls_;
+  UniqueBrush backgroundPattern_;
+  bool modalEnded_ = false;
   PushButton* defaultButton_ = nullptr;
   PushButton* cancelButton_ = nullptr;
   bool minimized_ = false;

@@ -1,0 +1,52 @@
+#include "runtime/dotnet_version.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/lenient_int.h"
+
+namespace setup {
+
+double ParseDecimalNumber(std::string_view text) {
+  size_t pos = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++pos;
+  // Digits are gathered as one integer and scaled once, so the same text always reads as the
+  // same value, whatever it is compared with.
+  double digits = 0;
+  int fractionDigits = 0;
+  bool inFraction = false;
+  int exponent = 0;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + (c - '0');
+      if (inFraction) ++fractionDigits;
+    } else if (c == '.') {
+      if (inFraction) break;
+      inFraction = true;
+    } else if (c == 'E' || c == 'e') {
+      exponent = ParseLenientInt(text.substr(pos + 1));
+      break;
+    }
+  }
+  const int scale = exponent - fractionDigits;
+  // Dividing by an exact power of ten keeps "1.1" the nearest double to 1.1.
+  const double value = scale < 0 ? digits / std::pow(10.0, -scale) : digits * std::pow(10.0, scale);
+  return negative ? -value : value;
+}
+
+double HighestPolicyVersion(const std::vector<std::string>& subkeyNames) {
+  double highest = 0;
+  for (const std::string& name : subkeyNames) {
+    if (name.empty() || (name[0] != 'V' && name[0] != 'v') || name.find('.') == std::string::npos) continue;
+    highest = std::max(highest, ParseDecimalNumber(std::string_view(name).substr(1)));
+  }
+  return highest;
+}
+
+bool DotNetRequirementMet(double installed, double required, bool atLeast) {
+  return atLeast ? installed >= required : installed == required;
+}
+
+}  // namespace setup
