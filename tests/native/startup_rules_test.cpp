@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "package/setting_index.h"
 #include "runtime/command_line.h"
 #include "runtime/dotnet_version.h"
