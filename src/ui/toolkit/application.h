@@ -23,7 +23,7 @@ class Application {
   void SetCaption(const std::string& caption);
   std::string Caption() const;
   // The icon taken from the package file; null when it has none.
-  HICON Icon() const { return icon_; }
+  HICON Icon() const { return icon_.Get(); }
   // The first icon stored in `file` (the package file); a file without icons keeps the
   // default one.
   void SetIconFrom(const std::string& file);
