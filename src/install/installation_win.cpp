@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "install/file_extraction_win.h"
+#include "install/fonts_win.h"
+#include "install/ini_entries_win.h"
+#include "install/registry_writer_win.h"
+#include "install/run_programs_win.h"
+#include "install/server_registration_win.h"
+#include "install/shortcuts_win.h"
 #include "package/check_transform.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -15,6 +21,9 @@ namespace {
 
 // Lets the full bar be seen before the next page replaces it.
 constexpr auto kFullBarPause = std::chrono::milliseconds(100);
+
+constexpr int32_t kBeforeFiles = 0;
+constexpr int32_t kAtTheEnd = 1;
 
 // The integrity value recomputed from settings 0..34 equals the stored check value.
 bool PackageIntegrityHolds(const SetupSettings& settings) {
@@ -29,13 +38,26 @@ std::string UninstallerNotWrittenText(const std::string& installDir) {
 
 }  // namespace
 
+// The order matters: registry values and stage-1 programs may name files written before
+// them, and the uninstall log lists the files and shortcuts made before it.
 void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   context.Run.Log.Line("installation started, folder " + context.InstallDir);
   ui.SetProgressRange(context.Settings().OptionInt(setting::ProgressTotal));
   if (!PackageIntegrityHolds(context.Settings())) ui.AbortCorruptedSetup("the integrity check value does not match");
 
+  RunPrograms(context, ui, kBeforeFiles);
   std::vector<std::string> installedItems;
   ExtractFiles(context, ui, installedItems);
+  WriteRegistryEntries(context, ui);
+  InstallFonts(context, ui);
+  ui.SetStatus(context.Texts().Text(text::ShortcutsStatus));
+  CreateShortcuts(context, ui, installedItems);
+
+  // The uninstaller and its log, from installedItems, come here.
+
+  WriteIniEntries(context, ui);
+  if (context.Settings().IsOptionSet(setting::ServerRegistrationCount)) RegisterServers(context, ui);
+  RunPrograms(context, ui, kAtTheEnd);
 
   bool uninstallerWritten = true;
   if (context.Settings().IsOptionSet(setting::CreateUninstaller)) {

@@ -11,6 +11,15 @@
 
 namespace setup {
 
+// What the user chose on the group and shortcut pages, read when the shortcuts are made.
+struct ShortcutChoices {
+  std::string Group;  // the group name as typed
+  bool NoGroup = false;
+  bool Desktop = false;
+  bool StartMenu = false;
+  bool QuickLaunch = false;
+};
+
 class InstallerUi {
  public:
   virtual ~InstallerUi() = default;
@@ -24,6 +33,8 @@ class InstallerUi {
   virtual void ProgressToMaximum() = 0;
   // Lets pending window messages run.
   virtual void ProcessMessages() = 0;
+
+  virtual ShortcutChoices ChosenShortcuts() const = 0;
 
   // Message boxes owned by the wizard window. A warning with OK and Cancel: true for OK.
   virtual bool ConfirmWarning(const std::string& text, const std::string& caption) = 0;

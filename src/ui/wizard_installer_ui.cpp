@@ -25,6 +25,11 @@ void WizardInstallerUi::ProgressToMaximum() {
 
 void WizardInstallerUi::ProcessMessages() { Application::ProcessMessages(); }
 
+ShortcutChoices WizardInstallerUi::ChosenShortcuts() const {
+  return ShortcutChoices{wizard_.GroupEdit->Text(), wizard_.NoGroupBox->Checked(), wizard_.DesktopShortcutBox->Checked(),
+                         wizard_.StartMenuShortcutBox->Checked(), wizard_.QuickLaunchShortcutBox->Checked()};
+}
+
 bool WizardInstallerUi::ConfirmWarning(const std::string& text, const std::string& caption) {
   return ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }

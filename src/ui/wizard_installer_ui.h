@@ -18,6 +18,7 @@ class WizardInstallerUi final : public InstallerUi {
   void StepProgress() override;
   void ProgressToMaximum() override;
   void ProcessMessages() override;
+  ShortcutChoices ChosenShortcuts() const override;
   bool ConfirmWarning(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text, const std::string& caption) override;
   bool WriteUninstaller(const std::vector<std::string>& installedItems) override;

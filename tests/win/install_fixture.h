@@ -36,6 +36,7 @@ class RecordingUi final : public InstallerUi {
   void StepProgress() override { ++steps; }
   void ProgressToMaximum() override { atMaximum = true; }
   void ProcessMessages() override { ++pumps; }
+  ShortcutChoices ChosenShortcuts() const override { return shortcuts; }
   bool ConfirmWarning(const std::string& text, const std::string& caption) override {
     warnings.push_back({text, caption});
     return answerWarning ? answerWarning() : false;
@@ -54,6 +55,7 @@ class RecordingUi final : public InstallerUi {
     throw ProgramEnded{ExitCode::PackageDamaged};
   }
 
+  ShortcutChoices shortcuts;
   std::function<bool()> answerWarning;  // no answer: Cancel
   std::function<bool(const std::vector<std::string>&)> writeUninstaller;  // none: written
   std::vector<std::vector<std::string>> uninstallerItems;

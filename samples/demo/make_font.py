@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Makes payload/DemoSymbols.ttf, the demo product's own small font: the family "Demo Product
+Symbols" with a box, a diamond and a triangle on the letters A, B and C. Needs Debian's
+python3-fonttools; the font is committed, so only a change to it needs this script."""
+
+import os
+
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+
+FAMILY = "Demo Product Symbols"
+
+
+def glyph(points):
+    pen = TTGlyphPen(None)
+    if points:
+        pen.moveTo(points[0])
+        for point in points[1:]:
+            pen.lineTo(point)
+        pen.closePath()
+    return pen.glyph()
+
+
+def main():
+    shapes = {
+        ".notdef": [(50, 0), (50, 700), (450, 700), (450, 0)],
+        "space": [],
+        "A": [(100, 0), (100, 600), (500, 600), (500, 0)],
+        "B": [(300, 0), (50, 300), (300, 600), (550, 300)],
+        "C": [(50, 0), (300, 600), (550, 0)],
+    }
+    order = list(shapes)
+    builder = FontBuilder(1000, isTTF=True)
+    builder.setupGlyphOrder(order)
+    builder.setupCharacterMap({0x20: "space", 0x41: "A", 0x42: "B", 0x43: "C"})
+    builder.setupGlyf({name: glyph(points) for name, points in shapes.items()})
+    builder.setupHorizontalMetrics({name: (600, 0) for name in order})
+    builder.setupHorizontalHeader(ascent=800, descent=-200)
+    builder.setupNameTable({"familyName": FAMILY, "styleName": "Regular"})
+    builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=800, usWinDescent=200)
+    builder.setupPost()
+    here = os.path.dirname(os.path.abspath(__file__))
+    builder.save(os.path.join(here, "payload", "DemoSymbols.ttf"))
+
+
+if __name__ == "__main__":
+    main()

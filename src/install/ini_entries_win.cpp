@@ -1,0 +1,51 @@
+#include "install/ini_entries_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "base/lenient_int.h"
+#include "install/destination_file_win.h"
+#include "package/package_layout.h"
+#include "package/record_view.h"
+#include "package/text_index.h"
+
+namespace setup {
+namespace {
+
+constexpr DWORD kExistingValueChars = 4096;
+
+namespace field {
+constexpr int File = 0, Section = 1, Key = 2, Value = 3, Overwrite = 4;
+}
+
+bool HasValue(const std::string& path, const std::string& section, const std::string& key) {
+  std::vector<char> value(kExistingValueChars + 1);
+  return GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value.data(), kExistingValueChars,
+                                  path.c_str()) > 0;
+}
+
+}  // namespace
+
+void WriteIniEntries(const InstallContext& context, InstallerUi& ui) {
+  ui.SetStatus(context.Texts().Text(text::IniStatus));
+  const RecordView records(context.Package.Tables.IniEntries, record::IniEntries);
+  RunLog& log = context.Run.Log;
+  for (size_t r = 0; r < records.Count(); ++r) {
+    auto expanded = [&](int f) { return ExpandPath(context, records.Field(r, f)); };
+    const std::string path = expanded(field::File), section = expanded(field::Section), key = expanded(field::Key);
+    const std::string what = "INI entry " + path + " [" + section + "] " + key;
+    CreateFoldersFor(path);
+    if (ParseLenientInt(records.Field(r, field::Overwrite)) == 0 && HasValue(path, section, key)) {
+      log.Line(what + ": has a value, kept");
+    } else if (WritePrivateProfileStringA(section.c_str(), key.c_str(), expanded(field::Value).c_str(),
+                                          path.c_str())) {
+      log.Line(what + ": written");
+    } else {
+      log.ItemFailed(what, GetLastError());
+    }
+    ProgressStep(ui);
+  }
+}
+
+}  // namespace setup
