@@ -3,8 +3,9 @@
 
 export WINEPREFIX=${build}wineprefix
 export WINEDEBUG=-all
-# No add-on download prompts (Mono, Gecko) in a fresh prefix.
-export WINEDLLOVERRIDES=mscoree,mshtml=
+# No add-on download prompts (Mono, Gecko) in a fresh prefix; shortcuts that setups make stay
+# in the prefix instead of becoming menu entries of the Unix desktop.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 
 # Made once and reused. Windows live on a Wine virtual desktop: without a window manager in
 # the virtual display, every window that hides makes Wine wait two seconds for one.

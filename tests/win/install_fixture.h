@@ -34,7 +34,10 @@ class RecordingUi final : public InstallerUi {
   void SetProgressRange(int32_t maximum) override { range = maximum; }
   int32_t ProgressMaximum() const override { return range; }
   void StepProgress() override { ++steps; }
-  void ProgressToMaximum() override { atMaximum = true; }
+  void ProgressToMaximum() override {
+    atMaximum = true;
+    stepsAtMaximum = steps;
+  }
   void ProcessMessages() override { ++pumps; }
   ShortcutChoices ChosenShortcuts() const override { return shortcuts; }
   bool ConfirmWarning(const std::string& text, const std::string& caption) override {
@@ -63,6 +66,7 @@ class RecordingUi final : public InstallerUi {
   int32_t range = 0;
   int steps = 0;
   bool atMaximum = false;
+  int stepsAtMaximum = -1;  // the steps made when the bar was set to its maximum
   int pumps = 0;
   std::vector<Box> warnings, errors;
   int nextPages = 0;

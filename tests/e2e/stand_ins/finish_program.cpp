@@ -6,12 +6,13 @@
 //   ready|<time>                    (watch mode: its window exists)
 //   query-end-session|<time>
 //   end-session|<time>|<wParam>
+//   font-change|<time>
 //   watch-timeout|<time>
 //
 // Times are FILETIME values; the creation time is the one the system gave the process when it
 // was started, so the order of two starts can be read from it whatever order they log in.
 // Started with the single argument "--watch" it keeps a hidden top-level window for up to a
-// minute and logs the session messages it receives.
+// minute and logs the session and font-change messages it receives.
 
 #include <windows.h>
 
@@ -54,6 +55,9 @@ LRESULT CALLBACK WatchProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case WM_ENDSESSION:
       Log("end-session|" + Now() + "|" + std::to_string(wParam));
+      return 0;
+    case WM_FONTCHANGE:
+      Log("font-change|" + Now());
       return 0;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -1,0 +1,30 @@
+// Stands in for a self-registering server library: the system's registration tool loads it
+// and calls DllRegisterServer, which appends "registered|<this library's path>" to the file
+// named by STAND_IN_LOG.
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+HMODULE self = nullptr;
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) self = instance;
+  return TRUE;
+}
+
+extern "C" __declspec(dllexport) HRESULT WINAPI DllRegisterServer() {
+  char path[MAX_PATH], log[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(self, path, MAX_PATH);
+  if (!GetEnvironmentVariableA("STAND_IN_LOG", log, MAX_PATH)) return E_FAIL;
+  const HANDLE file = CreateFileA(log, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return E_FAIL;
+  const std::string line = "registered|" + std::string(path, length) + "\n";
+  DWORD written = 0;
+  WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  CloseHandle(file);
+  return S_OK;
+}
