@@ -12,6 +12,7 @@
 #include "file_system.h"
 #include "install/fonts_win.h"
 #include "install/installation_win.h"
+#include "install/shortcuts_win.h"
 #include "install_fixture.h"
 #include "package/setting_index.h"
 #include "record_lists.h"
@@ -117,6 +118,27 @@ TEST_F(InstallStepsTest, ItemsThatCannotBeDoneAreLoggedWithTheWindowsError) {
 int CALLBACK NoteFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
+}
+
+TEST_F(InstallStepsTest, LinksAreListedForTheUninstallerSavedOrNotAndTheNoGroupTickMakesNone) {
+  builder::PackageProject project = ProjectWithTitle("Links test");
+  project.List(ListId::ShortcutEntries) = {
+      Record{"0", "group.lnk", "@$&%04\\a.exe", "", "", "", "0", ""},
+      Record{"4", "@$&%04\\made.lnk", "@$&%04\\a.exe", "", "", "", "0", ""},
+      Record{"1", "desktop.lnk", "@$&%04\\a.exe", "", "", "", "0", ""},
+      Record{"4", "@$&%04\\file.txt\\unsaved.lnk", "@$&%04\\a.exe", "", "", "", "0", ""},
+  };
+  LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
+  loaded.installDir = scratch_.Path();
+  ASSERT_TRUE(test_support::WriteFileBytes(scratch_.Path() + "file.txt", {'f'}));
+  ui_.shortcuts = ShortcutChoices{"Group", true, false, false, false};
+  std::vector<std::string> installedItems{"earlier.txt"};
+
+  CreateShortcuts(loaded.Context(), ui_, installedItems);
+  EXPECT_EQ(installedItems, (std::vector<std::string>{"earlier.txt", scratch_.Path() + "made.lnk",
+                                                      scratch_.Path() + "file.txt\\unsaved.lnk"}));
+  EXPECT_TRUE(test_support::FileExists(scratch_.Path() + "made.lnk"));
+  EXPECT_EQ(ui_.steps, 4) << "a step for every record, link or not";
 }
 
 // The family is in the session's font table.
