@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
-#include "install/destination_file_win.h"
+#include "base/ascii_case.h"
+#include "base/file_system_win.h"
+#include "base/path_parts.h"
 #include "install/registry_data.h"
 #include "install/registry_writer_win.h"
 #include "package/package_layout.h"
@@ -24,12 +24,6 @@ namespace field {
 constexpr int Name = 0, File = 1;
 }
 
-std::string AsciiLower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return text;
-}
-
 bool IsNtFamily() { return (GetVersion() & 0x80000000u) == 0; }
 
 void AnnounceFontChange() {
@@ -46,7 +40,7 @@ std::string FontsRegistryKey() {
 std::string FontRegistrationData(const std::string& fontFile, const std::string& fontsFolder) {
   // No Fonts folder known: only the full path says where the file is.
   const bool inFontsFolder =
-      !fontsFolder.empty() && AsciiLower(fontFile).find(AsciiLower(fontsFolder)) != std::string::npos;
+      !fontsFolder.empty() && AsciiUpperCase(fontFile).find(AsciiUpperCase(fontsFolder)) != std::string::npos;
   return inFontsFolder ? FileNamePart(fontFile) : fontFile;
 }
 

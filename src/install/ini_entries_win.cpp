@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/lenient_int.h"
-#include "install/destination_file_win.h"
+#include "base/file_system_win.h"
+#include "base/path_parts.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"
 #include "package/text_index.h"
@@ -35,7 +36,7 @@ void WriteIniEntries(const InstallContext& context, InstallerUi& ui) {
     auto expanded = [&](int f) { return ExpandPath(context, records.Field(r, f)); };
     const std::string path = expanded(field::File), section = expanded(field::Section), key = expanded(field::Key);
     const std::string what = "INI entry " + path + " [" + section + "] " + key;
-    CreateFoldersFor(path);
+    CreateFolderChain(FolderPart(path));
     if (ParseLenientInt(records.Field(r, field::Overwrite)) == 0 && HasValue(path, section, key)) {
       log.Line(what + ": has a value, kept");
     } else if (WritePrivateProfileStringA(section.c_str(), key.c_str(), expanded(field::Value).c_str(),

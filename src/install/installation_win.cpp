@@ -53,12 +53,6 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   ui.SetStatus(context.Texts().Text(text::ShortcutsStatus));
   CreateShortcuts(context, ui, installedItems);
 
-  // The uninstaller and its log, from installedItems, come here.
-
-  WriteIniEntries(context, ui);
-  if (context.Settings().IsOptionSet(setting::ServerRegistrationCount)) RegisterServers(context, ui);
-  RunPrograms(context, ui, kAtTheEnd);
-
   bool uninstallerWritten = true;
   if (context.Settings().IsOptionSet(setting::CreateUninstaller)) {
     ui.SetStatus(context.Texts().Text(text::UninstallerStatus));
@@ -66,6 +60,10 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
     installedItems.clear();
     ProgressStep(ui);
   }
+
+  WriteIniEntries(context, ui);
+  if (context.Settings().IsOptionSet(setting::ServerRegistrationCount)) RegisterServers(context, ui);
+  RunPrograms(context, ui, kAtTheEnd);
 
   ui.SetStatus(context.Texts().Text(text::RemovingTempFilesStatus));
   ui.RemoveTempWorkFolder();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/lenient_int.h"
+#include "base/path_parts.h"
 #include "base/win_handles.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"

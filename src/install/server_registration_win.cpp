@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/path_parts.h"
 #include "base/win_handles.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"

@@ -4,8 +4,9 @@
 #include <shlobj.h>
 
 #include "base/lenient_int.h"
+#include "base/path_parts.h"
 #include "base/win_com.h"
-#include "install/destination_file_win.h"
+#include "base/file_system_win.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"
 
@@ -72,7 +73,7 @@ void MakeLink(const InstallContext& context, const RecordView& records, size_t r
   auto expanded = [&](int f) { return ExpandPath(context, records.Field(r, f)); };
   const std::string what = "shortcut " + linkPath;
   RunLog& log = context.Run.Log;
-  CreateFoldersFor(linkPath);
+  CreateFolderChain(FolderPart(linkPath));
 
   ComPtr<IUnknown> object;
   ComPtr<IShellLinkA> link;

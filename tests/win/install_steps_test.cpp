@@ -77,7 +77,9 @@ TEST_F(InstallStepsTest, TheBarReachesItsTotalExactlyAtTheLastStep) {
                                      Record{"", "@$&%04\\missing2.exe", "", "0", "1", "1"},
                                      Record{"", "@$&%04\\other.exe", "", "0", "5", "0"}};
   project.List(ListId::UninstallRuns) = {Record{"", "@$&%04\\uninstall.exe", "", "0", "0", "0"}};
-  constexpr int kSteps = 2 + 2 + 1 + 3 + 2 + 1 + 3;
+  // The uninstaller: one.  1
+  project.Set(setting::CreateUninstaller, "1");
+  constexpr int kSteps = 2 + 2 + 1 + 3 + 2 + 1 + 3 + 1;
   project.Set(setting::ProgressTotal, std::to_string(kSteps));
   LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
   loaded.installDir = target;
@@ -86,6 +88,9 @@ TEST_F(InstallStepsTest, TheBarReachesItsTotalExactlyAtTheLastStep) {
   EXPECT_EQ(ui_.steps, kSteps);
   EXPECT_EQ(ui_.stepsAtMaximum, kSteps) << "the last step filled the bar before it was set full";
   EXPECT_EQ(ui_.nextPages, 1);
+  ASSERT_EQ(ui_.uninstallerItems.size(), 1u);
+  EXPECT_EQ(ui_.uninstallerItems[0], (std::vector<std::string>{target + "a.txt", target + "c.txt", target + "links\\a.lnk"}))
+      << "the files and links made before it";
 }
 
 TEST_F(InstallStepsTest, ItemsThatCannotBeDoneAreLoggedWithTheWindowsError) {
