@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "package/integrity_record.h"
 #include "package/package_layout.h"
 #include "package/settings.h"
 
@@ -50,6 +51,8 @@ struct SetupPackage {
   PackageTrailer Trailer;
   std::vector<int64_t> FileSizeTable;
   std::vector<uint8_t> SectionTypeTable;
+  // Absent for a package made without one; then only the setup stream's own CRCs guard it.
+  std::optional<IntegrityRecord> Integrity;
   ImageSlots Images;
   PackageTables Tables;
 };

@@ -43,6 +43,9 @@ inline constexpr uint8_t PageImage8 = 8;
 inline constexpr uint8_t LicenseDocument = 15;
 inline constexpr uint8_t InfoDocument = 16;
 inline constexpr uint8_t LauncherImage = 17;
+// Present when the package has an integrity record (see integrity_record.h); within 0..12,
+// so the removal of the temporary folder takes its file along.
+inline constexpr uint8_t IntegrityMarker = 9;
 }  // namespace section
 
 // Strings per record of each main-section list, in reading order after the settings.

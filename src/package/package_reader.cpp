@@ -7,6 +7,8 @@
 
 #include "base/lenient_int.h"
 #include "base/little_endian.h"
+#include "compress/crc32.h"
+#include "package/integrity_record.h"
 
 namespace setup {
 namespace {
@@ -57,6 +59,27 @@ void ReadTables(Stream& file, SetupPackage& package) {
   package.SectionTypeTable.assign(t.SectionCount, 0);
   if (!file.ReadExact(package.SectionTypeTable.data(), package.SectionTypeTable.size()))
     Damaged("section type table short");
+}
+
+uint32_t TablesCrc(const SetupPackage& package) {
+  uint32_t crc = 0;
+  for (int64_t size : package.FileSizeTable) {
+    uint8_t bytes[8];
+    WriteLittleEndian(bytes, size);
+    crc = Crc32(bytes, sizeof bytes, crc);
+  }
+  return Crc32(package.SectionTypeTable.data(), package.SectionTypeTable.size(), crc);
+}
+
+// A package that was made with a record must still have it: its marker section says so, and
+// the record in turn covers the section type table that names the marker.
+void CheckIntegrityFrame(Stream& file, SetupPackage& package) {
+  package.Integrity = ReadIntegrityRecord(file, package.Trailer);
+  const auto& types = package.SectionTypeTable;
+  if (package.Integrity)
+    CheckPackageFrame(*package.Integrity, package.Trailer, TablesCrc(package));
+  else if (types.size() > 1 && std::find(types.begin() + 1, types.end(), section::IntegrityMarker) != types.end())
+    Damaged("integrity record missing");
 }
 
 void ReadSectionBounded(TCompressedBlockReader& reader, MemoryStream& target, uint64_t maxBody) {
@@ -133,6 +156,7 @@ MemoryStream ReadPackageFile(Stream& file, const std::string& tempFolder, SetupP
   package.Trailer = DecodeTrailer(trailerBytes);
   CheckTrailer(package.Trailer, fileSize);
   ReadTables(file, package);
+  CheckIntegrityFrame(file, package);
 
   MemoryStream setupStream;
   const uint64_t streamLength = static_cast<uint64_t>(package.Trailer.StreamLength);

@@ -202,12 +202,13 @@ TEST(BuilderPackage, SectionsKeepTheirTypesAndImagesLandInTheirSlots) {
                       {42, Bytes{1, 2}}};  // the later one of a type replaces the earlier file
   builder::PackageSummary summary;
   const ReadBack read = ReadWithRuntimeReader(Build(project, &summary), temp);
-  EXPECT_EQ(read.package.SectionTypeTable, (Bytes{0, 5, 15, 8, 42, 42}));
-  EXPECT_EQ(read.package.Trailer.SectionCount, 6);
+  // The integrity marker comes last.
+  EXPECT_EQ(read.package.SectionTypeTable, (Bytes{0, 5, 15, 8, 42, 42, section::IntegrityMarker}));
+  EXPECT_EQ(read.package.Trailer.SectionCount, 7);
   EXPECT_EQ(read.package.Images.ForType(section::SideImage), Bitmap());
   EXPECT_EQ(read.package.Images.ForType(section::PageImage8), Bitmap());
   EXPECT_FALSE(read.package.Images.ForType(section::BannerImage).has_value());
-  EXPECT_EQ(read.tempFiles, (std::vector<std::string>{"15.tmp", "42.tmp"}));
+  EXPECT_EQ(read.tempFiles, (std::vector<std::string>{"15.tmp", "42.tmp", "9.tmp"}));
   Bytes body;
   ASSERT_TRUE(ReadWholeFile(temp / "15.tmp", body));
   EXPECT_EQ(body, license);
@@ -230,9 +231,12 @@ TEST(BuilderPackage, SetupExeIsTheLauncherWithTheRestAppended) {
 
     EXPECT_TRUE(std::equal(launcher.begin(), launcher.end(), bytes.begin()));
     EXPECT_EQ(t.PayloadOffset, launcher.size());
-    EXPECT_EQ(t.PayloadLength, runtime.size());
+    // The payload is the runtime followed by the integrity record.
+    ASSERT_GT(t.PayloadLength, runtime.size() + kIntegrityFooterSize);
     EXPECT_TRUE(std::equal(runtime.begin(), runtime.end(), bytes.begin() + t.PayloadOffset));
-    EXPECT_EQ(t.StreamOffset, static_cast<int64_t>(launcher.size() + runtime.size()));
+    EXPECT_TRUE(std::equal(std::begin(kIntegrityMagic), std::end(kIntegrityMagic),
+                           bytes.begin() + t.PayloadOffset + t.PayloadLength - sizeof kIntegrityMagic));
+    EXPECT_EQ(t.StreamOffset, static_cast<int64_t>(t.PayloadOffset + t.PayloadLength));
     EXPECT_EQ(bytes[t.StreamOffset + 8], storedStream ? 0 : 1);  // the block's compressed flag
     EXPECT_EQ(t.FileDataOffset, t.StreamOffset + t.StreamLength);
     EXPECT_EQ(t.Marker, kSetupMarker);
@@ -244,7 +248,8 @@ TEST(BuilderPackage, SetupExeIsTheLauncherWithTheRestAppended) {
 
     // Section 17 carries the launcher for the uninstaller when the project has none.
     const ReadBack read = ReadWithRuntimeReader(bytes, temp);
-    EXPECT_EQ(read.package.SectionTypeTable, (Bytes{0, section::LauncherImage}));
+    EXPECT_EQ(read.package.SectionTypeTable, (Bytes{0, section::LauncherImage, section::IntegrityMarker}));
+    ASSERT_TRUE(read.package.Integrity.has_value());
     Bytes section17;
     ASSERT_TRUE(ReadWholeFile(temp / "17.tmp", section17));
     EXPECT_EQ(section17, launcher);

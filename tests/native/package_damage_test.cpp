@@ -37,7 +37,7 @@ TEST(PackageDamage, GoodPackagesAndFixtureEditsReadCleanly) {
   Bytes noTypes = solid;
   noTypes.erase(noTypes.end() - kTrailerSize - TrailerOf(solid).SectionCount, noTypes.end() - kTrailerSize);
   SetupPackage bare;
-  ASSERT_TRUE(ReadsCleanly(WithTrailer(noTypes, [](PackageTrailer& t) { t.SectionCount = 0; }), &bare));
+  ASSERT_TRUE(ReadsCleanly(ResealIntegrityRecord(WithTrailer(noTypes, [](PackageTrailer& t) { t.SectionCount = 0; })), &bare));
   EXPECT_EQ(bare.Tables.FileEntries.size(), 3u * 4u);
 }
 
@@ -52,9 +52,17 @@ TEST(PackageDamage, SectionAtTheCompressionCeilingIsAccepted) {
   EXPECT_TRUE(ReadsCleanly(package));
 }
 
-TEST(PackageDamage, EveryNamedCaseIsRejected) {
+// With a record most damage is already seen by it; without one the reader's own checks must.
+TEST(PackageDamage, EveryNamedCaseIsRejectedWithAndWithoutIntegrityRecord) {
   const Bytes good = BuildBytes(GoodPackages().front().project);
-  for (const auto& c : DamageCases()) ExpectRejected(c.damage(good), c.name);
+  const Bytes bare = WithoutIntegrityRecord(good);
+  SetupPackage read;
+  ASSERT_TRUE(ReadsCleanly(bare, &read));
+  EXPECT_FALSE(read.Integrity.has_value());
+  for (const auto& c : DamageCases()) {
+    ExpectRejected(c.damage(good), c.name);
+    ExpectRejected(c.damage(bare), c.name + " without record");
+  }
 }
 
 TEST(PackageDamage, TruncationAtManyOffsetsIsRejected) {

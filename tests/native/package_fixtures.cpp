@@ -6,6 +6,8 @@
 #include "base/little_endian.h"
 #include "block_writer.h"
 #include "compress/block_reader.h"
+#include "compress/crc32.h"
+#include "package/integrity_record.h"
 #include "package/package_reader.h"
 #include "package_writer.h"
 
@@ -140,10 +142,35 @@ Bytes RepackSetupStream(const Bytes& package, const std::function<void(Bytes&)>&
   Bytes out(package.begin(), package.begin() + t.StreamOffset);
   out.insert(out.end(), block.Data().begin(), block.Data().end());
   out.insert(out.end(), package.begin() + t.StreamOffset + t.StreamLength, package.end());
-  return WithTrailer(std::move(out), [&](PackageTrailer& nt) {
+  return ResealIntegrityRecord(WithTrailer(std::move(out), [&](PackageTrailer& nt) {
     nt.StreamLength = static_cast<int64_t>(block.Size());
     if (nt.FileDataOffset > t.StreamOffset) nt.FileDataOffset += delta;
-  });
+  }));
+}
+
+Bytes WithoutIntegrityRecord(const Bytes& package) {
+  const PackageTrailer t = TrailerOf(package);
+  if (t.PayloadLength < kIntegrityFooterSize) return package;
+  // The marker section is the last one the builder writes: a length word and one byte.
+  Bytes out = RepackSetupStream(package, [](Bytes& content) { content.resize(content.size() - 5); });
+  out.erase(out.end() - kTrailerSize - 1);
+  out = WithTrailer(std::move(out), [](PackageTrailer& nt) { --nt.SectionCount; });
+  const PackageTrailer nt = TrailerOf(out);
+  std::fill_n(out.begin() + nt.PayloadOffset + nt.PayloadLength - sizeof kIntegrityMagic, sizeof kIntegrityMagic, 0);
+  return out;
+}
+
+Bytes ResealIntegrityRecord(Bytes package) {
+  const PackageTrailer t = TrailerOf(package);
+  MemoryStream file(package);
+  std::optional<IntegrityRecord> record = ReadIntegrityRecord(file, t);
+  if (!record) return package;
+  record->Trailer = t;
+  const size_t tables = static_cast<size_t>(t.FileDataOffset + t.FileDataLength);
+  record->TablesCrc = Crc32(package.data() + tables, package.size() - kTrailerSize - tables);
+  const Bytes encoded = EncodeIntegrityRecord(*record);
+  std::copy(encoded.begin(), encoded.end(), package.begin() + t.PayloadOffset + t.PayloadLength - encoded.size());
+  return package;
 }
 
 Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const std::string& value) {

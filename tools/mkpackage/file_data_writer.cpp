@@ -25,6 +25,7 @@ FileDataResult WriteSolid(const PackageProject& project, const std::vector<Resol
         return 0;
       }
       if (n > 0) return n;
+      result.contentCrcs.push_back(source->ContentCrc());
       source.reset();
       ++current;
     }
@@ -52,6 +53,7 @@ FileDataResult WriteVolumes(const PackageProject& project, const std::vector<Res
     if (!source.Error().empty()) throw BuildError(source.Error());
     if (!data.Error().empty()) throw BuildError(data.Error());
     if (!written) ThrowWriteFailure(package, "the data of " + file.label);
+    result.contentCrcs.push_back(source.ContentCrc());
     const uint64_t size = data.Position() - start;
     // The runtime counts a file's remaining compressed bytes in 32 bits.
     if (size > INT32_MAX)
@@ -72,6 +74,7 @@ FileDataResult WriteFileData(const PackageProject& project, const std::vector<Re
     // An uninstaller package carries no file data; its table still has one entry per file.
     FileDataResult result;
     result.sizeTable.assign(files.size(), 0);
+    result.contentCrcs.assign(files.size(), 0);
     return result;
   }
   return project.layout.kind == FileLayoutKind::Solid ? WriteSolid(project, files, package)

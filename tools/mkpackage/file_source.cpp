@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/little_endian.h"
+#include "compress/crc32.h"
 #include "file_time.h"
 
 namespace setup::builder {
@@ -77,6 +78,7 @@ size_t FileContentSource::ReadData(uint8_t* buffer, size_t count) {
     }
   }
   delivered_ += got;
+  contentCrc_ = Crc32(buffer, got, contentCrc_);
   return got;
 }
 

@@ -36,6 +36,8 @@ class FileContentSource {
   explicit FileContentSource(const ResolvedFile& file) : file_(file) {}
   size_t Read(uint8_t* buffer, size_t count);
   const std::string& Error() const { return error_; }
+  // CRC-32 of the file bytes delivered so far (the count not included).
+  uint32_t ContentCrc() const { return contentCrc_; }
 
  private:
   size_t ReadData(uint8_t* buffer, size_t count);
@@ -43,6 +45,7 @@ class FileContentSource {
   const ResolvedFile& file_;
   std::unique_ptr<FileStream> stream_;
   uint64_t delivered_ = 0;  // count bytes included
+  uint32_t contentCrc_ = 0;
   std::string error_;
 };
 

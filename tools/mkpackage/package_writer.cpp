@@ -8,6 +8,11 @@
 
 #include "base/little_endian.h"
 #include "block_writer.h"
+#include "build_error.h"
+#include "compress/crc32.h"
+#include "package/integrity_record.h"
+#include "package/package_reader.h"
+#include "scratch_file.h"
 #include "file_data_writer.h"
 #include "file_source.h"
 #include "main_section.h"
@@ -53,6 +58,9 @@ class SectionStreamSource {
   size_t piece_ = 0, offset_ = 0;
 };
 
+// The marker section's body: what it says is that the package has a record at all.
+const std::vector<uint8_t> kIntegrityMarkerBody = {1};
+
 void WriteOrFail(LimitedStream& out, const void* data, size_t size, const char* what) {
   if (size > 0 && !out.WriteAll(data, size)) ThrowWriteFailure(out, what);
 }
@@ -81,13 +89,6 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   LimitedStream package(out, INT32_MAX);
   package.Seek(0);
 
-  if (project.front) {
-    WriteOrFail(package, project.front->launcherImage.data(), project.front->launcherImage.size(), "the launcher");
-    trailer.PayloadOffset = static_cast<uint32_t>(package.Position());
-    WriteOrFail(package, project.front->payload.data(), project.front->payload.size(), "the launcher payload");
-    trailer.PayloadLength = static_cast<uint32_t>(project.front->payload.size());
-  }
-
   SectionStreamSource sections;
   sections.Add(mainSection);
   summary.sectionTypeTable.push_back(0);  // the main section's type byte is not read
@@ -99,27 +100,70 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
     sections.Add(project.front->launcherImage);
     summary.sectionTypeTable.push_back(section::LauncherImage);
   }
-  trailer.StreamOffset = static_cast<int64_t>(package.Position());
+  sections.Add(kIntegrityMarkerBody);
+  summary.sectionTypeTable.push_back(section::IntegrityMarker);
+  MemoryStream setupStream;
   if (!WriteBlock(
-          package, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
+          setupStream, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
           project.setupStreamCompression))
-    ThrowWriteFailure(package, "the setup stream");
-  trailer.StreamLength = static_cast<int64_t>(package.Position()) - trailer.StreamOffset;
+    throw BuildError("the setup stream could not be compressed");
 
-  trailer.FileDataOffset = static_cast<int64_t>(package.Position());
-  FileDataResult data = WriteFileData(project, files, package, openVolume);
-  trailer.FileDataLength = static_cast<int64_t>(data.regionLength);
+  // The file data goes to a scratch file first: the integrity record in front of it holds
+  // its check values.
+  ScratchFile fileData;
+  LimitedStream fileDataOut(fileData.Stream(), INT32_MAX);
+  std::vector<Stream*> volumes;
+  const VolumeOpener keepVolume = [&](int number, std::string& error) {
+    Stream* volume = openVolume ? openVolume(number, error) : nullptr;
+    if (volume) volumes.push_back(volume);
+    return volume;
+  };
+  FileDataResult data = WriteFileData(project, files, fileDataOut, openVolume ? keepVolume : openVolume);
   summary.fileSizeTable = std::move(data.sizeTable);
   summary.continuationVolumes = data.continuationVolumes;
 
+  IntegrityRecord record;
+  record.ContentCrcs = std::move(data.contentCrcs);
+  record.FileDataCrc = RangeCrc(fileData.Stream(), 0, data.regionLength).value_or(0);
+  for (Stream* volume : volumes) {
+    const auto crc = RangeCrc(*volume, 0, volume->Size());
+    if (!crc) throw BuildError("a continuation volume could not be read back");
+    record.Volumes.push_back({volume->Size(), *crc});
+  }
+  const size_t recordSize = EncodeIntegrityRecord(record).size();
+
+  const std::vector<uint8_t> noPayload;
+  const std::vector<uint8_t>& payload = project.front ? project.front->payload : noPayload;
+  const uint64_t payloadOffset = project.front ? project.front->launcherImage.size() : 0;
+  if (payloadOffset + payload.size() + recordSize + setupStream.Size() + data.regionLength > INT32_MAX)
+    throw BuildError("the package exceeds " + std::to_string(INT32_MAX) + " bytes");
+  trailer.PayloadOffset = static_cast<uint32_t>(payloadOffset);
+  trailer.PayloadLength = static_cast<uint32_t>(payload.size() + recordSize);
+  trailer.StreamOffset = static_cast<int64_t>(payloadOffset + trailer.PayloadLength);
+  trailer.StreamLength = static_cast<int64_t>(setupStream.Size());
+  trailer.FileDataOffset = trailer.StreamOffset + trailer.StreamLength;
+  trailer.FileDataLength = static_cast<int64_t>(data.regionLength);
   trailer.SectionCount = static_cast<uint8_t>(summary.sectionTypeTable.size());
   trailer.FileCount = static_cast<int64_t>(files.size());
   trailer.Marker = project.marker;
   std::vector<uint8_t> tail;
   for (int64_t size : summary.fileSizeTable) AppendLittleEndian(tail, size);
   tail.insert(tail.end(), summary.sectionTypeTable.begin(), summary.sectionTypeTable.end());
+  record.TablesCrc = Crc32(tail.data(), tail.size());
+  record.PayloadCrc = Crc32(payload.data(), payload.size());
+  record.Trailer = trailer;
+  const std::vector<uint8_t> recordBytes = EncodeIntegrityRecord(record);
   const auto encoded = EncodeTrailer(trailer);
   tail.insert(tail.end(), encoded.begin(), encoded.end());
+
+  if (project.front)
+    WriteOrFail(package, project.front->launcherImage.data(), project.front->launcherImage.size(), "the launcher");
+  WriteOrFail(package, payload.data(), payload.size(), "the launcher payload");
+  WriteOrFail(package, recordBytes.data(), recordBytes.size(), "the integrity record");
+  WriteOrFail(package, setupStream.Data().data(), setupStream.Data().size(), "the setup stream");
+  fileData.Stream().Seek(0);
+  if (CopyStreamPart(package, fileData.Stream(), data.regionLength) != data.regionLength)
+    ThrowWriteFailure(package, "the file data");
   WriteOrFail(package, tail.data(), tail.size(), "the tables and the trailer");
   summary.packageSize = package.Position();
   return summary;

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     if (!setup::WriteWholeFile(folder + "good-" + good.name + ".pkg", bytes.data(), bytes.size())) return 1;
   }
   const Bytes base = BuildBytes(goods.front().project);
+  // A package as made before packages had an integrity record.
+  const Bytes bare = WithoutIntegrityRecord(base);
+  if (!setup::WriteWholeFile(folder + "good-solid-without-record.pkg", bare.data(), bare.size())) return 1;
   for (const auto& c : DamageCases()) {
     const Bytes bytes = c.damage(base);
     if (!setup::WriteWholeFile(folder + "bad-" + c.name + ".pkg", bytes.data(), bytes.size())) return 1;

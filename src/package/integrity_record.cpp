@@ -1,0 +1,133 @@
+#include "package/integrity_record.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/little_endian.h"
+#include "compress/crc32.h"
+#include "package/package.h"
+#include "package/package_reader.h"
+
+namespace setup {
+namespace {
+
+constexpr uint32_t kVersion = 1;
+constexpr size_t kVolumeEntrySize = 12;
+
+[[noreturn]] void Damaged(const char* what) { throw PackageDamaged(what); }
+
+// Reads little-endian fields from the body; running past its end is damage.
+class BodyReader {
+ public:
+  explicit BodyReader(const std::vector<uint8_t>& body) : body_(body) {}
+  template <typename T>
+  T Get() {
+    if (sizeof(T) > Left()) Damaged("integrity record short");
+    const T value = ReadLittleEndian<T>(body_.data() + at_);
+    at_ += sizeof(T);
+    return value;
+  }
+  uint32_t U32() { return Get<uint32_t>(); }
+  size_t Left() const { return body_.size() - at_; }
+  const uint8_t* Here() const { return body_.data() + at_; }
+  void Skip(size_t count) { at_ += count; }
+
+ private:
+  const std::vector<uint8_t>& body_;
+  size_t at_ = 0;
+};
+
+}  // namespace
+
+std::vector<uint8_t> EncodeIntegrityRecord(const IntegrityRecord& record) {
+  std::vector<uint8_t> out;
+  AppendLittleEndian<uint32_t>(out, kVersion);
+  const auto trailer = EncodeTrailer(record.Trailer);
+  out.insert(out.end(), trailer.begin(), trailer.end());
+  AppendLittleEndian<uint32_t>(out, record.TablesCrc);
+  AppendLittleEndian<uint32_t>(out, record.PayloadCrc);
+  AppendLittleEndian<uint32_t>(out, record.FileDataCrc);
+  AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(record.Volumes.size()));
+  for (const VolumeCheck& volume : record.Volumes) {
+    AppendLittleEndian<uint64_t>(out, volume.Size);
+    AppendLittleEndian<uint32_t>(out, volume.Crc);
+  }
+  AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(record.ContentCrcs.size()));
+  for (uint32_t crc : record.ContentCrcs) AppendLittleEndian<uint32_t>(out, crc);
+  const auto bodyLength = static_cast<uint32_t>(out.size());
+  const uint32_t bodyCrc = Crc32(out.data(), out.size());
+  AppendLittleEndian<uint32_t>(out, bodyLength);
+  AppendLittleEndian<uint32_t>(out, bodyCrc);
+  out.insert(out.end(), std::begin(kIntegrityMagic), std::end(kIntegrityMagic));
+  return out;
+}
+
+std::optional<IntegrityRecord> ReadIntegrityRecord(Stream& file, const PackageTrailer& trailer) {
+  if (trailer.PayloadLength < kIntegrityFooterSize) return std::nullopt;
+  const uint64_t end = uint64_t{trailer.PayloadOffset} + trailer.PayloadLength;
+  uint8_t footer[kIntegrityFooterSize];
+  if (!file.Seek(end - kIntegrityFooterSize) || !file.ReadExact(footer, sizeof footer)) return std::nullopt;
+  if (std::memcmp(footer + 8, kIntegrityMagic, sizeof kIntegrityMagic) != 0) return std::nullopt;
+
+  const uint32_t bodyLength = ReadLittleEndian<uint32_t>(footer);
+  if (bodyLength > trailer.PayloadLength - kIntegrityFooterSize) Damaged("integrity record larger than the payload");
+  std::vector<uint8_t> body(bodyLength);
+  if (!file.Seek(end - kIntegrityFooterSize - bodyLength) || !file.ReadExact(body.data(), body.size()))
+    Damaged("integrity record unreadable");
+  if (!CrcMatches(ReadLittleEndian<uint32_t>(footer + 4), Crc32(body.data(), body.size()))) Damaged("integrity record CRC");
+
+  BodyReader in(body);
+  if (in.U32() != kVersion) Damaged("integrity record of an unknown version");
+  IntegrityRecord record;
+  if (in.Left() < kTrailerSize) Damaged("integrity record short");
+  uint8_t trailerBytes[kTrailerSize];
+  std::memcpy(trailerBytes, in.Here(), kTrailerSize);
+  in.Skip(kTrailerSize);
+  record.Trailer = DecodeTrailer(trailerBytes);
+  record.TablesCrc = in.U32();
+  record.PayloadCrc = in.U32();
+  record.FileDataCrc = in.U32();
+  const uint32_t volumes = in.U32();
+  if (volumes > in.Left() / kVolumeEntrySize) Damaged("integrity record volume count");
+  record.Volumes.resize(volumes);
+  for (VolumeCheck& volume : record.Volumes) {
+    volume.Size = in.Get<uint64_t>();
+    volume.Crc = in.U32();
+  }
+  const uint32_t files = in.U32();
+  if (files != in.Left() / 4 || in.Left() % 4 != 0) Damaged("integrity record file count");
+  record.ContentCrcs.resize(files);
+  for (uint32_t& crc : record.ContentCrcs) crc = in.U32();
+
+  const uint64_t payloadBytes = trailer.PayloadLength - kIntegrityFooterSize - bodyLength;
+  const auto payloadCrc = RangeCrc(file, trailer.PayloadOffset, payloadBytes);
+  if (!payloadCrc || !CrcMatches(record.PayloadCrc, *payloadCrc)) Damaged("payload differs from the integrity record");
+  return record;
+}
+
+void CheckPackageFrame(const IntegrityRecord& record, const PackageTrailer& actual, uint32_t tablesCrc) {
+  const PackageTrailer& made = record.Trailer;
+  if (!CrcMatches(record.TablesCrc, tablesCrc)) Damaged("tables differ from the integrity record");
+  if (actual.SectionCount != made.SectionCount || actual.FileCount != made.FileCount ||
+      actual.StreamLength != made.StreamLength || actual.PayloadLength != made.PayloadLength ||
+      record.ContentCrcs.size() != static_cast<uint64_t>(made.FileCount))
+    Damaged("trailer differs from the integrity record");
+  if (actual.Marker == kUninstallMarker) return;
+  if (EncodeTrailer(actual) != EncodeTrailer(made)) Damaged("trailer differs from the integrity record");
+}
+
+std::optional<uint32_t> RangeCrc(Stream& stream, uint64_t offset, uint64_t length, const std::function<void()>& pump) {
+  if (!stream.Seek(offset)) return std::nullopt;
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(length, kCopyPieceSize)));
+  uint32_t crc = 0;
+  for (uint64_t left = length; left > 0;) {
+    const size_t piece = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
+    if (!stream.ReadExact(buffer.data(), piece)) return std::nullopt;
+    crc = Crc32(buffer.data(), piece, crc);
+    left -= piece;
+    if (pump) pump();
+  }
+  return crc;
+}
+
+}  // namespace setup
