@@ -93,7 +93,7 @@ TEST(PackageDamage, CommittedCorpus) {
       ++bad;
     }
   }
-  EXPECT_EQ(good, GoodPackages().size());
+  EXPECT_EQ(good, GoodPackages().size() + 1);  // and one without an integrity record
   EXPECT_EQ(bad, DamageCases().size());
 }
 
