@@ -11,7 +11,9 @@
 #include "base/little_endian.h"
 #include "base/path_parts.h"
 #include "compress/block_reader.h"
+#include "compress/crc32.h"
 #include "install/destination_file_win.h"
+#include "package/package_data_check.h"
 #include "package/package_reader.h"
 #include "package/text_index.h"
 
@@ -23,6 +25,7 @@ constexpr char kVolumeNumberMacro[] = "@$&%19";
 constexpr char kCompressedTempFileName[] = "$inst\\compfile.tmp";
 
 struct FileRecord {
+  int32_t index;
   std::string destination;
   int32_t existingFileMode;
   int64_t fileTime;
@@ -62,7 +65,7 @@ class Extraction {
       const size_t at = static_cast<size_t>(index) * record::FileEntries + f;
       return at < entries.size() ? entries[at] : kMissing;
     };
-    return FileRecord{ExpandPath(context_, field(0)), ParseLenientInt(field(1)), ParseLenientInt64(field(2)),
+    return FileRecord{index, ExpandPath(context_, field(0)), ParseLenientInt(field(1)), ParseLenientInt64(field(2)),
                       field(3) == "1"};
   }
 
@@ -73,18 +76,26 @@ class Extraction {
   }
 
   // Both layouts: behind the reader's position lie a 4-byte count and that many bytes, which
-  // go to `out` unless the file is skipped. False when they did not arrive in full.
-  bool CopyContent(TCompressedBlockReader& reader, ReplacementFile* out) {
+  // go to `out` unless the file is skipped. False when they did not arrive in full, or when
+  // the bytes of a written file differ from the integrity record's: the caller then discards
+  // `out`, so a destination is never replaced by wrong bytes.
+  bool CopyContent(const FileRecord& file, TCompressedBlockReader& reader, ReplacementFile* out) {
     uint8_t countBytes[4];
     if (!reader.ReadExact(countBytes, sizeof countBytes)) return false;
     auto remaining = ReadLittleEndian<int32_t>(countBytes);
+    uint32_t crc = 0;
     while (remaining > 0) {
       const auto piece = static_cast<uint32_t>(std::min<int32_t>(remaining, kWorkBufferSize));
       if (!reader.ReadExact(buffer_.data(), piece)) return false;
-      if (out) out->Write(buffer_.data(), piece);
+      if (out) {
+        out->Write(buffer_.data(), piece);
+        crc = Crc32(buffer_.data(), piece, crc);
+      }
       remaining -= static_cast<int32_t>(piece);
     }
-    return true;
+    const auto& integrity = context_.Package.Integrity;
+    const auto at = static_cast<size_t>(file.index);
+    return !out || !integrity || at >= integrity->ContentCrcs.size() || integrity->ContentCrcs[at] == crc;
   }
 
   RunLog& Log() const { return context_.Run.Log; }
@@ -109,14 +120,14 @@ class Extraction {
         const bool existed = FileExists(file.destination);
         PrepareDestination(file.destination);
         ReplacementFile out(file.destination);
-        if (!CopyContent(reader, &out)) {
+        if (!CopyContent(file, reader, &out)) {
           out.Discard();
-          ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
+          ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
         }
         Finish(file, out, existed);
         ProgressStep(ui_);
       } else {
-        if (!CopyContent(reader, nullptr)) ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
+        if (!CopyContent(file, reader, nullptr)) ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
         LogKept(file);
       }
     }
@@ -179,7 +190,7 @@ class Extraction {
     bool complete = false;
     {
       TCompressedBlockReader reader(*gathered, TLZMADecompressor::Create);
-      complete = CopyContent(reader, &out);
+      complete = CopyContent(file, reader, &out);
     }
     DiscardGathered(gathered, gatheredPath);
     if (!complete) {
@@ -203,10 +214,10 @@ class Extraction {
   void ChangeVolume() {
     stream_.reset();
     ++volume_;
-    std::string name = context_.Settings().Text(setting::VolumeNamePattern);
-    const size_t token = name.find(kVolumeNumberMacro);
-    if (token != std::string::npos) name.replace(token, sizeof kVolumeNumberMacro - 1, std::to_string(volume_));
-    name = FolderPart(context_.Run.PackageFile) + name;
+    // The record knows how many volumes were made: asking for one more cannot help.
+    if (!VolumeWasMade(context_.Package, volume_))
+      ui_.AbortCorruptedSetup("the file sizes reach past the last volume, " + std::to_string(volume_ - 1));
+    const std::string name = VolumePath(context_, volume_);
     const std::string& caption = context_.Settings().Text(setting::SetupTitle);
     // Asked again after OK for as long as the volume cannot be opened.
     while (!(stream_ = FileStream::Open(name, FileStream::Mode::Read))) {
@@ -215,6 +226,11 @@ class Extraction {
         ui_.RemoveTempWorkFolder();
         ui_.EndProgram(ExitCode::Cancelled);
       }
+    }
+    try {
+      CheckVolume(context_.Package, volume_, *stream_, [this] { ui_.ProcessMessages(); });
+    } catch (const PackageDamaged& damage) {
+      ui_.AbortCorruptedSetup("volume " + std::to_string(volume_) + ": " + damage.what());
     }
   }
 
@@ -233,6 +249,28 @@ class Extraction {
 };
 
 }  // namespace
+
+std::string VolumePath(const InstallContext& context, int number) {
+  std::string name = context.Settings().Text(setting::VolumeNamePattern);
+  const size_t token = name.find(kVolumeNumberMacro);
+  if (token != std::string::npos) name.replace(token, sizeof kVolumeNumberMacro - 1, std::to_string(number));
+  return FolderPart(context.Run.PackageFile) + name;
+}
+
+void CheckFileData(const InstallContext& context, InstallerUi& ui) {
+  const auto package = FileStream::Open(context.Run.PackageFile, FileStream::Mode::Read);
+  if (!package) ui.AbortCorruptedSetup("the package cannot be opened again");
+  const bool volumeLayout = !context.Settings().IsOptionSet(setting::SolidFileData);
+  const auto openVolume = [&](int number) -> std::unique_ptr<Stream> {
+    return FileStream::Open(VolumePath(context, number), FileStream::Mode::Read);
+  };
+  try {
+    CheckPackageData(context.Package, *package, volumeLayout, openVolume, [&] { ui.ProcessMessages(); });
+  } catch (const PackageDamaged& damage) {
+    ui.AbortCorruptedSetup(damage.what());
+  }
+  if (context.Package.Integrity) context.Run.Log.Line("file data checked against the integrity record");
+}
 
 void ExtractFiles(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems) {
   Extraction(context, ui, installedItems).Run();

@@ -44,6 +44,7 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   context.Run.Log.Line("installation started, folder " + context.InstallDir);
   ui.SetProgressRange(context.Settings().OptionInt(setting::ProgressTotal));
   if (!PackageIntegrityHolds(context.Settings())) ui.AbortCorruptedSetup("the integrity check value does not match");
+  CheckFileData(context, ui);
 
   RunPrograms(context, ui, kBeforeFiles);
   std::vector<std::string> installedItems;

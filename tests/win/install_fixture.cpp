@@ -31,9 +31,11 @@ WorkFolderInPlace::~WorkFolderInPlace() {
 
 std::string WorkFolderInPlace::CompressedTempFile() const { return LocateTempWorkFolder().Path + "compfile.tmp"; }
 
-LoadedPackage::LoadedPackage(const builder::PackageProject& project, const std::string& packagePath) {
+LoadedPackage::LoadedPackage(const builder::PackageProject& project, const std::string& packagePath,
+                             const std::function<void()>& beforeReading) {
   const builder::PackageSummary summary = builder::BuildPackageFile(project, packagePath);
   continuationVolumes = summary.continuationVolumes;
+  if (beforeReading) beforeReading();
   auto file = FileStream::Open(packagePath, FileStream::Mode::Read);
   if (!file) throw std::runtime_error("package not readable: " + packagePath);
   const std::string sections = FolderPart(packagePath);

@@ -89,7 +89,10 @@ class WorkFolderInPlace {
 // A package built from `project` into a file and read back as the runtime reads it.
 class LoadedPackage {
  public:
-  LoadedPackage(const builder::PackageProject& project, const std::string& packagePath);
+  // `beforeReading` may change the files the builder wrote; reading a damaged package throws
+  // PackageDamaged, as the runtime's start-up would end.
+  LoadedPackage(const builder::PackageProject& project, const std::string& packagePath,
+                const std::function<void()>& beforeReading = {});
 
   InstallContext Context() { return InstallContext{run, package, machine, installDir}; }
 

@@ -1,0 +1,215 @@
+// Damage anywhere in a package is found before anything is written: cuts and one-bit flips
+// over the whole package file and inside each continuation volume, for a solid, a per-file
+// and a three-volume package; every case ends as a corrupted setup and leaves the existing
+// files as they were. Damage that keeps the chunk CRCs consistent never replaces a file.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/little_endian.h"
+#include "compress/crc32.h"
+#include "file_system.h"
+#include "install/file_extraction_win.h"
+#include "install/installation_win.h"
+#include "install_fixture.h"
+#include "scratch_folder.h"
+
+namespace setup::test {
+namespace {
+
+using test_support::ReadFileBytes;
+using test_support::WriteFileBytes;
+using Bytes = std::vector<uint8_t>;
+
+constexpr int64_t kTime = 132366980967890000;
+const char* const kNames[] = {"first.bin", "second.bin", "third.bin"};
+const Bytes kOld = {'o', 'l', 'd'};
+
+struct Layout {
+  const char* name;
+  builder::FileLayoutKind kind;
+  bool compressed;
+  int volumes;  // package file and continuation volumes
+};
+const Layout kLayouts[] = {{"solid", builder::FileLayoutKind::Solid, true, 1},
+                           {"per file", builder::FileLayoutKind::Volumes, true, 1},
+                           {"three volumes", builder::FileLayoutKind::Volumes, false, 3}};
+
+enum class Damage { Cut, Flip };
+struct DamageCase {
+  int file;  // 0 the package, 1.. continuation volume 2..
+  Damage kind;
+  size_t offset;
+  uint8_t mask;
+};
+
+class IntegrityTest : public testing::Test {
+ protected:
+  builder::PackageProject Project(const Layout& layout) const {
+    builder::PackageProject project = ProjectWithTitle("Integrity test");
+    project.layout.kind = layout.kind;
+    project.layout.volumeNamePattern = "disk@$&%19.bin";
+    project.fileDataCompression.compressed = layout.compressed;
+    for (int i = 0; i < 3; ++i)
+      project.files.push_back(FileOf(std::string("@$&%04\\") + kNames[i], NoiseBytes(2000 + 1000 * i, i + 1), 1, kTime));
+    // Stored data of 2000 + 3000 + 4000 bytes and their framing over three volumes.
+    project.layout.volumeSize = layout.volumes == 3 ? 3500 : 1u << 30;
+    return project;
+  }
+
+  std::string PathOf(int file) const {
+    return file == 0 ? Package() : scratch_.Path() + "disk" + std::to_string(file + 1) + ".bin";
+  }
+  std::string Package() const { return scratch_.Path() + "setup.pkg"; }
+  std::string Destination(int i) const { return target_ + kNames[i]; }
+
+  void PlantOldFiles() const {
+    test_support::RemoveTree(target_);
+    CreateDirectoryA(target_.c_str(), nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(WriteFileBytes(Destination(i), kOld));
+  }
+
+  // The run up to its end: reading at start-up, then the installation.
+  ExitCode Install(const builder::PackageProject& project, const std::function<void()>& damage) {
+    try {
+      LoadedPackage loaded(project, Package(), damage);
+      loaded.installDir = target_;
+      RunInstallation(loaded.Context(), ui_);
+    } catch (const PackageDamaged&) {
+      return ExitCode::PackageDamaged;
+    } catch (const ProgramEnded& end) {
+      return end.code;
+    }
+    return ExitCode::Finished;
+  }
+
+  void ExpectOldFilesOnly(const std::string& label) const {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFileBytes(Destination(i)), kOld) << label << ": " << kNames[i];
+    EXPECT_EQ(FilesIn(target_).size(), 3u) << label;
+  }
+
+  test_support::ScratchFolder scratch_{"integrity"};
+  std::string target_ = scratch_.Path() + "target\\";
+  WorkFolderInPlace workFolder_;
+  RecordingUi ui_;
+};
+
+// A spread of cuts and one-bit flips over each file of the package: every byte of the last
+// 80 (trailer, tables) and evenly spaced points before them.
+std::vector<DamageCase> Sweep(const std::vector<size_t>& sizes) {
+  std::vector<DamageCase> cases;
+  for (int file = 0; file < static_cast<int>(sizes.size()); ++file) {
+    const size_t size = sizes[static_cast<size_t>(file)];
+    const size_t tail = file == 0 ? std::min<size_t>(size, 80) : 0;
+    for (size_t at = size - tail; at < size; ++at) cases.push_back({file, Damage::Flip, at, static_cast<uint8_t>(1u << (at % 8))});
+    const size_t points = file == 0 ? 40 : 15;
+    for (size_t k = 0; k < points; ++k) {
+      const size_t at = (size - tail) * k / points;
+      cases.push_back({file, Damage::Flip, at, static_cast<uint8_t>(0x80 >> (k % 8))});
+      if (k % 2 == 0) cases.push_back({file, Damage::Cut, at, 0});
+    }
+    if (file > 0) cases.push_back({file, Damage::Cut, size - 1, 0});
+  }
+  return cases;
+}
+
+TEST_F(IntegrityTest, EveryCutAndFlipEndsAsDamageBeforeAnythingIsWritten) {
+  for (const Layout& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    const builder::PackageProject project = Project(layout);
+    PlantOldFiles();
+    ASSERT_EQ(Install(project, {}), ExitCode::Finished);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(ReadFileBytes(Destination(i)), kOld) << "the pristine package installs";
+    std::vector<Bytes> pristine;
+    std::vector<size_t> sizes;
+    for (int file = 0; file < layout.volumes; ++file) {
+      pristine.push_back(*ReadFileBytes(PathOf(file)));
+      sizes.push_back(pristine.back().size());
+    }
+    ASSERT_FALSE(test_support::FileExists(PathOf(layout.volumes))) << "more volumes than expected";
+
+    const std::vector<DamageCase> cases = Sweep(sizes);
+    for (const DamageCase& c : cases) {
+      const std::string label = std::string(c.kind == Damage::Cut ? "cut" : "flip") + " in file " +
+                                std::to_string(c.file) + " at " + std::to_string(c.offset);
+      PlantOldFiles();
+      const ExitCode code = Install(project, [&] {
+        Bytes bytes = pristine[static_cast<size_t>(c.file)];
+        if (c.kind == Damage::Cut) bytes.resize(c.offset);
+        else bytes[c.offset] ^= c.mask;
+        ASSERT_TRUE(WriteFileBytes(PathOf(c.file), bytes));
+      });
+      EXPECT_EQ(code, ExitCode::PackageDamaged) << label;
+      ExpectOldFilesOnly(label);
+    }
+  }
+}
+
+// A changed byte of stored file data whose chunk CRC is made to match: the block reader
+// accepts it, so only the content CRC can stop the file from replacing the destination.
+TEST_F(IntegrityTest, DataWithConsistentChunkCrcsNeverReplacesAFile) {
+  const Layout layout = kLayouts[2];
+  for (const bool checkedFirst : {true, false}) {
+    SCOPED_TRACE(checkedFirst ? "whole installation" : "extraction alone");
+    PlantOldFiles();
+    LoadedPackage loaded(Project(layout), Package(), [&] {
+      Bytes bytes = *ReadFileBytes(Package());
+      uint8_t raw[kTrailerSize];
+      std::copy(bytes.end() - kTrailerSize, bytes.end(), raw);
+      const PackageTrailer t = DecodeTrailer(raw);
+      // The first file's block: 9 header bytes (CRC, body size, flag), then its first chunk
+      // behind the chunk's CRC.
+      const size_t block = static_cast<size_t>(t.FileDataOffset);
+      const uint32_t body = ReadLittleEndian<uint32_t>(bytes.data() + block + 4);
+      const size_t chunk = block + 9, length = std::min<size_t>(body - 4, 4096);
+      bytes[chunk + 4 + 100] ^= 0x01;
+      const uint32_t crc = Crc32(bytes.data() + chunk + 4, length);
+      WriteLittleEndian(bytes.data() + chunk, crc);
+      ASSERT_TRUE(WriteFileBytes(Package(), bytes));
+    });
+    loaded.installDir = target_;
+    try {
+      if (checkedFirst)
+        RunInstallation(loaded.Context(), ui_);
+      else {
+        std::vector<std::string> items;
+        ExtractFiles(loaded.Context(), ui_, items);
+      }
+      ADD_FAILURE() << "installed from damaged data";
+    } catch (const ProgramEnded& end) {
+      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    }
+    ExpectOldFilesOnly(checkedFirst ? "whole installation" : "extraction alone");
+    EXPECT_FALSE(test_support::FileExists(workFolder_.CompressedTempFile()));
+  }
+}
+
+// Sizes in the file-size table past the volumes the package was made with are damage, not a
+// prompt for a volume that never existed.
+TEST_F(IntegrityTest, SizesPastTheLastVolumeAreDamageNotAVolumePrompt) {
+  const Layout layout = kLayouts[2];
+  PlantOldFiles();
+  LoadedPackage loaded(Project(layout), Package());
+  loaded.installDir = target_;
+  // As if the table had been consistent with one more volume: the record still says two.
+  loaded.package.FileSizeTable.back() += 5000;
+  for (const bool checkedFirst : {true, false}) {
+    try {
+      std::vector<std::string> items;
+      if (checkedFirst) RunInstallation(loaded.Context(), ui_);
+      else ExtractFiles(loaded.Context(), ui_, items);
+      ADD_FAILURE() << "installed";
+    } catch (const ProgramEnded& end) {
+      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    }
+    EXPECT_TRUE(ui_.warnings.empty()) << "asked for a volume";
+  }
+}
+
+}  // namespace
+}  // namespace setup::test
