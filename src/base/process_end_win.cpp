@@ -14,7 +14,9 @@ ProcessEndHandler& Handler() {
 
 }  // namespace
 
-void SetProcessEndHandler(ProcessEndHandler handler) { Handler() = std::move(handler); }
+ProcessEndHandler SetProcessEndHandler(ProcessEndHandler handler) {
+  return std::exchange(Handler(), std::move(handler));
+}
 
 void EndProcess(ExitCode code) {
   // Taken out first: a handler that itself ends the process must not run twice.

@@ -11,8 +11,9 @@ namespace setup {
 
 using ProcessEndHandler = std::function<void(ExitCode)>;
 
-// Replaces the handler that EndProcess runs before the process exits.
-void SetProcessEndHandler(ProcessEndHandler handler);
+// Replaces the handler that EndProcess runs before the process exits; returns the one it
+// replaced, so a later step can run before it and then hand over.
+ProcessEndHandler SetProcessEndHandler(ProcessEndHandler handler);
 
 [[noreturn]] void EndProcess(ExitCode code);
 

@@ -21,6 +21,9 @@ struct RunState {
   std::string UninstallLogCopy;
   // Keys "0", "1", "2" of section [s] of the uninstall log: item count, folder, language.
   std::array<std::string, 3> UninstallState;
+  // The removal has begun deleting: from then on the end of the run finishes what only the
+  // launcher's end allows (the uninstaller's own file and its folder).
+  bool RemovalStarted = false;
   // Every step writes what it did here; /LOG gives it a file.
   RunLog Log;
 };

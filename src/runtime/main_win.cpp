@@ -7,6 +7,7 @@
 #include "base/win_dll_search.h"
 #include "runtime/setup_context_win.h"
 #include "runtime/setup_driver_win.h"
+#include "runtime/uninstaller_handoff_win.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
@@ -18,12 +19,8 @@ int main(int argc, char** argv) {
   // Lives until the process ends: every end goes through EndProcess, never back through here.
   setup::SetupContext context;
   setup::RunSetupDriver(context, arguments);
+  if (!context.Run.InstallMode) setup::TakeOverLauncherLink(context);
 
-  // The uninstaller's page and removal are not built yet: such a run ends as finished.
-  if (!context.Run.InstallMode) {
-    setup::RemoveTempWorkFolder(context.TempFolder);
-    setup::EndProcess(setup::ExitCode::Finished);
-  }
   const auto wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package,
                                               context.Install, context.TempFolder, &context.Startup.Window()});
   context.Startup.BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };

@@ -22,6 +22,7 @@
 #include "runtime/shell_display_name_win.h"
 #include "runtime/splash_step_win.h"
 #include "runtime/uninstall_log_copy_win.h"
+#include "runtime/uninstall_start_win.h"
 
 namespace setup {
 namespace {
@@ -110,6 +111,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   ShowRunCaption(context);
 
   if (!context.Run.InstallMode) {
+    PrepareUninstallRun(context);
     LogLanguage(context);
     CloseConfiguredApplications(context);
     return;

@@ -13,6 +13,8 @@
 #include "ui/wizard_installer_ui.h"
 #include "ui/wizard_layout.h"
 #include "ui/wizard_record.h"
+#include "ui/wizard_uninstaller_ui.h"
+#include "uninstall/run_uninstall_win.h"
 
 namespace setup::ui {
 
@@ -47,7 +49,27 @@ void OnCloseRequest(WizardRecord& w) {
   }
 }
 
+void StartRemoval(WizardRecord& w) {
+  WizardUninstallerUi ui(w);
+  RunUninstall(w.Env.Install, ui);
+}
+
+void OnUninstallNext(WizardRecord& w) {
+  // The done state's caption; when the package gives Next that caption from the start, the
+  // program ends before anything was removed.
+  if (NextCaptionIsFinish(w))
+    EndProcess(w.Env.Run.RemovalStarted ? FinishedExitCode(w.Env.Run) : ExitCode::Cancelled);
+  for (Control* control : std::initializer_list<Control*>{w.AfterUninstallBox, w.UninstallFolderLabel,
+                                                          w.UninstallFolderEdit, w.UninstallLabel})
+    control->SetVisible(false);
+  for (Control* control : std::initializer_list<Control*>{w.UninstallLogList, w.UninstallProgressBar, w.BackButton})
+    control->SetVisible(true);
+  w.NextButton->SetEnabled(false);
+  StartRemoval(w);
+}
+
 void OnNext(WizardRecord& w) {
+  if (!w.Env.Run.InstallMode) return OnUninstallNext(w);
   if (w.CurrentKind() == PageKind::Folder) {
     if (!w.FolderEdit->Text().empty()) {
       ++w.CurrentPage;
@@ -173,6 +195,24 @@ void InitInstallMode(WizardRecord& w) {
   }
 }
 
+void InitUninstallMode(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  w.AfterUninstallBox->SetVisible(env.IsSet(setting::OfferAfterUninstallPage));
+  w.AfterUninstallBox->SetText(env.Text(text::AfterUninstallCaption));
+  w.UninstallFolderEdit->SetText(env.Run.UninstallState[1]);
+  w.UninstallLabel->SetText(env.Text(text::UninstallIntro));
+  w.UninstallFolderLabel->SetText(env.Text(text::UninstallFolderLabel));
+  w.BannerTitle->SetText(env.Text(text::UninstallBannerTitle));
+  w.BannerSubtitle->SetText(env.Text(text::UninstallBannerSubtitle));
+  for (Control* control : std::initializer_list<Control*>{w.BrandLabel, w.UninstallPanel, w.ButtonBevel, w.BannerPanel})
+    control->SetVisible(true);
+  w.NextButton->SetText(env.Text(text::UninstallCaption));
+  w.BackButton->SetEnabled(false);
+  w.BackButton->SetVisible(true);
+  if (!env.Run.SilentMode) w.Window->SetVisible(true);
+  BringWizardToFront(w);
+}
+
 }  // namespace
 
 void AttachPageFlowHandlers(WizardRecord& w) {
@@ -194,12 +234,22 @@ void AttachPageFlowHandlers(WizardRecord& w) {
 void InitWizard(WizardRecord& w) {
   const WizardEnvironment& env = w.Env;
   w.Window->SetText(w.Title());
-  if (env.Run.InstallMode) InitInstallMode(w);
+  if (env.Run.InstallMode) {
+    InitInstallMode(w);
+  } else {
+    InitUninstallMode(w);
+  }
   w.BackButton->SetText(env.Text(text::BackCaption));
   w.CancelButton->SetText(env.Text(text::CancelCaption));
   w.BrandLabel->SetText(Expanded(w, setting::BrandText));
   PlaceButtonBevel(w);
-  if (env.Run.SilentMode && env.Run.InstallMode) StartInstallation(w);
+  if (env.Run.SilentMode) {
+    if (env.Run.InstallMode) {
+      StartInstallation(w);
+    } else {
+      StartRemoval(w);
+    }
+  }
   w.BannerPanel->SetColor(static_cast<uint32_t>(env.Settings().OptionInt(setting::BannerColor)));
   w.CancelButton->SetEnabled(!env.Run.NoCancel);
   w.NextButton->Focus();

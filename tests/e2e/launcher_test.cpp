@@ -1,7 +1,8 @@
 // The launcher at the front of a setup file: it runs the runtime it carries with its own path
 // first and the user's arguments unchanged after it, passes the exit code on and leaves
-// nothing behind; an uninstaller's launcher lets go of its file at once; a setup file without
-// a sound trailer and payload ends with the error box.
+// nothing behind; an uninstaller's launcher returns the outcome its runtime reports and lets
+// the runtime delete it afterwards; a setup file without a sound trailer and payload ends
+// with the error box.
 
 #include <gtest/gtest.h>
 
@@ -84,25 +85,27 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
   }
 }
 
-// The removal deletes Uninstall.exe while the runtime runs; Windows refuses that for a
-// program that is still running, so the launcher must not wait.
-TEST(Launcher, AnUninstallerLetsGoOfItsFileWhileTheRuntimeRuns) {
+// A caller waiting for Uninstall.exe gets the outcome the runtime reports, and the runtime,
+// which outlives the launcher, can then delete Uninstall.exe: Windows refuses that while the
+// launcher runs.
+TEST(Launcher, AnUninstallerReturnsTheReportedCodeAndLetsTheRuntimeDeleteItsFile) {
   ScratchFolder scratch;
   const std::string uninstaller = scratch.Path() + "Uninstall.exe";
   const std::vector<uint8_t> deleter = e2e::ProgramImage(STAND_IN_DELETER_EXE);
   ASSERT_TRUE(test_support::WriteFileBytes(uninstaller, SetupFile(deleter, setup::kUninstallMarker)));
   const std::string record = scratch.Path() + "record.txt";
   const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "5");
   const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
 
   ChildProcess child = ChildProcess::Start(uninstaller, "/S");
   ASSERT_TRUE(child.Started());
-  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
-  for (int i = 0; i < 300 && !test_support::FileExists(record); ++i) Sleep(100);
-  EXPECT_EQ(test_support::ReadFileText(record), "deleted");
+  EXPECT_EQ(child.WaitForExit(), 5u);
+  for (int i = 0; i < 20 && !test_support::FileExists(record); ++i) Sleep(100);
+  EXPECT_EQ(test_support::ReadFileText(record), "deleted") << "within 2 seconds of the launcher's end";
   EXPECT_FALSE(test_support::FileExists(uninstaller));
 
-  // The extracted runtime is left for the next restart; a test run cleans up after itself.
+  // The runtime removes its own copy only at a restart; a test run cleans up after itself.
   for (const std::string& name : e2e::TempEntries("setup-")) {
     if (std::find(extractedBefore.begin(), extractedBefore.end(), name) != extractedBefore.end()) continue;
     for (int i = 0; i < 50 && test_support::FolderExists(test_support::TempFolder() + name); ++i) {
@@ -110,6 +113,22 @@ TEST(Launcher, AnUninstallerLetsGoOfItsFileWhileTheRuntimeRuns) {
       Sleep(100);
     }
   }
+}
+
+// A runtime that ends before the removal (a missing log, a refusal) reports nothing: the
+// launcher passes its exit code on and removes it, as for a setup.
+TEST(Launcher, AnUninstallerWhoseRuntimeEndsWithoutReportPassesItsExitCodeOn) {
+  ScratchFolder scratch;
+  const std::string uninstaller = scratch.Path() + "Uninstall.exe";
+  ASSERT_TRUE(test_support::WriteFileBytes(uninstaller, SetupFile(RecorderImage(), setup::kUninstallMarker)));
+  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", scratch.Path() + "record.txt");
+  const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "4");
+  const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
+  ChildProcess child = ChildProcess::Start(uninstaller, "/S");
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.WaitForExit(), 4u);
+  EXPECT_EQ(e2e::TempEntries("setup-"), extractedBefore);
+  EXPECT_TRUE(test_support::FileExists(uninstaller));
 }
 
 struct DamagedCase {

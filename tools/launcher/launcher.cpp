@@ -1,7 +1,8 @@
 // The launcher at the front of every setup file and uninstaller: it carries the runtime as
 // its payload, puts it into a fresh private folder, runs it with the launcher's own path as
 // argument 1 (followed by the user's arguments), waits for it, removes it again and passes
-// its exit code on. An uninstaller's launcher cannot wait: see EndForUninstaller.
+// its exit code on. An uninstaller's launcher waits for the removal's outcome instead of the
+// runtime's end: see base/launcher_link.h.
 //
 // It travels inside every setup file and uninstaller, so it stays free of the C++ library:
 // fixed buffers with checked appends instead of strings.
@@ -12,6 +13,7 @@
 #include <cstring>
 
 #include "base/exit_code.h"
+#include "base/launcher_link.h"
 #include "base/win_dll_search.h"
 #include "base/win_handles.h"
 #include "package/corrupted_setup.h"
@@ -194,14 +196,40 @@ void RemoveRuntime(const char* folder, const char* runtime) {
   RemoveDirectoryA(folder);
 }
 
-// Windows refuses to delete a program while it runs, and the removal deletes Uninstall.exe,
-// this very file. So the launcher of an uninstaller ends as soon as the runtime runs, and
-// the runtime left in the temporary folder is handed to the next restart for removal (which
-// the system grants to administrators, who run most removals).
-[[noreturn]] void EndForUninstaller(const char* folder, const char* runtime) {
-  MoveFileExA(runtime, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-  MoveFileExA(folder, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-  ExitProcess(static_cast<UINT>(setup::ExitCode::Finished));
+// The link an uninstaller's runtime reports through (base/launcher_link.h). The handles are
+// inheritable; the reading end of the pipe stays with the launcher only.
+struct UninstallerLink {
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  HANDLE self = nullptr;
+};
+
+bool OpenUninstallerLink(UninstallerLink& link) {
+  SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+  if (!CreatePipe(&link.readEnd, &link.writeEnd, &inheritable, 0)) return false;
+  SetHandleInformation(link.readEnd, HANDLE_FLAG_INHERIT, 0);
+  if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &link.self, SYNCHRONIZE, TRUE,
+                       0))
+    return false;
+  char value[48];
+  wsprintfA(value, "%lu,%lu", static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(link.writeEnd)),
+            static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(link.self)));
+  return SetEnvironmentVariableA(setup::kLauncherLinkVariable, value) != 0;
+}
+
+// The exit code the runtime reported, once the removal has finished; false when the runtime
+// ended without reporting.
+bool ReadReportedCode(const UninstallerLink& link, DWORD& code) {
+  DWORD read = 0;
+  return ReadFile(link.readEnd, &code, sizeof(code), &read, nullptr) && read == sizeof(code);
+}
+
+// Neither this process nor the runtime keeps the installation folder as its current folder,
+// so the removal can delete it.
+void LeaveCurrentFolder() {
+  char temp[MAX_PATH + 1];
+  const DWORD length = GetTempPathA(sizeof(temp), temp);
+  if (length > 0 && length < sizeof(temp)) SetCurrentDirectoryA(temp);
 }
 
 }  // namespace
@@ -239,17 +267,37 @@ int main(int argc, char** argv) {
     AppendQuoted(commandLine, argv[i]);
   }
 
+  UninstallerLink link;
+  if (uninstaller) {
+    LeaveCurrentFolder();
+    if (!OpenUninstallerLink(link)) {
+      RemoveRuntime(folder.CStr(), runtime.CStr());
+      Fail(kStartFailedText);
+    }
+  }
+  const UniqueHandle readEnd(link.readEnd);
+  UniqueHandle writeEnd(link.writeEnd);
+  UniqueHandle ownProcess(link.self);
+
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION started{};
-  if (!commandLine.Ok() || !CreateProcessA(runtime.CStr(), commandLine.Data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                           nullptr, &startup, &started)) {
+  if (!commandLine.Ok() || !CreateProcessA(runtime.CStr(), commandLine.Data(), nullptr, nullptr, uninstaller, 0,
+                                           nullptr, nullptr, &startup, &started)) {
     RemoveRuntime(folder.CStr(), runtime.CStr());
     Fail(kStartFailedText);
   }
   const UniqueHandle process(started.hProcess);
   const UniqueHandle thread(started.hThread);
-  if (uninstaller) EndForUninstaller(folder.CStr(), runtime.CStr());
+  if (uninstaller) {
+    // Only the runtime holds the write end now, so its end breaks the pipe.
+    writeEnd.Reset();
+    ownProcess.Reset();
+    SetEnvironmentVariableA(setup::kLauncherLinkVariable, nullptr);
+    DWORD reported = 0;
+    // The runtime outlives this process to delete Uninstall.exe, and removes itself.
+    if (ReadReportedCode(link, reported)) return static_cast<int>(reported);
+  }
   WaitForSingleObject(process.Get(), INFINITE);
   DWORD exitCode = static_cast<DWORD>(setup::ExitCode::PackageDamaged);
   GetExitCodeProcess(process.Get(), &exitCode);

@@ -1,22 +1,36 @@
-// Stands in for an uninstaller's runtime: it deletes the file named by argument 1 (the
-// Uninstall.exe that started it) as the removal does, trying for a while because the real
-// removal comes late, and writes "deleted" or "kept" to the file named by STAND_IN_RECORD.
+// Stands in for an uninstaller's runtime at the end of a removal: it reports the exit code
+// named by STAND_IN_EXIT_CODE through the launcher's link, waits for the launcher to end,
+// then deletes the file named by argument 1 (the Uninstall.exe that started it) and writes
+// "deleted" or "kept" to the file named by STAND_IN_RECORD.
 
 #include <windows.h>
 
+#include <cstdlib>
+
+#include "base/launcher_link.h"
+
 int main(int argc, char** argv) {
-  char recordPath[MAX_PATH];
-  if (argc < 2 || !GetEnvironmentVariableA("STAND_IN_RECORD", recordPath, MAX_PATH)) return 100;
+  char recordPath[MAX_PATH], link[64], exitCode[16];
+  if (argc < 2 || !GetEnvironmentVariableA("STAND_IN_RECORD", recordPath, MAX_PATH) ||
+      !GetEnvironmentVariableA(setup::kLauncherLinkVariable, link, sizeof(link)))
+    return 100;
+  char* rest = nullptr;
+  const HANDLE pipe = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(link, &rest, 10)));
+  const HANDLE launcher = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(rest + 1, nullptr, 10)));
+  const DWORD code = GetEnvironmentVariableA("STAND_IN_EXIT_CODE", exitCode, sizeof(exitCode)) ? std::atoi(exitCode) : 0;
+  DWORD written = 0;
+  WriteFile(pipe, &code, sizeof(code), &written, nullptr);
+  CloseHandle(pipe);
+  WaitForSingleObject(launcher, 10000);
   bool deleted = false;
-  for (int attempt = 0; attempt < 100 && !deleted; ++attempt) {
+  for (int attempt = 0; attempt < 40 && !deleted; ++attempt) {
     deleted = DeleteFileA(argv[1]);
-    if (!deleted) Sleep(100);
+    if (!deleted) Sleep(50);
   }
   const HANDLE file =
       CreateFileA(recordPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 101;
   const char* text = deleted ? "deleted" : "kept";
-  DWORD written = 0;
   WriteFile(file, text, lstrlenA(text), &written, nullptr);
   CloseHandle(file);
   return 0;

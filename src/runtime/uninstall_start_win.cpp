@@ -1,0 +1,67 @@
+#include "runtime/uninstall_start_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "base/process_end_win.h"
+#include "package/package_layout.h"
+#include "package/setting_index.h"
+#include "ui/toolkit/message_box.h"
+#include "uninstall/removal_paths.h"
+#include "uninstall/removal_win.h"
+#include "uninstall/uninstall_state.h"
+
+namespace setup {
+namespace {
+
+constexpr char kStateSection[] = "s";
+constexpr DWORD kValueBufferSize = 4096;
+constexpr char kMissingLogText[] =
+    "The uninstall log Uninstall.ini was not found beside the uninstaller, so nothing can be removed.";
+constexpr char kUnusableFolderText[] =
+    "The uninstall log does not name a folder that can be removed, so nothing was removed:\r\n";
+
+std::string StateValue(const std::string& logCopy, const char* key) {
+  std::vector<char> value(kValueBufferSize);
+  GetPrivateProfileStringA(kStateSection, key, "", value.data(), kValueBufferSize, logCopy.c_str());
+  return value.data();
+}
+
+bool IsExistingFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+[[noreturn]] void Refuse(SetupContext& context, const std::string& text) {
+  context.Run.Log.Line("refused: " + text);
+  if (!context.Run.SilentMode)
+    ui::ShowMessageBox(context.Application.Handle(), text,
+                       ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle)),
+                       MB_OK | MB_ICONERROR);
+  RemoveTempWorkFolder(context.TempFolder);
+  EndProcess(ExitCode::MissingUninstallLog);
+}
+
+}  // namespace
+
+void PrepareUninstallRun(SetupContext& context) {
+  RunState& run = context.Run;
+  // The installation folder must not be held as this process's current folder.
+  SetCurrentDirectoryA(context.Machine.TempFolder().c_str());
+  if (!IsExistingFile(run.UninstallLogCopy)) Refuse(context, kMissingLogText);
+  for (int key = 0; key < 3; ++key)
+    run.UninstallState[key] = StateValue(run.UninstallLogCopy, std::to_string(key).c_str());
+
+  PackageTables& tables = context.Package.Tables;
+  run.SelectedLanguageIndex =
+      UninstallLanguageIndex(run.UninstallState[2], tables.LanguageList.size() / record::LanguageList);
+  const size_t nameAt = 2 * static_cast<size_t>(run.SelectedLanguageIndex);
+  run.SelectedLanguageName = nameAt < tables.LanguageList.size() ? tables.LanguageList[nameAt] : std::string();
+  tables.Texts.SelectLanguage(run.SelectedLanguageIndex);
+
+  if (UsableInstallDir(run.UninstallState[1], MachineProtectedFolders(context.Machine)).empty())
+    Refuse(context, kUnusableFolderText + run.UninstallState[1]);
+}
+
+}  // namespace setup

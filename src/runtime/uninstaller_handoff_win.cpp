@@ -1,0 +1,111 @@
+#include "runtime/uninstaller_handoff_win.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "base/launcher_link.h"
+#include "base/process_end_win.h"
+#include "base/win_handles.h"
+#include "uninstall/removal_paths.h"
+#include "uninstall/removal_win.h"
+#include "uninstall/uninstall_log.h"
+
+namespace setup {
+namespace {
+
+constexpr DWORD kLauncherEndTimeoutMs = 5000;
+constexpr int kDeleteAttempts = 30;
+constexpr DWORD kDeleteRetryPauseMs = 50;
+
+struct LauncherLink {
+  UniqueHandle report;    // write end of the launcher's pipe
+  UniqueHandle launcher;  // the launcher process, to wait for its end
+};
+
+// The handles named by the variable, kept only when they are what the launcher promised:
+// a pipe and a process. The variable goes, so no program started later sees stale values.
+std::unique_ptr<LauncherLink> ReadLauncherLink() {
+  char value[64] = {};
+  const DWORD length = GetEnvironmentVariableA(kLauncherLinkVariable, value, sizeof(value));
+  SetEnvironmentVariableA(kLauncherLinkVariable, nullptr);
+  if (length == 0 || length >= sizeof(value)) return nullptr;
+  char* rest = nullptr;
+  const unsigned long pipe = std::strtoul(value, &rest, 10);
+  if (!rest || *rest != ',') return nullptr;
+  const unsigned long process = std::strtoul(rest + 1, nullptr, 10);
+  auto link = std::make_unique<LauncherLink>();
+  link->report.Reset(reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(pipe)));
+  link->launcher.Reset(reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(process)));
+  if (GetFileType(link->report.Get()) != FILE_TYPE_PIPE ||
+      WaitForSingleObject(link->launcher.Get(), 0) != WAIT_TIMEOUT) {
+    // Not ours to close: whatever these numbers name belongs to someone else.
+    link->report.Release();
+    link->launcher.Release();
+    return nullptr;
+  }
+  // Programs the removal starts must not keep the launcher waiting.
+  SetHandleInformation(link->report.Get(), HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(link->launcher.Get(), HANDLE_FLAG_INHERIT, 0);
+  return link;
+}
+
+bool DeleteWithRetries(const std::string& path) {
+  for (int attempt = 0; attempt < kDeleteAttempts; ++attempt) {
+    if (DeleteFileA(path.c_str())) return true;
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+    // The launcher's image can stay locked for a moment after its process ended.
+    Sleep(kDeleteRetryPauseMs);
+  }
+  return false;
+}
+
+// This program lies in the launcher's private folder; Windows deletes a running program only
+// at the next restart.
+void MarkOwnCopyForRestart(RunLog& log) {
+  char own[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, own, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  const std::string image(own, length);
+  const std::string folder = ParentPath(image);
+  const bool marked = MoveFileExA(image.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) &&
+                      MoveFileExA(folder.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+  log.Line(marked ? "runtime copy marked for deletion at restart: " + image
+                  : "runtime copy left, no deletion at restart allowed: " + image);
+}
+
+void FinishRemoval(SetupContext& context, LauncherLink& link, ExitCode code) {
+  const DWORD value = static_cast<DWORD>(code);
+  DWORD written = 0;
+  WriteFile(link.report.Get(), &value, sizeof(value), &written, nullptr);
+  link.report.Reset();
+  RunLog& log = context.Run.Log;
+  if (WaitForSingleObject(link.launcher.Get(), kLauncherEndTimeoutMs) != WAIT_OBJECT_0) {
+    log.Line("the launcher did not end; Uninstall.exe stays");
+    return;
+  }
+  const std::string uninstaller = context.Run.PackageFile;
+  if (DeleteWithRetries(uninstaller)) {
+    log.Line("deleted: " + uninstaller);
+    PruneEmptyFolders(ParentPath(uninstaller), MachineProtectedFolders(context.Machine));
+  } else {
+    log.Line("Uninstall.exe could not be deleted: " + uninstaller);
+  }
+  MarkOwnCopyForRestart(log);
+}
+
+}  // namespace
+
+void TakeOverLauncherLink(SetupContext& context) {
+  std::shared_ptr<LauncherLink> link = ReadLauncherLink();
+  if (!link) return;
+  auto previous = std::make_shared<ProcessEndHandler>();
+  *previous = SetProcessEndHandler([&context, link, previous](ExitCode code) {
+    // A cancelled removal keeps its uninstaller, so the user can finish it later.
+    if (context.Run.RemovalStarted && code != ExitCode::Cancelled) FinishRemoval(context, *link, code);
+    if (*previous) (*previous)(code);
+  });
+}
+
+}  // namespace setup

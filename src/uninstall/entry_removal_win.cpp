@@ -1,0 +1,116 @@
+#include "uninstall/entry_removal_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "base/lenient_int.h"
+#include "base/win_handles.h"
+#include "package/package_layout.h"
+#include "package/setting_index.h"
+#include "package/text_index.h"
+
+namespace setup {
+namespace {
+
+constexpr DWORD kSectionBufferSize = 4096;
+constexpr UINT kBroadcastTimeoutMs = 2000;
+
+// Field `field` of record `r` of a list with `fields` strings per record; the list may hold
+// fewer records than its count setting claims.
+class Records {
+ public:
+  Records(const std::vector<std::string>& list, int fields) : list_(list), fields_(static_cast<size_t>(fields)) {}
+  size_t Count() const { return list_.size() / fields_; }
+  const std::string& Field(size_t r, int field) const { return list_[r * fields_ + static_cast<size_t>(field)]; }
+  bool Flag(size_t r, int field) const { return ParseLenientInt(Field(r, field)) == 1; }
+
+ private:
+  const std::vector<std::string>& list_;
+  size_t fields_;
+};
+
+std::string Expanded(const Removal& removal, const std::string& text) { return ExpandPath(removal.Context(), text); }
+
+std::string FontsKey() {
+  // The high bit of the version is set only on the Windows 9x family.
+  const bool ntFamily = (GetVersion() & 0x80000000u) == 0;
+  return std::string("Software\\Microsoft\\Windows") + (ntFamily ? " NT" : "") + "\\CurrentVersion\\Fonts";
+}
+
+bool FileIsGoneOrEmpty(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return true;
+  return data.nFileSizeHigh == 0 && data.nFileSizeLow == 0;
+}
+
+void StartUnregistration(const InstallContext& context, const std::string& path) {
+  // The system's own tool, by its full path, so nothing planted elsewhere runs instead.
+  const std::string tool = context.Machine.SystemFolder() + "\\regsvr32.exe";
+  std::string commandLine = "\"" + tool + "\" /u /s \"" + path + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION started{};
+  if (CreateProcessA(tool.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                     &started)) {
+    const UniqueHandle process(started.hProcess), thread(started.hThread);
+    context.Run.Log.Line("unregistration started: " + path);
+  } else {
+    context.Run.Log.ItemFailed("unregister " + path, GetLastError());
+  }
+}
+
+}  // namespace
+
+void UnregisterServers(Removal& removal) {
+  const Records servers(removal.Context().Package.Tables.ServerRegistrations, record::ServerRegistrations);
+  for (size_t r = 0; r < servers.Count(); ++r) {
+    if (!servers.Flag(r, 1)) continue;
+    const std::string path = Expanded(removal, servers.Field(r, 0));
+    removal.AddLine(removal.Context().Texts().Text(text::UnregisteredPrefix) + path);
+    StartUnregistration(removal.Context(), path);
+    removal.Advance();
+  }
+}
+
+void RemoveIniEntries(Removal& removal) {
+  const Records entries(removal.Context().Package.Tables.IniEntries, record::IniEntries);
+  RunLog& log = removal.Context().Run.Log;
+  for (size_t r = 0; r < entries.Count(); ++r) {
+    if (entries.Flag(r, 5)) {
+      const std::string file = Expanded(removal, entries.Field(r, 0));
+      const std::string section = Expanded(removal, entries.Field(r, 1));
+      const std::string key = Expanded(removal, entries.Field(r, 2));
+      WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str());
+      log.Line("removed INI key: " + file + " [" + section + "] " + key);
+      std::vector<char> remaining(kSectionBufferSize);
+      if (GetPrivateProfileSectionA(section.c_str(), remaining.data(), kSectionBufferSize, file.c_str()) == 0) {
+        WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str());
+        if (FileIsGoneOrEmpty(file)) removal.DeleteAndPrune(file, true);
+      }
+    }
+    removal.Advance();
+  }
+}
+
+void RemoveFonts(Removal& removal) {
+  const InstallContext& context = removal.Context();
+  const Records fonts(context.Package.Tables.FontEntries, record::FontEntries);
+  const std::string key = FontsKey();
+  for (size_t r = 0; r < fonts.Count(); ++r) {
+    const std::string file = Expanded(removal, fonts.Field(r, 1));
+    removal.AddLine(context.Texts().Text(text::UnregisteredPrefix) + file);
+    removal.Ui().ProcessMessages();
+    removal.RemoveRegistryValue(2, key, Expanded(removal, fonts.Field(r, 0)));
+    if (RemoveFontResourceA(file.c_str())) context.Run.Log.Line("font unloaded: " + file);
+    removal.DeleteSingleFile(file);
+    removal.Advance();
+  }
+  // A hung window must not hold up the removal.
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, kBroadcastTimeoutMs, &ignored);
+}
+
+}  // namespace setup

@@ -1,0 +1,111 @@
+#include "uninstall/run_uninstall_win.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "base/lenient_int.h"
+#include "package/package_layout.h"
+#include "package/setting_index.h"
+#include "package/text_index.h"
+#include "uninstall/entry_removal_win.h"
+#include "uninstall/removal_paths.h"
+#include "uninstall/removal_win.h"
+#include "uninstall/uninstall_log.h"
+#include "uninstall/uninstall_state.h"
+
+namespace setup {
+namespace {
+
+constexpr auto kPauseBeforeFirstAction = std::chrono::milliseconds(200);
+constexpr auto kPauseBeforeDone = std::chrono::milliseconds(1024);
+constexpr DWORD kLogValueBufferSize = 4096;
+constexpr char kLoggedPathsSection[] = "f";
+
+std::string LoggedPath(const std::string& logCopy, int32_t key) {
+  std::vector<char> value(kLogValueBufferSize);
+  GetPrivateProfileStringA(kLoggedPathsSection, std::to_string(key).c_str(), "", value.data(), kLogValueBufferSize,
+                           logCopy.c_str());
+  return value.data();
+}
+
+void RemoveLoggedPaths(Removal& removal, int32_t count) {
+  const std::string& logCopy = removal.Context().Run.UninstallLogCopy;
+  for (int32_t key = 1; key <= count; ++key) {
+    removal.DeleteAndPrune(LoggedPath(logCopy, key), true);
+    removal.Advance();
+  }
+}
+
+void RemoveRegistryList(Removal& removal, const std::vector<std::string>& list, int fields, int flagField) {
+  for (size_t r = 0; r + static_cast<size_t>(fields) <= list.size(); r += static_cast<size_t>(fields)) {
+    if (flagField >= 0 && ParseLenientInt(list[r + static_cast<size_t>(flagField)]) != 1) continue;
+    removal.RemoveRegistryValue(ParseLenientInt(list[r]), ExpandPath(removal.Context(), list[r + 1]),
+                                ExpandPath(removal.Context(), list[r + 2]));
+  }
+}
+
+void RemoveUninstallDeletions(Removal& removal) {
+  const auto& list = removal.Context().Package.Tables.UninstallDeletions;
+  for (size_t r = 0; r + record::UninstallDeletions <= list.size(); r += record::UninstallDeletions) {
+    const std::string path = ExpandPath(removal.Context(), list[r + 1]);
+    switch (ParseLenientInt(list[r])) {
+      case 0: removal.DeleteAndPrune(path, true); break;
+      case 1: removal.DeleteAndPrune(path, false); break;
+      case 2: removal.DeleteTree(path); break;
+      default: break;
+    }
+    removal.Advance();
+  }
+}
+
+void OpenAfterUninstallPage(const InstallContext& context) {
+  const std::string page = context.Settings().Text(setting::AfterUninstallPage);
+  ShellExecuteA(nullptr, "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  context.Run.Log.Line("opened after the removal: " + page);
+}
+
+}  // namespace
+
+void RunUninstall(InstallContext& context, UninstallerUi& ui) {
+  const SetupSettings& settings = context.Settings();
+  const LanguageTexts& texts = context.Texts();
+  Removal removal(context, ui, MachineProtectedFolders(context.Machine));
+  context.InstallDir = UsableInstallDir(context.Run.UninstallState[1], removal.Protected());
+  const int32_t loggedPaths = ParseLenientInt(context.Run.UninstallState[0]);
+  context.Run.Log.Line("removal of " + context.InstallDir);
+
+  ui.SetProgressRange(RemovalProgressTotal(settings, loggedPaths));
+  ui.ProcessMessages();
+  std::this_thread::sleep_for(kPauseBeforeFirstAction);
+
+  if (settings.IsOptionSet(setting::ServerRegistrationCount)) UnregisterServers(removal);
+  // The uninstaller's own file may still be held by its launcher; the end of the run
+  // finishes it once the launcher has gone.
+  context.Run.RemovalStarted = true;
+  removal.DeleteAndPrune(context.InstallDir + kUninstallerName, true);
+  removal.DeleteAndPrune(context.InstallDir + kUninstallLogName, true);
+  RemoveIniEntries(removal);
+  RemoveLoggedPaths(removal, loggedPaths);
+  RemoveRegistryList(removal, context.Package.Tables.RegistryEntries, record::RegistryEntries, 6);
+  RemoveRegistryList(removal, context.Package.Tables.UninstallRegistryDeletions, record::UninstallRegistryDeletions,
+                     -1);
+  RemoveUninstallDeletions(removal);
+  if (settings.IsOptionSet(setting::FontCount)) RemoveFonts(removal);
+
+  if (settings.IsOptionSet(setting::OfferAfterUninstallPage) && ui.AfterUninstallBoxTicked())
+    OpenAfterUninstallPage(context);
+  ui.RemoveTempWorkFolder();
+  if (context.Run.SilentMode) ui.EndProgram(FinishedExitCode(context.Run));
+
+  ui.ProgressToMaximum();
+  removal.AddLine(texts.Text(text::RemovalLastLine));
+  ui.ProcessMessages();
+  std::this_thread::sleep_for(kPauseBeforeDone);
+  ui.ShowRemovalDone();
+}
+
+}  // namespace setup

@@ -1,0 +1,32 @@
+#pragma once
+// What the removal needs from the uninstall page and the program around it. The wizard
+// implements it over its controls; the removal never sees a window.
+
+#include <cstdint>
+#include <string>
+
+#include "base/exit_code.h"
+
+namespace setup {
+
+class UninstallerUi {
+ public:
+  virtual ~UninstallerUi() = default;
+
+  // Appends a line to the page's list of actions and scrolls the list a page down.
+  virtual void AppendLine(const std::string& text) = 0;
+  virtual void SetProgressRange(int32_t maximum) = 0;
+  virtual int32_t ProgressMaximum() const = 0;
+  virtual void StepProgress() = 0;
+  virtual void ProgressToMaximum() = 0;
+  virtual void ProcessMessages() = 0;
+  // The box offering the page to open after the removal.
+  virtual bool AfterUninstallBoxTicked() const = 0;
+  // The page's done state: the closing texts, Next to end the program, no Cancel.
+  virtual void ShowRemovalDone() = 0;
+
+  virtual void RemoveTempWorkFolder() = 0;
+  [[noreturn]] virtual void EndProgram(ExitCode code) = 0;
+};
+
+}  // namespace setup

@@ -1,0 +1,131 @@
+// What a log or a package could make the uninstaller delete beyond the installation: links
+// inside the installation folder, paths outside it, a log whose folder is a drive or a folder
+// of the machine, relative paths and wildcards. No canary may go.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "base/exit_code.h"
+#include "file_system.h"
+#include "package/setting_index.h"
+#include "pages_wine.h"
+#include "process_helpers.h"
+#include "uninstall_fixture.h"
+#include "wizard_window.h"
+
+namespace uninstall_e2e {
+namespace {
+
+using setup::builder::ListId;
+
+constexpr DWORD kRemoved = static_cast<DWORD>(setup::ExitCode::Finished);
+constexpr DWORD kLogUnusable = static_cast<DWORD>(setup::ExitCode::MissingUninstallLog);
+
+// A folder outside the installation with a file that must survive.
+class Canary {
+ public:
+  Canary() { EXPECT_TRUE(test_support::WriteFileBytes(File(), {'a', 'l', 'i', 'v', 'e'})); }
+  std::string Folder() const { return scratch_.Path() + "canary"; }
+  std::string File() const {
+    CreateDirectoryA(Folder().c_str(), nullptr);
+    return Folder() + "\\canary.txt";
+  }
+  bool Alive() const { return test_support::ReadFileText(File()) == "alive"; }
+
+ private:
+  test_support::ScratchFolder scratch_{"canary"};
+};
+
+void DeleteWholeTree(setup::builder::PackageProject& project) {
+  project.List(ListId::UninstallDeletions).push_back({"2", "@$&%04"});
+}
+
+TEST(UninstallTraps, LinksInsideTheTreeGoAsLinksAndWhatTheyPointAtStays) {
+  Installation installation(DeleteWholeTree);
+  ASSERT_TRUE(installation.Installed());
+  Canary canary;
+  const std::string app = installation.App();
+  // A link to a folder: Wine shows a link to a file as a plain file, so no program under it
+  // can tell that one from a file.
+  const std::string script =
+      "ln -s '" + pages_e2e::UnixPath(canary.Folder()) + "' '" + pages_e2e::UnixPath(app) + "/folder link'";
+  ASSERT_EQ(pages_e2e::RunUnixScript(script, canary.Folder()), 0);
+  ASSERT_NE(GetFileAttributesA((app + "\\folder link").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u)
+      << "Wine shows the link as a reparse point";
+
+  const DWORD code = installation.RunUninstaller();
+  EXPECT_TRUE(canary.Alive());
+  // Windows removes a link as a link; Wine can only delete what a link points to, so there
+  // the link stays, with the folder that holds it, and the run says so with exit code 5.
+  const std::vector<std::string> left = NamesIn(app);
+  for (const std::string& name : left) EXPECT_EQ(name, "folder link");
+  EXPECT_EQ(code, left.empty() ? kRemoved : static_cast<DWORD>(setup::ExitCode::ItemsFailed))
+      << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  EXPECT_EQ(NamesIn(canary.Folder()), std::vector<std::string>{"canary.txt"});
+}
+
+TEST(UninstallTraps, ALoggedPathOutsideTheTreeThatDoesNotExistDeletesNothing) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  Canary canary;
+  std::vector<std::string> items = installation.LoggedItems();
+  items.push_back(canary.Folder() + "\\missing.txt");
+  ASSERT_TRUE(installation.RewriteLog(items, installation.App() + "\\"));
+  EXPECT_EQ(installation.RunUninstaller(), kRemoved);
+  EXPECT_TRUE(canary.Alive());
+  EXPECT_FALSE(test_support::FolderExists(installation.App()));
+}
+
+TEST(UninstallTraps, RelativePathsAndWildcardsInTheLogAreSkipped) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  const std::string app = installation.App();
+  // The removal runs in the temporary folder: a relative path would land there.
+  const std::string tempCanary = test_support::TempFolder() + "setuprt trap canary.txt";
+  ASSERT_TRUE(test_support::WriteFileBytes(tempCanary, {'x'}));
+  ASSERT_TRUE(test_support::WriteFileBytes(app + "\\notes.txt", {'x'}));
+  std::vector<std::string> items = installation.LoggedItems();
+  for (const std::string& trap : {std::string("setuprt trap canary.txt"), std::string("..\\Temp\\setuprt trap canary.txt"),
+                                  app + "\\*.txt", app + "\\note?.txt"})
+    items.push_back(trap);
+  ASSERT_TRUE(installation.RewriteLog(items, app + "\\"));
+  EXPECT_EQ(installation.RunUninstaller(), kRemoved);
+  EXPECT_TRUE(test_support::FileExists(tempCanary));
+  EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"notes.txt"}));
+  DeleteFileA(tempCanary.c_str());
+}
+
+TEST(UninstallTraps, ALogWhoseFolderIsNoInstallationFolderRemovesNothing) {
+  for (const std::string& folder : {std::string("C:\\"), std::string(""), std::string("C:"), std::string("App\\"),
+                                    std::string("C:\\windows\\"), test_support::TempFolder()}) {
+    SCOPED_TRACE("key 1: '" + folder + "'");
+    Installation installation(DeleteWholeTree);
+    ASSERT_TRUE(installation.Installed());
+    ASSERT_TRUE(installation.RewriteLog(installation.LoggedItems(), folder));
+    EXPECT_EQ(installation.RunUninstaller(), kLogUnusable) << "silent: no box holds it up";
+    EXPECT_EQ(NamesIn(installation.App()),
+              (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "bin", "cache", "fonts", "logs", "readme.txt",
+                                        "settings.ini"}));
+    EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName"));
+    EXPECT_TRUE(test_support::FolderExists(installation.GroupFolder()));
+  }
+}
+
+TEST(UninstallTraps, AMissingLogIsToldAndEndsWithFour) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  DeleteFileA((installation.App() + "\\Uninstall.ini").c_str());
+  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(installation.Uninstaller(), "");
+  HWND box = e2e::WaitForMessageBox(0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(e2e::MessageBoxText(box).find("Uninstall.ini"), std::string::npos) << e2e::MessageBoxText(box);
+  EXPECT_EQ(e2e::WindowText(box), "Remove Test Product");
+  wizard_e2e::SaveScreenshot(box, "uninstall-missing-log");
+  e2e::PressOk(box);
+  EXPECT_EQ(uninstaller.WaitForExit(), kLogUnusable);
+  EXPECT_TRUE(test_support::FileExists(installation.App() + "\\readme.txt"));
+}
+
+}  // namespace
+}  // namespace uninstall_e2e
