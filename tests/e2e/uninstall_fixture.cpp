@@ -19,6 +19,9 @@ namespace uninstall_e2e {
 namespace {
 
 namespace setting = setup::setting;
+
+// One of Wine's own fonts, as the Z: drive shows the Unix root.
+constexpr char kWineFontFile[] = "Z:\\usr\\share\\wine\\fonts\\webdings.ttf";
 using setup::builder::ListId;
 
 std::string ShellFolder(int csidl) {
@@ -86,9 +89,12 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
   project_.Set(setting::UninstallTitle, "Remove Test Product");
   project_.Set(setting::DefaultInstallDir, app_);
   project_.files.push_back(File("@$&%04\\bin\\tool.dll", "tool"));
-  project_.files.push_back(File("@$&%04\\fonts\\testfont.ttf", "not really a font"));
+  // A real font, so that the installation can load it.
+  setup::builder::FileDefinition font = File("@$&%04\\fonts\\testfont.ttf", "");
+  font.bytes = test_support::ReadFileBytes(kWineFontFile).value_or(std::vector<uint8_t>{});
+  EXPECT_FALSE(font.bytes->empty()) << kWineFontFile;
+  project_.files.push_back(font);
   project_.files.push_back(File("@$&%04\\cache\\deep\\a.bin", "cache"));
-  // Registry values that the installation step writes; the test writes them itself below.
   auto& registry = project_.List(ListId::RegistryEntries);
   registry.push_back({"1", std::string(kTestKey) + "\\Settings", "Path", "@$&%04", "0", "1", "1"});
   registry.push_back({"1", std::string(kTestKey) + "\\Settings", "Kept", "x", "0", "1", "0"});
@@ -107,26 +113,21 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
   const std::string setupFile = scratch_.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project_, setupFile);
 
-  e2e::ChildProcess setupRun = e2e::ChildProcess::Start(setupFile, "/S");
+  const std::string installLog = scratch_.Path() + "install.log";
+  e2e::ChildProcess setupRun = e2e::ChildProcess::Start(setupFile, "/S \"/LOG=" + installLog + "\"");
   const auto installed = setupRun.WaitForExit(60000);
-  EXPECT_EQ(installed, static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_EQ(installed, static_cast<DWORD>(setup::ExitCode::Finished))
+      << test_support::ReadFileText(installLog).value_or("no run log");
   if (installed != static_cast<DWORD>(setup::ExitCode::Finished)) return;
 
-  // What the other installation steps make, made here: values, INI entries, the font's
-  // registration, a link in a program group, an empty log folder, a value made at run time.
-  SetValue(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Settings", "Path", app_);
-  SetValue(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Settings", "Kept", "x");
-  SetValue(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Deep\\Er", "Only", "x");
-  SetValue(HKEY_CURRENT_USER, kArpKey, "DisplayName", "Test Product");
-  SetValue(HKEY_CURRENT_USER, kArpKey, "UninstallString", "\"" + Uninstaller() + "\"");
+  // What the installed program would make later: a value at run time, a log folder, and a
+  // link that a user put into the program group.
   SetValue(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Runtime", "Made", "1");
-  SetValue(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", kFontName, "testfont.ttf");
-  WritePrivateProfileStringA("main", "key", "value", iniFile_.c_str());
-  WritePrivateProfileStringA("main", "other", "value", iniFile_.c_str());
   CreateDirectoryA((app_ + "\\logs").c_str(), nullptr);
   CreateDirectoryA(group_.c_str(), nullptr);
   EXPECT_TRUE(test_support::WriteFileBytes(group_ + "\\Test Product.lnk", {'l', 'n', 'k'}));
-  // The shortcut step appends its links after the files; so does this rewritten log.
+  // The shortcut step appends its links after the files; so does this rewritten log, so
+  // that the removal of a link and its emptied group is seen.
   for (const auto& file : project_.files) items_.push_back(app_ + file.destination.substr(6));
   items_.push_back(group_ + "\\Test Product.lnk");
   installed_ = RewriteLog(items_, app_ + "\\");
