@@ -87,6 +87,7 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
 
   project_ = wizard_e2e::FlowProject({setting::CreateUninstaller});
   project_.Set(setting::UninstallTitle, "Remove Test Product");
+  project_.Set(setting::BannerColor, "16777215");  // white, so the banner's texts show
   project_.Set(setting::DefaultInstallDir, app_);
   project_.files.push_back(File("@$&%04\\bin\\tool.dll", "tool"));
   // A real font, so that the installation can load it.

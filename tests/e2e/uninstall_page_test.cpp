@@ -1,0 +1,154 @@
+// The uninstall page from outside: ready, removing and done, with exactly the removal's lines
+// in order, a caller waiting for Uninstall.exe until Next ends the program, and a confirmed
+// cancel in the middle of the removal.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "base/exit_code.h"
+#include "file_system.h"
+#include "package/text_index.h"
+#include "pages_wine.h"
+#include "process_helpers.h"
+#include "ui/control_ids.h"
+#include "uninstall_fixture.h"
+#include "wizard_window.h"
+
+namespace uninstall_e2e {
+namespace {
+
+namespace id = setup::ui::id;
+namespace text = setup::text;
+using wizard_e2e::Click;
+using wizard_e2e::Enabled;
+using wizard_e2e::OwnVisible;
+using wizard_e2e::TextOf;
+using wizard_e2e::WaitFor;
+
+std::vector<std::string> ListLines(HWND list) {
+  std::vector<std::string> lines;
+  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) lines.push_back(pages_e2e::ListViewItemText(list, i));
+  return lines;
+}
+
+// The removal's lines for the fixture's installation, in the order of the removal.
+std::vector<std::string> ExpectedLines(const Installation& installation) {
+  const std::string app = installation.App() + "\\";
+  const std::string file = installation.Text(text::DeletedFilePrefix);
+  const std::string folder = installation.Text(text::RemovedFolderPrefix);
+  const std::string key = std::string("HKCU\\") + kTestKey;
+  return {
+      file + app + "Uninstall.exe",
+      file + app + "Uninstall.ini",
+      file + app + "settings.ini",
+      file + app + "readme.txt",
+      file + app + "bin\\tool.dll",
+      folder + app + "bin",
+      file + app + "fonts\\testfont.ttf",
+      folder + app + "fonts",
+      file + app + "cache\\deep\\a.bin",
+      folder + app + "cache\\deep",
+      folder + app + "cache",
+      file + installation.GroupFolder() + "\\Test Product.lnk",
+      folder + installation.GroupFolder(),
+      key + "\\Settings\\Path",
+      key + "\\Deep\\Er\\Only",
+      std::string("HKCU\\") + kArpKey + "\\DisplayName",
+      std::string("HKCU\\") + kArpKey + "\\UninstallString",
+      key + "\\Runtime\\Made",
+      folder + app + "cache",
+      folder + app + "logs",
+      installation.Text(text::UnregisteredPrefix) + installation.FontFile(),
+      std::string("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts\\") + kFontName,
+      installation.Text(text::RemovalLastLine),
+  };
+}
+
+TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(installation.Uninstaller(), "");
+  ASSERT_TRUE(uninstaller.Started());
+  wizard_e2e::Wizard w{wizard_e2e::WaitForWizard(0)};
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));
+
+  EXPECT_EQ(TextOf(w.Control(id::NextButton)), installation.Text(text::UninstallCaption));
+  EXPECT_EQ(TextOf(w.Control(id::UninstallLabel)), installation.Text(text::UninstallIntro));
+  EXPECT_EQ(TextOf(w.Control(id::UninstallFolderEdit)), installation.App() + "\\");
+  EXPECT_EQ(TextOf(w.Control(id::BannerTitle)), installation.Text(text::UninstallBannerTitle));
+  EXPECT_FALSE(Enabled(w.Control(id::BackButton)));
+  EXPECT_FALSE(OwnVisible(w.Control(id::UninstallLogList)));
+  EXPECT_FALSE(OwnVisible(w.Control(id::AfterUninstallBox))) << "setting 68 is not set";
+  wizard_e2e::SaveScreenshot(w.window, "uninstall-ready");
+
+  Click(w.Control(id::NextButton));
+  const HWND list = w.Control(id::UninstallLogList);
+  ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) > 0; }));
+  EXPECT_TRUE(OwnVisible(list));
+  EXPECT_TRUE(OwnVisible(w.Control(id::UninstallProgressBar)));
+  EXPECT_FALSE(Enabled(w.Control(id::NextButton)));
+  EXPECT_FALSE(OwnVisible(w.Control(id::UninstallLabel)));
+  EXPECT_FALSE(OwnVisible(w.Control(id::UninstallFolderEdit)));
+  // The last line stands for a second before the done state.
+  const std::vector<std::string> expected = ExpectedLines(installation);
+  ASSERT_TRUE(WaitFor([&] {
+    return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(expected.size());
+  }));
+  wizard_e2e::SaveScreenshot(w.window, "uninstall-removing");
+  EXPECT_EQ(ListLines(list), expected);
+
+  ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == installation.Text(text::FinishCaption); }));
+  EXPECT_EQ(TextOf(w.Control(id::UninstallLabel)), installation.Text(text::RemovalDoneMessage));
+  EXPECT_TRUE(OwnVisible(w.Control(id::UninstallLabel)));
+  EXPECT_EQ(TextOf(w.Control(id::BannerTitle)), installation.Text(text::RemovalDoneTitle));
+  EXPECT_EQ(TextOf(w.Control(id::BannerSubtitle)), installation.Text(text::RemovalDoneSubtitle));
+  EXPECT_FALSE(OwnVisible(list));
+  EXPECT_TRUE(Enabled(w.Control(id::NextButton)));
+  EXPECT_FALSE(Enabled(w.Control(id::CancelButton)));
+  wizard_e2e::SaveScreenshot(w.window, "uninstall-done");
+
+  EXPECT_FALSE(uninstaller.WaitForExit(500)) << "the caller still waits on the done page";
+  Click(w.Control(id::NextButton));
+  EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  Sleep(2000);
+  EXPECT_FALSE(test_support::FolderExists(installation.App()));
+}
+
+void ManyLoggedFiles(setup::builder::PackageProject& project) {
+  // Enough lines that a cancel lands in the middle; still below 96 so each line pauses.
+  for (int i = 0; i < 60; ++i) {
+    setup::builder::FileDefinition file;
+    file.bytes = std::vector<uint8_t>{'x'};
+    file.destination = "@$&%04\\many\\file" + std::to_string(i) + ".txt";
+    project.files.push_back(file);
+  }
+}
+
+TEST(UninstallPage, ConfirmedCancelDuringTheRemovalEndsWithOneAndLeavesTheRest) {
+  Installation installation(ManyLoggedFiles);
+  ASSERT_TRUE(installation.Installed());
+  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(installation.Uninstaller(), "");
+  wizard_e2e::Wizard w{wizard_e2e::WaitForWizard(0)};
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));
+  Click(w.Control(id::NextButton));
+  const HWND list = w.Control(id::UninstallLogList);
+  ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) >= 5; }, 20000));
+  Click(w.Control(id::CancelButton));
+  HWND box = e2e::WaitForMessageBox(wizard_e2e::ProcessOf(w.window));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(e2e::MessageBoxText(box), installation.Text(text::CancelQuestion));
+  wizard_e2e::SaveScreenshot(w.window, "uninstall-cancel-question");
+  EXPECT_TRUE(wizard_e2e::PressBoxButton(box, IDYES));
+  EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Cancelled));
+  EXPECT_TRUE(test_support::FileExists(installation.Uninstaller())) << "kept to finish the removal later";
+  EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName")) << "the registry comes after the files";
+  EXPECT_TRUE(test_support::FileExists(installation.App() + "\\many\\file59.txt"));
+}
+
+}  // namespace
+}  // namespace uninstall_e2e
