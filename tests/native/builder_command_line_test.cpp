@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "command_line.h"
+#include "project_file.h"
 #include "staged_outputs.h"
 
 namespace setup {
@@ -49,7 +50,8 @@ class MkpackageCommandLine : public ::testing::Test {
 };
 
 constexpr const char* kVolumeProject = R"({
-  "files": [{"source": "payload.bin", "destination": "a"}, {"source": "payload.bin", "destination": "b"}],
+  "product": {"name": "Volumes"},
+  "files": [{"source": "payload.bin", "destination": "{app}\\a"}, {"source": "payload.bin", "destination": "{app}\\b"}],
   "compression": {"fileData": "stored"},
   "layout": {"kind": "volumes", "volumeSize": 30000, "namePattern": "disk@$&%19.bin"}
 })";
@@ -78,19 +80,59 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
   // Volume 3 cannot take its final name, so the failure comes after every byte was written.
   fs::create_directories(folder_ / "out/disk3.bin/occupied");
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{Path("bad.json"), "-o", Path("out/setup.exe")}, "settings.NoSuchSetting: unknown setting name"},
-      {{Path("missing.json"), "-o", Path("out/setup.exe")}, "cannot read project file"},
+      {{Path("bad.json"), "-o", Path("out/setup.pkg")}, "settings.NoSuchSetting: unknown setting name"},
+      {{Path("missing.json"), "-o", Path("out/setup.pkg")}, "cannot read project file"},
       {{Path("project.json"), "-o", Path("out/setup.exe"), "--launcher", Path("none.exe"), "--runtime",
         Path("payload.bin")},
        "--launcher: cannot read"},
-      {{Path("project.json"), "-o", Path("out/setup.exe")}, "cannot rename"},
+      {{Path("project.json"), "-o", Path("out/setup.pkg")}, "cannot rename"},
       {{Path("project.json"), "-o", Path("out/setup.exe"), "--launcher", Path("payload.bin")}, "requires --runtime"},
+      {{Path("project.json"), "-o", Path("out/setup.EXE")}, "a .exe needs --launcher and --runtime"},
+      {{Path("project.json")}, "--output is required"},
+      {{Path("project.json"), "-o", Path("out/x.pkg"), "--compress"}, "The following argument was not expected"},
+      {{"init", Path("missing")}, "init: '"},
+      {{"init", Path("out"), "-o", Path("project.json")}, "exists already"},
   };
   for (const auto& [args, expected] : cases) {
-    EXPECT_NE(Run(args), 0) << expected;
-    EXPECT_NE(err_.str().find(expected), std::string::npos) << err_.str();
+    EXPECT_EQ(Run(args), 1) << expected;
+    EXPECT_NE(err_.str().find(expected), std::string::npos) << expected << "\n" << err_.str();
     EXPECT_EQ(OutputNames(), std::vector<std::string>{"disk3.bin"}) << expected;
   }
+}
+
+TEST_F(MkpackageCommandLine, CreatesTheOutputFolder) {
+  Write("project.json", kVolumeProject);
+  ASSERT_EQ(Run({Path("project.json"), "-o", Path("out/new/deeper/setup.pkg")}), 0) << err_.str();
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "out/new/deeper/setup.pkg"));
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "out/new/deeper/disk2.bin"));
+}
+
+TEST_F(MkpackageCommandLine, HelpAndVersionSayWhatItIsAndEndWithZero) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_NE(out_.str().find("mkpackage init FOLDER"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("--launcher"), std::string::npos);
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out_.str(), "mkpackage 1.0\n");
+  EXPECT_EQ(Run({"init", "--help"}), 0);
+  EXPECT_NE(out_.str().find("FOLDER"), std::string::npos);
+}
+
+// A starting project builds as it is: the folder's files below {app}, the product's entry,
+// a shortcut to its only program.
+TEST_F(MkpackageCommandLine, InitWritesAProjectThatBuilds) {
+  fs::create_directories(folder_ / "Tool Box/docs");
+  Write("Tool Box/tool.exe", "MZ tool");
+  Write("Tool Box/docs/guide.txt", "read me");
+  ASSERT_EQ(Run({"init", Path("Tool Box"), "-o", Path("tool.json")}), 0) << err_.str();
+  ASSERT_EQ(Run({Path("tool.json"), "-o", Path("out/tool.pkg")}), 0) << err_.str();
+  const auto project = builder::ReadProjectFile(Path("tool.json"));
+  ASSERT_EQ(project.files.size(), 2u);
+  EXPECT_EQ(project.files[0].destination, "@$&%04\\docs\\guide.txt");
+  EXPECT_EQ(project.files[1].destination, "@$&%04\\tool.exe");
+  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%01\\Tool Box");
+  ASSERT_EQ(project.List(builder::ListId::ShortcutEntries).size(), 1u);
+  EXPECT_EQ(project.List(builder::ListId::ShortcutEntries)[0][2], "@$&%04\\tool.exe");
+  EXPECT_EQ(project.settings[setting::ShowGroupPage], "1");
 }
 
 }  // namespace

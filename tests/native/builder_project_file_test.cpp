@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "project_file.h"
@@ -32,7 +33,21 @@ class BuilderProjectFile : public ::testing::Test {
   void Write(const std::string& name, const std::string& content) const {
     std::ofstream(folder_ / name, std::ios::binary) << content;
   }
-  builder::PackageProject Parse(const std::string& json) const { return ParseProject(json, folder_.string()); }
+  // Adds what every setup needs (a file and a folder) when the project leaves them out, so
+  // each case shows only what it is about.
+  builder::PackageProject Parse(const std::string& json) const {
+    auto root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_object()) {
+      if (!root.contains("files")) root["files"] = nlohmann::json::parse(R"([{"source": "payload/app.exe"}])");
+      auto& settings = root["settings"];
+      if (settings.is_null()) settings = nlohmann::json::object();
+      if (settings.is_object() && !root.contains("product") && !settings.contains("DefaultInstallDir") &&
+          !settings.contains("58"))
+        settings["DefaultInstallDir"] = "{pf}\\Test";
+      return ParseProject(root.dump(), folder_.string());
+    }
+    return ParseProject(json, folder_.string());
+  }
 
   fs::path folder_;
 };
@@ -62,14 +77,15 @@ TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
   EXPECT_EQ(project.settings[setting::ShowWelcomePage], "1");
   EXPECT_EQ(project.settings[setting::OfferRestart], "0");
   EXPECT_EQ(project.settings[setting::RequiredSpace], "1048576");
-  EXPECT_EQ(project.settings[setting::ShowFinishPage], "0");  // flags not given stay off
+  EXPECT_EQ(project.settings[setting::ShowFinishPage], "1");  // the usual pages are on
+  EXPECT_EQ(project.settings[setting::ShowGroupPage], "0");   // without a group shortcut
   EXPECT_EQ(project.settings[setting::FinishProgram], "");
 
   EXPECT_EQ(project.List(ListId::RegistryEntries),
-            (std::vector<builder::Record>{{"1", "Software\\Demo", "Path", "@$&%04", "1", "1", ""}}));
+            (std::vector<builder::Record>{{"1", "Software\\Demo", "Path", "@$&%04", "1", "1", "1"}}));
   EXPECT_EQ(project.List(ListId::FontEntries), (std::vector<builder::Record>{{"Demo Sans", "@$&%05\\demo.ttf"}}));
   EXPECT_EQ(project.List(ListId::SetupRuns),
-            (std::vector<builder::Record>{{"", "@$&%04\\first.exe", "", "", "0", "1"}}));
+            (std::vector<builder::Record>{{"", "@$&%04\\first.exe", "", "1", "0", "1"}}));
   EXPECT_EQ(project.List(ListId::UninstallRuns).size(), 1u);
 
   ASSERT_EQ(project.languages.size(), 2u);
@@ -165,6 +181,107 @@ TEST(BuilderDefaultLanguages, FillEveryShownTextAndLeaveTheUnusedOnesEmpty) {
   EXPECT_EQ(builder::AnsiCodePageOf(1049), std::nullopt);
 }
 
+TEST_F(BuilderProjectFile, AFolderAddsEveryFileBelowItInPathOrderLessTheExcluded) {
+  for (const char* name : {"tree/b.txt", "tree/A.txt", "tree/sub/c.txt", "tree/sub/c.pdb", "tree/cache/x.txt",
+                           "tree/sub/cache/y.txt", "tree/sub/deeper/d.txt"}) {
+    fs::create_directories((folder_ / name).parent_path());
+    Write(name, name);
+  }
+  auto project = Parse(R"({"files": [{"source": "tree/", "destination": "{app}\\data\\", "recurse": true,
+                                      "exclude": ["*.pdb", "cache", "sub/deeper/*"], "existing": "keep"}]})");
+  std::vector<std::string> destinations;
+  for (const auto& file : project.files) {
+    destinations.push_back(file.destination);
+    EXPECT_EQ(file.existingFileMode, builder::kKeepExisting);
+  }
+  EXPECT_EQ(destinations, (std::vector<std::string>{"@$&%04\\data\\A.txt", "@$&%04\\data\\b.txt",
+                                                    "@$&%04\\data\\sub\\c.txt"}));
+  EXPECT_EQ(fs::path(project.files[2].sourcePath), folder_ / "tree/sub/c.txt");
+
+  project = Parse(R"({"files": [{"source": "tree"}]})");  // its own files only, into {app}
+  ASSERT_EQ(project.files.size(), 2u);
+  EXPECT_EQ(project.files[1].destination, "@$&%04\\b.txt");
+}
+
+// The figures a project leaves out: the bar's range counts every step the installation
+// takes, the space is what the files take.
+TEST_F(BuilderProjectFile, ProgressTotalAndRequiredSpaceAreDerivedUnlessGiven) {
+  Write("payload/big.bin", std::string(5000, 'b'));
+  const std::string lists = R"(
+    "files": [{"source": "payload/app.exe"}, {"source": "payload/big.bin"}],
+    "registryEntries": [{"root": "HKCU", "key": "Software\\Demo"}],
+    "fonts": [{"name": "Demo", "file": "{fonts}\\demo.ttf"}],
+    "shortcuts": [{"kind": "group", "name": "a.lnk", "target": "{app}\\app.exe"},
+                  {"kind": "desktop", "name": "a.lnk", "target": "{app}\\app.exe"}],
+    "iniEntries": [{"file": "{app}\\a.ini", "section": "s", "key": "k"}],
+    "serverRegistrations": [{"file": "{app}\\a.dll"}],
+    "setupRuns": [{"program": "a", "stage": "before"}, {"program": "b"}, {"program": "never", "stage": 5}],
+    "uninstallRuns": [{"program": "c"}])";
+  auto project = Parse("{" + lists + R"(, "settings": {"DefaultInstallDir": "{pf}\\D", "CreateUninstaller": true}})");
+  // 2 files, 1 registry value, 1 font, 2 shortcuts, the uninstaller, 1 INI entry, 1 server, 2 programs
+  EXPECT_EQ(project.settings[setting::ProgressTotal], "11");
+  EXPECT_EQ(project.settings[setting::RequiredSpace], "5006");
+
+  project = Parse("{" + lists + R"(, "settings": {"DefaultInstallDir": "{pf}\\D", "ProgressTotal": 3,
+                                                   "RequiredSpace": 7}})");
+  EXPECT_EQ(project.settings[setting::ProgressTotal], "3");
+  EXPECT_EQ(project.settings[setting::RequiredSpace], "7");
+}
+
+TEST_F(BuilderProjectFile, AProductGivesTitlesFoldersAndItsAddRemoveProgramsEntry) {
+  Write("payload/big.bin", std::string(3000, 'b'));
+  auto project = Parse(R"({"product": {"name": "Demo Product", "version": "2.1", "publisher": "Demo Company",
+                                       "website": "https://example.com/demo", "support": "https://example.com/help",
+                                       "updates": "https://example.com/new", "id": "DemoProduct"},
+                           "settings": {"UninstallTitle": "Uninstall Demo"},
+                           "files": [{"source": "payload/"}]})");
+  EXPECT_EQ(project.settings[setting::SetupTitle], "Demo Product Setup");
+  EXPECT_EQ(project.settings[setting::UninstallTitle], "Uninstall Demo");  // given: kept
+  EXPECT_EQ(project.settings[setting::BrandText], "Demo Product 2.1");
+  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%01\\Demo Product");
+  EXPECT_EQ(project.settings[setting::DefaultSubfolder], "Demo Product");
+  EXPECT_EQ(project.settings[setting::DefaultGroupName], "Demo Product");
+  EXPECT_EQ(project.settings[setting::CreateUninstaller], "1");
+  const std::string key = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\DemoProduct";
+  const auto value = [&](const char* name, const char* data, const char* kind = "0") {
+    return builder::Record{"2", key, name, data, kind, "1", "1"};
+  };
+  EXPECT_EQ(project.List(ListId::RegistryEntries),
+            (std::vector<builder::Record>{
+                value("DisplayName", "Demo Product"), value("DisplayVersion", "2.1"),
+                value("Publisher", "Demo Company"), value("URLInfoAbout", "https://example.com/demo"),
+                value("HelpLink", "https://example.com/help"), value("URLUpdateInfo", "https://example.com/new"),
+                value("InstallLocation", "@$&%04"), value("DisplayIcon", "@$&%04\\Uninstall.exe"),
+                value("UninstallString", "\"@$&%04\\Uninstall.exe\""),
+                value("QuietUninstallString", "\"@$&%04\\Uninstall.exe\" /S"), value("NoModify", "1", "2"),
+                value("NoRepair", "1", "2"), value("EstimatedSize", "3", "2")}));  // 3006 bytes: 3 KiB
+  ASSERT_TRUE(project.launcherIdentity);
+  EXPECT_TRUE(project.launcherIdentity->administrator);
+  EXPECT_EQ(project.launcherIdentity->version, "2.1");
+
+  project = Parse(R"({"product": {"name": "Mine", "scope": "user"}})");
+  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%26\\Programs\\Mine");
+  const auto& entry = project.List(ListId::RegistryEntries);
+  ASSERT_EQ(entry.size(), 8u);  // no version, publisher or links
+  EXPECT_EQ(entry[0], (builder::Record{"1", "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Mine",
+                                       "DisplayName", "Mine", "0", "1", "1"}));
+  EXPECT_FALSE(project.launcherIdentity->administrator);
+}
+
+TEST_F(BuilderProjectFile, APlainTextLicenseBecomesRichTextAndARichOneStaysAsItIs) {
+  Write("license.txt", "Terms {1}\\2\r\nStra\xC3\x9F" "e \xE4\xB8\xAD\n\tend");
+  const auto project = Parse(R"({"sections": [{"type": "license", "file": "license.txt"},
+                                              {"type": "info", "file": "license.rtf"}]})");
+  const std::string converted(project.sections[0].body.begin(), project.sections[0].body.end());
+  EXPECT_TRUE(converted.starts_with("{\\rtf1\\ansi\\ansicpg1252")) << converted;
+  EXPECT_NE(converted.find("Terms \\{1\\}\\\\2\\par\nStra\\'dfe \\u20013?\\par\n\\tab end}"), std::string::npos)
+      << converted;
+  EXPECT_EQ(std::string(project.sections[1].body.begin(), project.sections[1].body.end()), "{\\rtf1 License}");
+  EXPECT_EQ(project.settings[setting::ShowLicensePage], "1");
+  EXPECT_EQ(project.settings[setting::ShowInfoPage], "1");
+  EXPECT_EQ(project.settings[setting::BannerColor], "16777215");  // white
+}
+
 TEST_F(BuilderProjectFile, AnEmptyProjectIsTheBuiltInEnglishSetup) {
   const auto project = Parse("{}");
   ASSERT_EQ(project.languages.size(), 1u);
@@ -190,7 +307,7 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"setings": {}})", "setings: unknown field"},
       {R"({"fonts": [["only one"]]})", "fonts[0]: 1 fields, expected 2"},
       {R"({"fonts": [{"name": "a", "path": "b"}]})", "fonts[0].path: unknown field"},
-      {R"({"shortcuts": ["x"]})", "shortcuts[0]: expected an object or an array of fields, got string"},
+      {R"({"shortcuts": ["x"]})", "shortcuts[0]: expected an object with named fields, got string"},
       {R"({"iniEntries": [{"file": {}}]})",
        "iniEntries[0].file: expected a string, an integer or a boolean, got object"},
       {R"({"languages": [{"id": 1033}]})", "languages[0].name: missing"},
@@ -214,7 +331,59 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
        "sections[0]: type 5 is an image slot and needs a bitmap file"},
       {R"({"files": [{"destination": "x"}]})", "files[0].source: missing"},
       {R"({"files": [{"source": "payload/none.exe", "destination": "x"}]})", "files[0].source: missing source file"},
-      {R"({"files": [{"source": "payload/app.exe"}]})", "files[0].destination: missing"},
+      {R"({"files": [{"source": "payload/app.exe", "destination": "app.exe"}]})",
+       "files[0].destination: 'app.exe' is neither below a folder such as {app} nor an absolute path"},
+      {R"({"files": [{"source": "payload/app.exe", "destination": "@$&%19\\app.exe"}]})",
+       "files[0].destination: \"@$&%19\" is no folder the runtime knows"},
+      {R"({"files": [{"source": "payload/app.exe", "destination": "{userName}\\app.exe"}]})",
+       "files[0].destination: '@$&%20\\app.exe' is neither below a folder"},
+      {R"({"files": [{"source": "payload/app.exe", "destination": "{app}\\{bin}\\app.exe"}]})",
+       "files[0].destination: unknown folder name {bin}"},
+      {R"({"files": [{"source": "payload/", "exclude": ["*.exe"]}]})",
+       "files[0].source: no file in folder 'payload/' that \"exclude\" leaves (\"recurse\": true adds"},
+      {R"({"files": [{"source": "payload/app.exe", "recurse": true}]})", "files[0].recurse: only for a folder source"},
+      {R"({"files": [{"source": "payload/", "exclude": "*.pdb"}]})", "files[0].exclude: expected an array, got string"},
+      {R"({"files": []})", "files: a setup needs at least one file"},
+      {R"({"settings": {"DefaultInstallDir": ""}})", "settings.DefaultInstallDir: missing: the setup needs an installation folder"},
+      {R"({"settings": {"DefaultInstallDir": "Demo"}})", "settings.DefaultInstallDir: 'Demo' is neither below a folder"},
+      {R"({"settings": {"DefaultInstallDir": "@$&%39\\Demo"}})",
+       "settings.DefaultInstallDir: \"@$&%39\" is no folder the runtime knows"},
+      {R"({"settings": {"ShowWelcomePage": "yes"}})", "settings.ShowWelcomePage: expected a number or true/false, got \"yes\""},
+      {R"({"settings": {"RequiredSpace": "lots"}})", "settings.RequiredSpace: expected a number or true/false, got \"lots\""},
+      {R"({"settings": {"RequiredSpace": 4294967296}})", "settings.RequiredSpace: out of range -2147483648..2147483647"},
+      {R"({"settings": {"BannerColor": "#12345"}})", "settings.BannerColor: expected a colour (\"#RRGGBB\" or a system colour name"},
+      {R"({"settings": {"BannerColor": "buttonface"}})", "settings.BannerColor: expected a colour"},
+      {R"({"settings": {"SetupTitle": "{nope} Setup"}})", "settings.SetupTitle: unknown folder name {nope}"},
+      {R"({"registryEntries": [{"root": "HKXX", "key": "k"}]})",
+       "registryEntries[0].root: expected one of \"HKCR\", \"HKCU\", \"HKLM\", \"HKU\", \"HKCC\" or a number, got \"HKXX\""},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "qword"}]})",
+       "registryEntries[0].kind: expected one of \"string\", \"binary\", \"dword\" or a number"},
+      {R"({"registryEntries": [{"root": "HKCU", "kye": "k"}]})",
+       "registryEntries[0].kye: unknown field (the fields of registryEntries are root, key, valueName, data, kind, "
+       "overwrite, removeAtUninstall)"},
+      {R"({"registryEntries": [{"root": "HKCU"}]})", "registryEntries[0].key: missing"},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "overwrite": "yes"}]})",
+       "registryEntries[0].overwrite: expected true or false, got \"yes\""},
+      {R"({"shortcuts": [{"kind": "taskbar", "name": "a", "target": "t"}]})",
+       "shortcuts[0].kind: expected one of \"group\", \"desktop\", \"startMenu\", \"quickLaunch\", \"path\""},
+      {R"({"shortcuts": [{"kind": "group", "name": "a", "target": "t", "iconIndex": "first"}]})",
+       "shortcuts[0].iconIndex: expected a number or true/false, got \"first\""},
+      {R"({"setupRuns": [{"program": "p", "stage": "during"}]})",
+       "setupRuns[0].stage: expected one of \"before\", \"after\" or a number, got \"during\""},
+      {R"({"setupRuns": [{"program": "p", "show": "tiny"}]})",
+       "setupRuns[0].show: expected one of \"hidden\", \"normal\", \"minimized\", \"maximized\""},
+      {R"({"uninstallDeletions": [{"kind": "disk", "path": "p"}]})",
+       "uninstallDeletions[0].kind: expected one of \"file\", \"folder\", \"tree\""},
+      {R"({"iniEntries": [{"file": "a.ini", "section": "s", "key": "k", "removeAtUninstal": true}]})",
+       "iniEntries[0].removeAtUninstal: unknown field"},
+      {R"({"serverRegistrations": [{"path": "a.dll"}]})", "serverRegistrations[0].path: unknown field"},
+      {R"({"product": {"version": "1.0"}})", "product.name: missing"},
+      {R"({"product": {"name": "Demo", "scope": "world"}})", "product.scope: expected one of \"machine\", \"user\""},
+      {R"({"product": {"name": "Demo", "vendor": "x"}})", "product.vendor: unknown field"},
+      {R"({"product": {"name": "A\\B"}})", "product.name: the Add/Remove Programs key name must be one key"},
+      {R"({"product": {"name": "Demo", "icon": "license.rtf"}})", "product.icon: "},
+      {R"({"product": {"name": "Demo"}, "settings": {"CreateUninstaller": false}})",
+       "settings.CreateUninstaller: the product's Add/Remove Programs entry needs the uninstaller"},
       {R"({"files": [{"source": "payload/app.exe", "destination": "x", "existing": "always"}]})",
        "files[0].existing: expected one of \"keep\", \"replace\", \"newer\""},
       {R"({"files": [{"source": "payload/app.exe", "destination": "x", "time": "soon"}]})",

@@ -53,4 +53,10 @@ std::optional<char32_t> FirstNonAscii(std::string_view utf8) {
   return std::nullopt;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();)
+    if (Decode(text, i) == 0xFFFD) return false;
+  return true;
+}
+
 }  // namespace setup::builder

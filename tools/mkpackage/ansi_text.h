@@ -18,4 +18,6 @@ AnsiConversion Utf8ToWindows1252(std::string_view utf8);
 // every ANSI code page, so a text without such a character can be stored for any language.
 std::optional<char32_t> FirstNonAscii(std::string_view utf8);
 
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace setup::builder

@@ -1,12 +1,20 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "package_writer.h"
 #include "project_file.h"
+#include "project_init.h"
 
 namespace setup::builder {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kVersion = "mkpackage 1.0";
+constexpr int kBuilt = 0;
+constexpr int kRefused = 1;
 
 std::vector<uint8_t> ReadInput(const std::string& path, const char* role) {
   std::vector<uint8_t> bytes;
@@ -14,36 +22,94 @@ std::vector<uint8_t> ReadInput(const std::string& path, const char* role) {
   return bytes;
 }
 
+bool EndsWithExe(const std::string& path) {
+  std::string extension = fs::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".exe";
+}
+
+// --help and --version end with 0, every other refusal of the command line with 1.
+int ParseOrExit(CLI::App& app, int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool& parsed) {
+  parsed = false;
+  try {
+    app.parse(argc, argv);
+    parsed = true;
+    return kBuilt;
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kBuilt;
+  } catch (const CLI::CallForVersion&) {
+    out << kVersion << "\n";
+    return kBuilt;
+  } catch (const CLI::ParseError& error) {
+    err << "mkpackage: error: " << error.what() << "\n" << "Run 'mkpackage --help' for the options.\n";
+    return kRefused;
+  }
+}
+
+int RunInit(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Writes a starting project for the files of FOLDER; it builds as it is."};
+  app.name("mkpackage init");
+  std::string folder, projectPath = "project.json";
+  app.add_option("folder", folder, "the folder holding the product's files")->required();
+  app.add_option("-o,--output", projectPath, "the project file to write (default: project.json)");
+  bool parsed = false;
+  const int code = ParseOrExit(app, argc - 1, argv + 1, out, err, parsed);
+  if (!parsed) return code;
+  try {
+    WriteStartingProject(folder, projectPath);
+    out << "mkpackage: wrote " << projectPath << " for the files of " << folder << "\n";
+    return kBuilt;
+  } catch (const BuildError& error) {
+    err << "mkpackage: error: " << error.what() << "\n";
+    return kRefused;
+  }
+}
+
 }  // namespace
 
 int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Builds a setup package from a JSON project file."};
+  if (argc >= 2 && std::string_view(argv[1]) == "init") return RunInit(argc, argv, out, err);
+
+  CLI::App app{
+      "Builds a setup package from a JSON project file (see tools/mkpackage/README.md).\n"
+      "  mkpackage PROJECT -o setup.exe --launcher launcher.exe --runtime setuprt.exe\n"
+      "  mkpackage PROJECT -o setup.pkg            a bare package, for tests\n"
+      "  mkpackage init FOLDER [-o project.json]   a starting project for the files of FOLDER\n"
+      "Exit code: 0 built, 1 refused (the message names the project field and the reason)."};
+  app.name("mkpackage");
+  app.set_version_flag("--version", kVersion);
   std::string projectPath, outputPath, launcherPath, runtimePath;
   app.add_option("project", projectPath, "the JSON project file")->required();
-  app.add_option("-o,--output", outputPath, "the package or setup.exe to write")->required();
+  app.add_option("-o,--output", outputPath, "the setup.exe (or bare package) to write")->required();
   auto* launcher = app.add_option("--launcher", launcherPath, "launcher executable placed at the front");
   auto* runtime = app.add_option("--runtime", runtimePath, "runtime executable the launcher starts");
   launcher->needs(runtime);
   runtime->needs(launcher);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return app.exit(error, out, err);
-  }
+  bool parsed = false;
+  const int code = ParseOrExit(app, argc, argv, out, err, parsed);
+  if (!parsed) return code;
 
   try {
+    if (launcherPath.empty() && EndsWithExe(outputPath))
+      throw BuildError("-o " + outputPath + ": a .exe needs --launcher and --runtime; without them the output is "
+                       "a bare package, which is no program (name it .pkg)");
     PackageProject project = ReadProjectFile(projectPath);
     if (!launcherPath.empty())
       project.front = LauncherFront{ReadInput(launcherPath, "--launcher"), ReadInput(runtimePath, "--runtime")};
+    const fs::path folder = fs::path(outputPath).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !fs::is_directory(folder, error) && !fs::create_directories(folder, error))
+      throw BuildError("-o " + outputPath + ": cannot create the folder '" + folder.string() + "': " + error.message());
     const PackageSummary summary = BuildPackageFile(project, outputPath);
     out << "mkpackage: wrote " << outputPath << " (" << summary.packageSize << " bytes, "
         << summary.fileSizeTable.size() << " files, " << static_cast<int>(summary.trailer.SectionCount) << " sections";
     if (summary.continuationVolumes > 0) out << ", " << summary.continuationVolumes << " continuation volumes";
     out << ")\n";
-    return 0;
+    return kBuilt;
   } catch (const BuildError& error) {
     err << "mkpackage: error: " << error.what() << "\n";
-    return 1;
+    return kRefused;
   }
 }
 

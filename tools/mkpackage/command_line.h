@@ -5,8 +5,8 @@
 
 namespace setup::builder {
 
-// Returns the process exit code: 0 built, 1 refused (message on `err`), CLI11's code for a
-// malformed command line.
+// Returns the process exit code: 0 built (or --help, --version), 1 for every refused project
+// or argument, with the reason on `err`.
 int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace setup::builder

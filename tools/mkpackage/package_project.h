@@ -12,6 +12,7 @@
 #include "block_writer.h"
 #include "build_error.h"
 #include "default_languages.h"
+#include "launcher_identity.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package/settings.h"
@@ -73,6 +74,8 @@ struct PackageProject {
   BlockCompression fileDataCompression;
   uint8_t marker = kSetupMarker;
   std::optional<LauncherFront> front;
+  // Written into the launcher image (the front's and section 17's) when present.
+  std::optional<LauncherIdentity> launcherIdentity;
 
   std::vector<Record>& List(ListId id) { return lists[static_cast<size_t>(id)]; }
   const std::vector<Record>& List(ListId id) const { return lists[static_cast<size_t>(id)]; }

@@ -20,7 +20,7 @@ void CheckLists(const PackageProject& project) {
         throw BuildError(label + ": " + std::to_string(records[r].size()) + " fields, expected " +
                          std::to_string(list.fields.size()));
       for (size_t f = 0; f < records[r].size(); ++f)
-        CheckText(records[r][f], label + "." + std::string(list.fields[f]));
+        CheckText(records[r][f], label + "." + std::string(list.fields[f].name));
     }
   }
 }

@@ -1,124 +1,84 @@
 #include "project_file.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <filesystem>
-#include <initializer_list>
-#include <limits>
-#include <nlohmann/json.hpp>
+
+#include <set>
 
 #include "ansi_text.h"
+#include "derived_figures.h"
+#include "folder_files.h"
+#include "folder_names.h"
+#include "icon_file.h"
 #include "main_section.h"
+#include "named_values.h"
 #include "package/text_index.h"
+#include "plain_text_rtf.h"
+#include "product_block.h"
 #include "project_check.h"
 #include "setting_names.h"
 
 namespace setup::builder {
 namespace {
 
-using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& why) { throw ProjectError(path + ": " + why); }
+// Settings whose numbers are colours, so a project may write them as "#RRGGBB".
+constexpr int kColourSettings[] = {setting::GradientStartColor, setting::GradientEndColor, setting::TitleFontColor,
+                                   setting::FooterFontColor,    setting::BannerFadeColor,  setting::BannerColor};
 
-std::string Got(const Json& value) {
-  if (value.is_number_float()) return "got a fractional number";
-  return std::string("got ") + value.type_name();
+bool IsNumberSetting(int index) {
+  return std::any_of(std::begin(setting::kNamed), std::end(setting::kNamed), [&](const setting::Named& named) {
+    return named.Index == index && named.Kind == setting::SettingKind::Number;
+  });
 }
 
-std::string Member(const std::string& path, std::string_view key) {
-  return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-std::string Item(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
-
-const Json& ExpectObject(const Json& value, const std::string& path) {
-  if (!value.is_object()) Fail(path, "expected an object, " + Got(value));
-  return value;
+bool IsColourSetting(int index) {
+  return std::find(std::begin(kColourSettings), std::end(kColourSettings), index) != std::end(kColourSettings);
 }
 
-const Json& ExpectArray(const Json& value, const std::string& path) {
-  if (!value.is_array()) Fail(path, "expected an array, " + Got(value));
-  return value;
-}
+// Numbers in the package are read as 32-bit integers; a colour may be given as its unsigned
+// value (a system colour has the top bit set) and is stored as the same bits.
+std::string StoredNumber(int64_t number) { return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(number))); }
 
-void CheckKeys(const Json& object, const std::string& path, std::initializer_list<std::string_view> allowed) {
-  for (const auto& [key, value] : object.items())
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) Fail(Member(path, key), "unknown field");
-}
-
-const Json* Find(const Json& object, std::string_view key) {
-  const auto it = object.find(key);
-  return it == object.end() ? nullptr : &*it;
-}
-
-const Json& Require(const Json& object, const std::string& path, std::string_view key) {
-  const Json* value = Find(object, key);
-  if (!value) Fail(Member(path, key), "missing");
-  return *value;
-}
-
-// Strings go in as they are; integers as decimal text; booleans as the flags "1" and "0".
-std::string Text(const Json& value, const std::string& path) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_unsigned()) return std::to_string(value.get<uint64_t>());
-  if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
+// A number, true/false, or its decimal text; for colours also "#RRGGBB" or a system colour.
+std::string NumberText(const Json& value, const std::string& path, bool colour) {
   if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
-  Fail(path, "expected a string, an integer or a boolean, " + Got(value));
-}
-
-std::string String(const Json& value, const std::string& path) {
-  if (!value.is_string()) Fail(path, "expected a string, " + Got(value));
-  return value.get<std::string>();
-}
-
-std::string CodePointName(char32_t c) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  return code;
-}
-
-std::optional<int64_t> ParseDecimal(std::string_view text) {
-  int64_t result = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return result;
-}
-
-// An integer, also written as a decimal string (FILETIME values exceed what some JSON
-// writers keep exactly).
-int64_t Integer(const Json& value, const std::string& path, int64_t min, int64_t max) {
+  const std::string expected = colour ? "expected a colour (\"#RRGGBB\" or a system colour name such as "
+                                        "\"buttonFace\") or a number"
+                                      : "expected a number or true/false";
   std::optional<int64_t> number;
-  if (value.is_number_unsigned())
-    number = value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX) ? std::nullopt
-                                                                      : std::optional<int64_t>(value.get<int64_t>());
-  else if (value.is_number_integer())
-    number = value.get<int64_t>();
-  else if (value.is_string())
-    number = ParseDecimal(value.get<std::string>());
-  else
-    Fail(path, "expected an integer, " + Got(value));
-  if (!number && value.is_string()) Fail(path, "expected an integer, got \"" + value.get<std::string>() + "\"");
-  if (!number || *number < min || *number > max)
-    Fail(path, "out of range " + std::to_string(min) + ".." + std::to_string(max));
-  return *number;
-}
-
-bool Boolean(const Json& value, const std::string& path) {
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer() && (value.get<int64_t>() == 0 || value.get<int64_t>() == 1))
-    return value.get<int64_t>() == 1;
-  Fail(path, "expected true or false, " + Got(value));
-}
-
-template <typename T>
-T Choice(const Json& value, const std::string& path, std::initializer_list<std::pair<std::string_view, T>> choices) {
-  std::string names;
-  for (const auto& [name, result] : choices) {
-    if (value.is_string() && value.get<std::string>() == name) return result;
-    names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+  if (value.is_number_integer()) {
+    number = value.is_number_unsigned() && value.get<uint64_t>() > UINT32_MAX ? INT64_MAX : value.get<int64_t>();
+  } else if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    if (colour)
+      if (const auto rgb = ColourValue(text)) return std::to_string(*rgb);
+    number = ParseDecimal(text);
+    if (!number) Fail(path, expected + ", got \"" + text + "\"");
+  } else {
+    Fail(path, expected + ", " + Got(value));
   }
-  Fail(path, "expected one of " + names);
+  const int64_t max = colour ? UINT32_MAX : INT32_MAX;
+  if (*number < INT32_MIN || *number > max)
+    Fail(path, "out of range " + std::to_string(INT32_MIN) + ".." + std::to_string(max));
+  return StoredNumber(*number);
+}
+
+// A flag of a record: true/false, or 1/0 as a number or text.
+std::string FlagText(const Json& value, const std::string& path) {
+  if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
+  if (value.is_number_integer() && (value.get<int64_t>() == 0 || value.get<int64_t>() == 1))
+    return std::to_string(value.get<int64_t>());
+  if (value.is_string() && (value.get<std::string>() == "0" || value.get<std::string>() == "1"))
+    return value.get<std::string>();
+  Fail(path, "expected true or false, " + (value.is_string() ? "got \"" + value.get<std::string>() + "\"" : Got(value)));
+}
+
+std::string FieldNames(const ListDescriptor& list) {
+  std::string names;
+  for (const FieldDescriptor& field : list.fields) names += (names.empty() ? "" : ", ") + std::string(field.name);
+  return names;
 }
 
 class ProjectReader {
@@ -132,6 +92,11 @@ class ProjectReader {
       toWindows1252_ = Choice<bool>(*encoding, "encoding", {{"windows-1252", true}, {"utf-8", false}});
     for (const auto& [key, value] : root.items())
       if (key != "encoding") ReadTopLevel(key, value);
+    ApplyProduct();
+    ApplySoundDefaults();
+    ApplyDerivedFigures();
+    CheckProject(project_);
+    CheckInstallationFolder();
     return std::move(project_);
   }
 
@@ -145,6 +110,7 @@ class ProjectReader {
     if (key == "files") return ReadFiles(value);
     if (key == "layout") return ReadLayout(value);
     if (key == "compression") return ReadCompression(value);
+    if (key == "product") return ReadProduct(value);
     if (key == "marker")
       return void(project_.marker =
                       Choice<uint8_t>(value, key, {{"setup", kSetupMarker}, {"uninstaller", kUninstallMarker}}));
@@ -159,6 +125,14 @@ class ProjectReader {
     if (!converted.text)
       Fail(path, "character " + CodePointName(converted.unmapped) + " has no Windows-1252 form (see \"encoding\")");
     return std::move(*converted.text);
+  }
+
+  // A text of the project: folder names replaced by their path macros, in the ANSI code page.
+  std::string ProjectText(const Json& value, const std::string& path) const {
+    const FolderNameResult replaced = ReplaceFolderNames(Text(value, path));
+    if (!replaced.unknownName.empty())
+      Fail(path, "unknown folder name " + replaced.unknownName + " (the README lists them; \"{{\" writes a \"{\")");
+    return Ansi(replaced.text, path);
   }
 
   void ReadSettings(const Json& value) {
@@ -177,7 +151,8 @@ class ProjectReader {
       }
       if (const auto origin = DerivedSettingOrigin(index))
         Fail(path, "setting " + std::to_string(index) + " is computed by the builder from " + std::string(*origin));
-      project_.Set(index, Ansi(Text(text, path), path));
+      project_.Set(index, IsNumberSetting(index) ? NumberText(text, path, IsColourSetting(index)) : ProjectText(text, path));
+      given_.insert(index);
     }
   }
 
@@ -186,22 +161,45 @@ class ProjectReader {
     auto& records = project_.List(list.id);
     for (const Json& item : ExpectArray(value, path)) {
       const std::string at = Item(path, records.size());
-      Record record(list.fields.size());
+      Record record;
       if (item.is_array()) {
         if (item.size() != list.fields.size())
-          Fail(at, std::to_string(item.size()) + " fields, expected " + std::to_string(list.fields.size()));
-        for (size_t f = 0; f < item.size(); ++f) record[f] = Ansi(Text(item[f], Item(at, f)), Item(at, f));
+          Fail(at, std::to_string(item.size()) + " fields, expected " + std::to_string(list.fields.size()) + " (" +
+                       FieldNames(list) + ")");
+        for (size_t f = 0; f < item.size(); ++f) record.push_back(FieldValue(list.fields[f], item[f], Item(at, f)));
       } else if (item.is_object()) {
-        for (const auto& [key, field] : item.items()) {
-          const auto it = std::find(list.fields.begin(), list.fields.end(), key);
-          if (it == list.fields.end()) Fail(Member(at, key), "unknown field");
-          record[static_cast<size_t>(it - list.fields.begin())] = Ansi(Text(field, Member(at, key)), Member(at, key));
+        for (const auto& [key, field] : item.items())
+          if (std::none_of(list.fields.begin(), list.fields.end(), [&](const FieldDescriptor& f) { return f.name == key; }))
+            Fail(Member(at, key), "unknown field (the fields of " + path + " are " + FieldNames(list) + ")");
+        for (const FieldDescriptor& field : list.fields) {
+          const Json* given = Find(item, field.name);
+          if (!given && field.required) Fail(Member(at, field.name), "missing");
+          record.push_back(given ? FieldValue(field, *given, Member(at, field.name)) : std::string(field.absent));
         }
       } else {
-        Fail(at, "expected an object or an array of fields, " + Got(item));
+        Fail(at, "expected an object with named fields, " + Got(item));
       }
       records.push_back(std::move(record));
     }
+  }
+
+  std::string FieldValue(const FieldDescriptor& field, const Json& value, const std::string& path) const {
+    switch (field.kind) {
+      case FieldKind::Text:
+        return ProjectText(value, path);
+      case FieldKind::Flag:
+        return FlagText(value, path);
+      case FieldKind::Number:
+        return NumberText(value, path, false);
+      case FieldKind::Coded:
+        if (value.is_string())
+          if (const auto code = CodeByName(field.codes, value.get<std::string>())) return std::to_string(*code);
+        if (value.is_number_integer() || (value.is_string() && ParseDecimal(value.get<std::string>())))
+          return NumberText(value, path, false);
+        Fail(path, "expected one of " + NamesOf(field.codes) + " or a number, " +
+                       (value.is_string() ? "got \"" + value.get<std::string>() + "\"" : Got(value)));
+    }
+    return {};
   }
 
   // A language is a default one by name ("German"), or an object whose texts start from the
@@ -285,32 +283,191 @@ class ProjectReader {
                                       : static_cast<uint8_t>(Integer(type, Member(at, "type"), 1, 255));
       const std::string file = Resolve(String(Require(item, at, "file"), Member(at, "file")));
       if (!ReadWholeFile(file, section.body)) Fail(Member(at, "file"), "cannot read '" + file + "'");
+      const bool document = section.type == section::LicenseDocument || section.type == section::InfoDocument;
+      if (document && !IsRichText(section.body)) section.body = PlainTextAsRichText(section.body);
       project_.sections.push_back(std::move(section));
     }
   }
 
+  // A file, or the files of a folder: {"source": "payload/", "destination": "{app}",
+  // "recurse": true, "exclude": ["*.pdb"]}. Without a destination a file goes into {app}.
   void ReadFiles(const Json& value) {
+    size_t index = 0;
     for (const Json& item : ExpectArray(value, "files")) {
-      const std::string at = Item("files", project_.files.size());
-      CheckKeys(ExpectObject(item, at), at, {"source", "destination", "existing", "time", "record"});
-      FileDefinition file;
-      file.sourcePath = Resolve(String(Require(item, at, "source"), Member(at, "source")));
-      std::error_code error;
-      if (!fs::is_regular_file(file.sourcePath, error))
-        Fail(Member(at, "source"), "missing source file '" + file.sourcePath + "'");
-      file.destination =
-          Ansi(String(Require(item, at, "destination"), Member(at, "destination")), Member(at, "destination"));
+      const std::string at = Item("files", index++);
+      CheckKeys(ExpectObject(item, at), at, {"source", "destination", "existing", "time", "record", "recurse", "exclude"});
+      FileDefinition common;
       if (const Json* existing = Find(item, "existing"))
-        file.existingFileMode =
-            existing->is_string()
-                ? Choice<int32_t>(*existing, Member(at, "existing"),
-                                  {{"keep", kKeepExisting}, {"replace", kReplaceExisting}, {"newer", kReplaceOlder}})
-                : static_cast<int32_t>(Integer(*existing, Member(at, "existing"), INT32_MIN, INT32_MAX));
+        common.existingFileMode = static_cast<int32_t>(std::stol(
+            FieldValue({"existing", FieldKind::Coded, CodeList::ExistingMode}, *existing, Member(at, "existing"))));
       if (const Json* time = Find(item, "time"))
-        file.fileTime = Integer(*time, Member(at, "time"), INT64_MIN, INT64_MAX);
-      if (const Json* record = Find(item, "record")) file.record = Boolean(*record, Member(at, "record"));
+        common.fileTime = Integer(*time, Member(at, "time"), INT64_MIN, INT64_MAX);
+      if (const Json* record = Find(item, "record")) common.record = Boolean(*record, Member(at, "record"));
+
+      const std::string sourceText = String(Require(item, at, "source"), Member(at, "source"));
+      fs::path source = Resolve(sourceText);
+      const Json* destinationJson = Find(item, "destination");
+      std::string destination = destinationJson ? ProjectText(*destinationJson, Member(at, "destination")) : "";
+      std::error_code error;
+      if (fs::is_directory(source, error)) {
+        if (source.filename().empty()) source = source.parent_path();
+        ReadFolder(item, at, sourceText, source, destinationJson ? destination : FolderMacro("app"), common);
+        continue;
+      }
+      for (const char* key : {"recurse", "exclude"})
+        if (Find(item, key)) Fail(Member(at, key), "only for a folder source");
+      if (!fs::is_regular_file(source, error)) Fail(Member(at, "source"), "missing source file '" + source.string() + "'");
+      const std::string name = Ansi(source.filename().string(), Member(at, "source"));
+      if (!destinationJson)
+        destination = FolderMacro("app") + "\\" + name;
+      else if (destination.ends_with('\\'))
+        destination += name;
+      CheckDestination(destination, Member(at, "destination"));
+      common.sourcePath = source.string();
+      common.destination = std::move(destination);
+      project_.files.push_back(std::move(common));
+    }
+  }
+
+  void ReadFolder(const Json& item, const std::string& at, const std::string& sourceText, const fs::path& folder,
+                  std::string destination, const FileDefinition& common) {
+    FolderSelection selection{folder, false, {}};
+    if (const Json* recurse = Find(item, "recurse")) selection.recurse = Boolean(*recurse, Member(at, "recurse"));
+    if (const Json* exclude = Find(item, "exclude")) {
+      const std::string path = Member(at, "exclude");
+      for (const Json& pattern : ExpectArray(*exclude, path))
+        selection.exclude.push_back(String(pattern, Item(path, selection.exclude.size())));
+    }
+    const std::vector<std::string> names = SelectFiles(selection);
+    if (names.empty())
+      Fail(Member(at, "source"), "no file in folder '" + sourceText + "'" +
+                                     (selection.exclude.empty() ? "" : " that \"exclude\" leaves") +
+                                     (selection.recurse ? "" : " (\"recurse\": true adds the files of its subfolders)"));
+    if (destination.ends_with('\\')) destination.pop_back();
+    CheckDestination(destination, Member(at, "destination"));
+    for (const std::string& name : names) {
+      FileDefinition file = common;
+      file.sourcePath = (folder / name).string();
+      std::string relative = Ansi(name, Member(at, "source") + " '" + name + "'");
+      std::replace(relative.begin(), relative.end(), '/', '\\');
+      file.destination = destination + "\\" + relative;
       project_.files.push_back(std::move(file));
     }
+  }
+
+  static void CheckDestination(const std::string& destination, const std::string& path) {
+    if (const auto macro = UnknownMacro(destination))
+      Fail(path, "\"" + *macro + "\" is no folder the runtime knows (the README lists the folder names)");
+    if (!IsBelowFolderOrAbsolute(destination))
+      Fail(path, "'" + destination + "' is neither below a folder such as {app} nor an absolute path");
+  }
+
+  void ReadProduct(const Json& value) {
+    CheckKeys(ExpectObject(value, "product"), "product",
+              {"name", "version", "publisher", "id", "scope", "website", "support", "updates", "icon"});
+    ProductInfo product;
+    const auto text = [&](std::string_view key, std::string& into) {
+      if (const Json* field = Find(value, key)) into = ProjectText(*field, Member("product", key));
+    };
+    product.name = ProjectText(Require(value, "product", "name"), "product.name");
+    if (product.name.empty()) Fail("product.name", "must not be empty");
+    text("version", product.version);
+    text("publisher", product.publisher);
+    text("website", product.website);
+    text("support", product.support);
+    text("updates", product.updates);
+    product.id = product.name;
+    text("id", product.id);
+    if (product.id.empty() || product.id.find_first_of("\\/") != std::string::npos)
+      Fail(Find(value, "id") ? "product.id" : "product.name",
+           "the Add/Remove Programs key name must be one key: not empty, no \"\\\" or \"/\"");
+    if (const Json* scope = Find(value, "scope"))
+      product.machineScope = Choice<bool>(*scope, "product.scope", {{"machine", true}, {"user", false}});
+    LauncherIdentity identity;
+    identity.productName = String(value["name"], "product.name");
+    if (const Json* version = Find(value, "version")) identity.version = String(*version, "product.version");
+    if (const Json* publisher = Find(value, "publisher")) identity.publisher = String(*publisher, "product.publisher");
+    identity.administrator = product.machineScope;
+    if (const Json* icon = Find(value, "icon")) {
+      const std::string file = Resolve(String(*icon, "product.icon"));
+      if (!ReadWholeFile(file, identity.icon)) Fail("product.icon", "cannot read '" + file + "'");
+      if (!IsIconFile(identity.icon)) Fail("product.icon", "'" + file + "' is not an icon file (.ico)");
+    }
+    project_.launcherIdentity = std::move(identity);
+    product_ = std::move(product);
+  }
+
+  // The project's own value wins over every default.
+  void Default(int index, std::string value) {
+    if (!given_.contains(index)) project_.Set(index, std::move(value));
+  }
+
+  void ApplyProduct() {
+    if (!product_) return;
+    for (auto& [index, value] : ProductSettingDefaults(*product_)) Default(index, std::move(value));
+    if (given_.contains(setting::CreateUninstaller) && project_.settings[setting::CreateUninstaller] == "0")
+      Fail("settings.CreateUninstaller", "the product's Add/Remove Programs entry needs the uninstaller");
+    project_.Set(setting::CreateUninstaller, "1");
+    auto& registry = project_.List(ListId::RegistryEntries);
+    for (Record& record : UninstallEntryRecords(*product_, PayloadBytes(project_))) registry.push_back(std::move(record));
+  }
+
+  // What a setup of only files needs to look and work right: a white banner, the usual
+  // pages, and each page or option whose content the project gives.
+  void ApplySoundDefaults() {
+    Default(setting::BannerColor, std::to_string(*ColourValue("#FFFFFF")));
+    Default(setting::BannerFadeColor, project_.settings[setting::BannerColor]);
+    for (int page : {setting::ShowWelcomePage, setting::ShowFolderPage, setting::ShowReadyPage, setting::ShowFinishPage})
+      Default(page, "1");
+    const auto hasSection = [&](uint8_t type) {
+      return std::any_of(project_.sections.begin(), project_.sections.end(),
+                         [&](const SectionDefinition& s) { return s.type == type; });
+    };
+    const std::pair<uint8_t, int> pagesOfSections[] = {{section::LicenseDocument, setting::ShowLicensePage},
+                                                       {section::InfoDocument, setting::ShowInfoPage},
+                                                       {section::BannerImage, setting::ShowBannerImage},
+                                                       {section::SideImage, setting::ShowSideImage}};
+    for (const auto& [type, flag] : pagesOfSections)
+      if (hasSection(type)) Default(flag, "1");
+    const auto hasShortcut = [&](std::string_view kind) {
+      const std::string code = std::to_string(*CodeByName(CodeList::ShortcutKind, kind));
+      const auto& shortcuts = project_.List(ListId::ShortcutEntries);
+      return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const Record& r) { return r[0] == code; });
+    };
+    if (hasShortcut("group")) {
+      Default(setting::CreateProgramGroup, "1");
+      Default(setting::ShowGroupPage, "1");
+    }
+    const std::pair<std::string_view, int> optionalShortcuts[] = {{"desktop", setting::OfferDesktopShortcut},
+                                                                  {"startMenu", setting::OfferStartMenuShortcut},
+                                                                  {"quickLaunch", setting::OfferQuickLaunchShortcut}};
+    for (const auto& [kind, offer] : optionalShortcuts) {
+      if (!hasShortcut(kind)) continue;
+      Default(offer, "1");
+      Default(setting::OfferShortcutOptions, "1");
+      Default(setting::ShowShortcutPage, "1");
+    }
+    if (!project_.settings[setting::FinishProgram].empty()) Default(setting::OfferRunProgram, "1");
+    if (!project_.settings[setting::FinishDocument].empty()) Default(setting::OfferFinishDocument, "1");
+  }
+
+  void ApplyDerivedFigures() {
+    Default(setting::RequiredSpace, std::to_string(std::min<uint64_t>(PayloadBytes(project_), INT32_MAX)));
+    Default(setting::ProgressTotal, std::to_string(std::min<int64_t>(InstallationSteps(project_), INT32_MAX)));
+  }
+
+  // A setup without files or without a folder to put them in cannot work.
+  void CheckInstallationFolder() const {
+    if (project_.marker != kSetupMarker) return;
+    if (project_.files.empty()) Fail("files", "a setup needs at least one file");
+    const std::string& folder = project_.settings[setting::DefaultInstallDir];
+    const std::string path = given_.contains(setting::DefaultInstallDir) || !product_ ? "settings.DefaultInstallDir"
+                                                                                      : "product.name";
+    if (folder.empty()) Fail(path, "missing: the setup needs an installation folder (give it, or a \"product\")");
+    if (const auto macro = UnknownMacro(folder))
+      Fail(path, "\"" + *macro + "\" is no folder the runtime knows (the README lists the folder names)");
+    if (!IsBelowFolderOrAbsolute(folder))
+      Fail(path, "'" + folder + "' is neither below a folder such as {pf} nor an absolute path");
   }
 
   void ReadLayout(const Json& value) {
@@ -359,6 +516,8 @@ class ProjectReader {
   fs::path base_;
   bool toWindows1252_ = true;
   PackageProject project_;
+  std::set<int> given_;  // settings the project gives itself
+  std::optional<ProductInfo> product_;
 };
 
 }  // namespace

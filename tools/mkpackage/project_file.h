@@ -4,15 +4,10 @@
 
 #include <string>
 
-#include "build_error.h"
+#include "json_fields.h"
 #include "package_project.h"
 
 namespace setup::builder {
-
-class ProjectError : public BuildError {
- public:
-  using BuildError::BuildError;
-};
 
 // Paths inside the project are relative to `baseFolder`.
 PackageProject ParseProject(const std::string& jsonText, const std::string& baseFolder);

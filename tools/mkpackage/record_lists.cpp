@@ -6,21 +6,44 @@
 namespace setup::builder {
 namespace {
 
-using Fields = std::string_view;
+using F = FieldDescriptor;
+using K = FieldKind;
+using C = CodeList;
 
-constexpr std::array<Fields, record::RegistryValueRefs> kValueRefFields = {"root", "key", "valueName", "default"};
-constexpr std::array<Fields, record::RegistryEntries> kRegistryFields = {
-    "root", "key", "valueName", "data", "kind", "overwrite", "removeAtUninstall"};
-constexpr std::array<Fields, record::UninstallRegistryDeletions> kRegistryDeletionFields = {"root", "key", "valueName"};
-constexpr std::array<Fields, record::FontEntries> kFontFields = {"name", "file"};
-constexpr std::array<Fields, record::ShortcutEntries> kShortcutFields = {
-    "kind", "name", "target", "arguments", "description", "iconFile", "iconIndex", "workingFolder"};
-constexpr std::array<Fields, record::RunEntries> kRunFields = {"note", "program", "parameters",
-                                                               "show", "stage",   "wait"};
-constexpr std::array<Fields, record::IniEntries> kIniFields = {"file",  "section",   "key",
-                                                               "value", "overwrite", "removeAtUninstall"};
-constexpr std::array<Fields, record::UninstallDeletions> kDeletionFields = {"kind", "path"};
-constexpr std::array<Fields, record::ServerRegistrations> kServerFields = {"file", "unregister"};
+// A record that leaves out a flag gets what a packager expects: values are replaced and
+// removed again at uninstall, programs show normally and run after the installation.
+constexpr F kRoot{"root", K::Coded, C::RegistryRoot, "", true};
+constexpr F Needed(std::string_view name) { return {name, K::Text, C::RegistryRoot, "", true}; }
+constexpr F kYes(std::string_view name) { return {name, K::Flag, C::RegistryRoot, "1"}; }
+
+constexpr std::array<F, record::RegistryValueRefs> kValueRefFields = {{kRoot, Needed("key"), {"valueName"}, {"default"}}};
+constexpr std::array<F, record::RegistryEntries> kRegistryFields = {{kRoot,
+                                                                     Needed("key"),
+                                                                     {"valueName"},
+                                                                     {"data"},
+                                                                     {"kind", K::Coded, C::ValueKind, "0"},
+                                                                     kYes("overwrite"),
+                                                                     kYes("removeAtUninstall")}};
+constexpr std::array<F, record::UninstallRegistryDeletions> kRegistryDeletionFields = {{kRoot, Needed("key"), {"valueName"}}};
+constexpr std::array<F, record::FontEntries> kFontFields = {{Needed("name"), Needed("file")}};
+constexpr std::array<F, record::ShortcutEntries> kShortcutFields = {{{"kind", K::Coded, C::ShortcutKind, "0"},
+                                                                     Needed("name"),
+                                                                     Needed("target"),
+                                                                     {"arguments"},
+                                                                     {"description"},
+                                                                     {"iconFile"},
+                                                                     {"iconIndex", K::Number, C::RegistryRoot, "0"},
+                                                                     {"workingFolder"}}};
+constexpr std::array<F, record::RunEntries> kRunFields = {{{"note"},
+                                                           Needed("program"),
+                                                           {"parameters"},
+                                                           {"show", K::Coded, C::ShowWindow, "1"},
+                                                           {"stage", K::Coded, C::RunStage, "1"},
+                                                           {"wait", K::Flag, C::RegistryRoot, "0"}}};
+constexpr std::array<F, record::IniEntries> kIniFields = {
+    {Needed("file"), Needed("section"), Needed("key"), {"value"}, kYes("overwrite"), kYes("removeAtUninstall")}};
+constexpr std::array<F, record::UninstallDeletions> kDeletionFields = {{{"kind", K::Coded, C::DeletionKind, "0"}, Needed("path")}};
+constexpr std::array<F, record::ServerRegistrations> kServerFields = {{Needed("file"), kYes("unregister")}};
 
 const std::array<ListDescriptor, kListCount> kDescriptors = {{
     {ListId::RegistryValueRefs, "registryValueRefs", setting::RegistryValueCount, kValueRefFields},

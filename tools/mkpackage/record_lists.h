@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "named_values.h"
+
 namespace setup::builder {
 
 using Record = std::vector<std::string>;
@@ -29,11 +31,27 @@ enum class ListId : size_t {
 };
 inline constexpr size_t kListCount = 10;
 
+// What a field holds, which decides what the project file may give for it.
+enum class FieldKind {
+  Text,    // folder names replaced, stored in the ANSI code page
+  Flag,    // true / false, stored as "1" / "0"
+  Number,  // an integer
+  Coded,   // a name of `codes` or its number
+};
+
+struct FieldDescriptor {
+  std::string_view name;
+  FieldKind kind = FieldKind::Text;
+  CodeList codes = CodeList::RegistryRoot;  // Coded fields only
+  std::string_view absent = "";             // stored when a record leaves the field out
+  bool required = false;                    // a record must give it
+};
+
 struct ListDescriptor {
   ListId id;
   std::string_view name;  // the project file's key
   int countSetting;
-  std::span<const std::string_view> fields;
+  std::span<const FieldDescriptor> fields;
 };
 
 const std::array<ListDescriptor, kListCount>& ListDescriptors();
