@@ -50,7 +50,7 @@ class MkpackageCommandLine : public ::testing::Test {
 };
 
 constexpr const char* kVolumeProject = R"({
-  "product": {"name": "Volumes"},
+  "settings": {"DefaultInstallDir": "{pf}\\Volumes"},
   "files": [{"source": "payload.bin", "destination": "{app}\\a"}, {"source": "payload.bin", "destination": "{app}\\b"}],
   "compression": {"fileData": "stored"},
   "layout": {"kind": "volumes", "volumeSize": 30000, "namePattern": "disk@$&%19.bin"}

@@ -55,7 +55,8 @@ class BuilderProjectFile : public ::testing::Test {
 TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
   const auto project = Parse(R"({
     "settings": {"SetupTitle": "Demo Setup", "58": "@$&%01\\Demo", "ShowWelcomePage": true,
-                 "RequiredSpace": 1048576, "OfferRestart": false},
+                 "RequiredSpace": 1048576, "OfferRestart": false,
+                 "StartMessage": "Hello from {{app}: {app}"},
     "registryEntries": [{"root": 1, "key": "Software\\Demo", "valueName": "Path", "data": "@$&%04",
                          "kind": 1, "overwrite": true}],
     "fonts": [["Demo Sans", "@$&%05\\demo.ttf"]],
@@ -79,6 +80,8 @@ TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
   EXPECT_EQ(project.settings[setting::RequiredSpace], "1048576");
   EXPECT_EQ(project.settings[setting::ShowFinishPage], "1");  // the usual pages are on
   EXPECT_EQ(project.settings[setting::ShowGroupPage], "0");   // without a group shortcut
+  EXPECT_EQ(project.settings[setting::StartMessage], "Hello from {app}: @$&%04");  // a flag with its text
+  EXPECT_EQ(project.settings[setting::DotNetVersion], "0");
   EXPECT_EQ(project.settings[setting::FinishProgram], "");
 
   EXPECT_EQ(project.List(ListId::RegistryEntries),

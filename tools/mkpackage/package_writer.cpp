@@ -15,6 +15,7 @@
 #include "scratch_file.h"
 #include "file_data_writer.h"
 #include "file_source.h"
+#include "launcher_branding.h"
 #include "main_section.h"
 #include "project_check.h"
 #include "staged_outputs.h"
@@ -89,6 +90,12 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   LimitedStream package(out, INT32_MAX);
   package.Seek(0);
 
+  // The product's icon, version and execution level, in setup.exe and in the uninstaller.
+  const std::vector<uint8_t> launcherImage =
+      !project.front ? std::vector<uint8_t>()
+      : project.launcherIdentity ? WithIdentity(project.front->launcherImage, *project.launcherIdentity)
+                                 : project.front->launcherImage;
+
   SectionStreamSource sections;
   sections.Add(mainSection);
   summary.sectionTypeTable.push_back(0);  // the main section's type byte is not read
@@ -97,7 +104,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
     summary.sectionTypeTable.push_back(section.type);
   }
   if (NeedsLauncherSection(project)) {
-    sections.Add(project.front->launcherImage);
+    sections.Add(launcherImage);
     summary.sectionTypeTable.push_back(section::LauncherImage);
   }
   sections.Add(kIntegrityMarkerBody);
@@ -134,7 +141,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
 
   const std::vector<uint8_t> noPayload;
   const std::vector<uint8_t>& payload = project.front ? project.front->payload : noPayload;
-  const uint64_t payloadOffset = project.front ? project.front->launcherImage.size() : 0;
+  const uint64_t payloadOffset = launcherImage.size();
   if (payloadOffset + payload.size() + recordSize + setupStream.Size() + data.regionLength > INT32_MAX)
     throw BuildError("the package exceeds " + std::to_string(INT32_MAX) + " bytes");
   trailer.PayloadOffset = static_cast<uint32_t>(payloadOffset);
@@ -157,7 +164,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   tail.insert(tail.end(), encoded.begin(), encoded.end());
 
   if (project.front)
-    WriteOrFail(package, project.front->launcherImage.data(), project.front->launcherImage.size(), "the launcher");
+    WriteOrFail(package, launcherImage.data(), launcherImage.size(), "the launcher");
   WriteOrFail(package, payload.data(), payload.size(), "the launcher payload");
   WriteOrFail(package, recordBytes.data(), recordBytes.size(), "the integrity record");
   WriteOrFail(package, setupStream.Data().data(), setupStream.Data().size(), "the setup stream");

@@ -27,7 +27,14 @@ namespace fs = std::filesystem;
 constexpr int kColourSettings[] = {setting::GradientStartColor, setting::GradientEndColor, setting::TitleFontColor,
                                    setting::FooterFontColor,    setting::BannerFadeColor,  setting::BannerColor};
 
+// Flags whose text is used when they are set: the message shown, the address opened, the
+// version required.
+constexpr int kFlagAndTextSettings[] = {setting::DotNetDownload, setting::StartMessage, setting::DotNetVersion};
+
 bool IsNumberSetting(int index) {
+  if (std::find(std::begin(kFlagAndTextSettings), std::end(kFlagAndTextSettings), index) !=
+      std::end(kFlagAndTextSettings))
+    return false;
   return std::any_of(std::begin(setting::kNamed), std::end(setting::kNamed), [&](const setting::Named& named) {
     return named.Index == index && named.Kind == setting::SettingKind::Number;
   });
