@@ -77,6 +77,8 @@ TEST_F(MkpackageCommandLine, BuildsAPackageWithItsVolumesAndASetupExeWithAFront)
 TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
   Write("bad.json", R"({"settings": {"NoSuchSetting": 1}})");
   Write("project.json", kVolumeProject);
+  Write("product.json", R"({"product": {"name": "P"}, "files": [{"source": "payload.bin"}]})");
+  Write("fake.exe", "MZ but no program");
   // Volume 3 cannot take its final name, so the failure comes after every byte was written.
   fs::create_directories(folder_ / "out/disk3.bin/occupied");
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -91,6 +93,8 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
       {{Path("project.json")}, "--output is required"},
       {{Path("project.json"), "-o", Path("out/x.pkg"), "--compress"}, "The following argument was not expected"},
       {{"init", Path("missing")}, "init: '"},
+      {{Path("product.json"), "-o", Path("out/setup.exe"), "--launcher", Path("fake.exe"), "--runtime", Path("fake.exe")},
+       "the launcher image: "},
       {{"init", Path("out"), "-o", Path("project.json")}, "exists already"},
   };
   for (const auto& [args, expected] : cases) {
