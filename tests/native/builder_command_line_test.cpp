@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,8 +18,7 @@ namespace fs = std::filesystem;
 class MkpackageCommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("builder-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = testing::TestFolder("builder-cli");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "out");
     Write("payload.bin", std::string(50000, 'p'));

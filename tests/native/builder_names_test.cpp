@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -35,8 +37,7 @@ class AnsweringMachine final : public MachineFolders {
 class BuilderNames : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("builder-names-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = testing::TestFolder("builder-names");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     std::ofstream(folder_ / "app.exe", std::ios::binary) << "MZ";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_folder.h"
+
 #include <cstring>
 #include <filesystem>
 #include <numeric>
@@ -24,8 +26,7 @@ using Bytes = std::vector<uint8_t>;
 class TempFolder {
  public:
   TempFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() / ("builder-" + std::string(test->test_suite_name()) + "-" + test->name());
+    path_ = testing::TestFolder("builder");
     fs::remove_all(path_);
     fs::create_directories(path_);
   }

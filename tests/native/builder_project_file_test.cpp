@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "test_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,8 +22,7 @@ using builder::ProjectError;
 class BuilderProjectFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("builder-project-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = testing::TestFolder("builder-project");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "payload");
     Write("payload/app.exe", "MZ app");
@@ -69,7 +70,7 @@ TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
                "time": "132539328000000000", "record": false},
               {"source": "payload/app.exe", "destination": "@$&%04\\copy.exe", "existing": 0,
                "time": 132539328000000001}],
-    "layout": {"kind": "volumes", "volumeSize": 1000000, "namePattern": "demo@$&%19.bin"},
+    "layout": {"kind": "volumes", "volumeSize": 1000000, "namePattern": "demo{volume}.bin"},
     "compression": {"setupStream": "stored", "fileData": {"level": 9, "dictionarySize": 4194304}},
     "marker": "uninstaller"
   })");

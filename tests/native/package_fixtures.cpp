@@ -1,5 +1,7 @@
 #include "package_fixtures.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -199,7 +201,7 @@ Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const s
 
 bool ReadsCleanly(const Bytes& package, SetupPackage* result) {
   static const std::string folder = [] {
-    auto path = std::filesystem::temp_directory_path() / "setup_fixture_sections";
+    auto path = std::filesystem::temp_directory_path() / ("setup_fixture_sections-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     return path.string() + "/";
   }();

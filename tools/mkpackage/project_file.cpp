@@ -23,6 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Stands for the number of a continuation volume in its file name.
+constexpr std::string_view kVolumeName = "{volume}";
+
 // Settings whose numbers are colours, so a project may write them as "#RRGGBB".
 constexpr int kColourSettings[] = {setting::GradientStartColor, setting::GradientEndColor, setting::TitleFontColor,
                                    setting::FooterFontColor,    setting::BannerFadeColor,  setting::BannerColor};
@@ -490,6 +493,8 @@ class ProjectReader {
     layout.volumeSize =
         static_cast<uint64_t>(Integer(Require(value, "layout", "volumeSize"), "layout.volumeSize", 1, INT32_MAX));
     layout.volumeNamePattern = String(Require(value, "layout", "namePattern"), "layout.namePattern");
+    if (const size_t at = layout.volumeNamePattern.find(kVolumeName); at != std::string::npos)
+      layout.volumeNamePattern.replace(at, kVolumeName.size(), kVolumeNumberToken);
     // The same name is created here and looked up by the runtime in its own code page.
     if (std::any_of(layout.volumeNamePattern.begin(), layout.volumeNamePattern.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))

@@ -1,0 +1,16 @@
+#include "test_folder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace setup::testing {
+
+std::filesystem::path TestFolder(std::string_view prefix) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + test->test_suite_name() + "-" +
+                                                   test->name() + "-" + std::to_string(::getpid()));
+}
+
+}  // namespace setup::testing

@@ -1,0 +1,12 @@
+#pragma once
+// A scratch folder of the running test under the temporary folder, named by the test and this
+// process, so that suites running at once on one machine never share one.
+
+#include <filesystem>
+#include <string_view>
+
+namespace setup::testing {
+
+std::filesystem::path TestFolder(std::string_view prefix);
+
+}  // namespace setup::testing
