@@ -67,8 +67,7 @@ TEST(BuilderDemo, TheDemoInNamesBuildsTheDemoInNumbersPlusItsProductEntry) {
       EXPECT_EQ(a.Settings.Text(i), b.Settings.Text(i)) << "setting " << i;
   EXPECT_EQ(b.Settings.Text(setting::CreateUninstaller), "1");
   uint64_t payload = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(kDemo / "payload"))
-    if (entry.is_regular_file()) payload += entry.file_size();
+  for (const auto& file : names.files) payload += fs::file_size(file.sourcePath);
   EXPECT_EQ(b.Settings.Text(setting::RequiredSpace), std::to_string(payload));
 
   // The product's registry values follow the project's own.
