@@ -3,11 +3,13 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "base/file_system_win.h"
 #include "base/path_parts.h"
 #include "base/process_end_win.h"
 #include "base/win_handles.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
+#include "ui/program_command.h"
 #include "ui/ready_summary.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/message_box.h"
@@ -90,9 +92,14 @@ void FinishSetup(WizardRecord& w) {
   w.Window->SetVisible(false);
   ShowWindow(env.Application, SW_HIDE);
   if (env.IsSet(setting::OfferRunProgram) && w.RunProgramBox->Checked()) {
-    const std::string program = ExpandPath(env.Install, env.Setting(setting::FinishProgram));
-    EnterFolderOf(program);
-    WinExec(program.c_str(), SW_SHOW);
+    const ProgramCommand command = QuoteLeadingProgram(ExpandPath(env.Install, env.Setting(setting::FinishProgram)),
+                                                       [](const std::string& path) { return FileExists(path); });
+    EnterFolderOf(command.Program);
+    const UINT started = WinExec(command.CommandLine.c_str(), SW_SHOW);
+    // Not an installation item: a program that does not start leaves the exit code alone.
+    env.Run.Log.Line((started > 31 ? "finish program started: " : "finish program not started (" +
+                                                                     std::to_string(started) + "): ") +
+                     command.CommandLine);
   }
   if (env.IsSet(setting::OfferFinishDocument) && w.OpenDocumentBox->Checked()) {
     const std::string document = ExpandPath(env.Install, env.Setting(setting::FinishDocument));
