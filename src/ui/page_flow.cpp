@@ -263,7 +263,13 @@ void ShowPage(WizardRecord& w) {
   const bool bannerRow = ShowsBannerRow(kind);
   for (Control* control : std::initializer_list<Control*>{w.BannerPanel, w.BackButton, w.ButtonBevel, w.BrandLabel})
     control->SetVisible(bannerRow);
-  w.BackButton->SetEnabled(w.CurrentPage > 0);
+  // The installing page's buttons are off before it shows, so it is never seen with them on.
+  const bool installing = kind == PageKind::Installing;
+  w.BackButton->SetEnabled(w.CurrentPage > 0 && !installing);
+  if (installing) {
+    w.InstallLabel->SetText(w.Env.Text(text::InstallingIntro));
+    w.NextButton->SetEnabled(false);
+  }
   if (bannerRow) PlaceButtonBevel(w);
 
   if (kind != PageKind::Exit) {
@@ -279,9 +285,6 @@ void ShowPage(WizardRecord& w) {
   }
   switch (kind) {
     case PageKind::Installing:
-      w.InstallLabel->SetText(w.Env.Text(text::InstallingIntro));
-      w.NextButton->SetEnabled(false);
-      w.BackButton->SetEnabled(false);
       StartInstallation(w);
       Application::ProcessMessages();
       return;
