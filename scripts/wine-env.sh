@@ -23,6 +23,14 @@ ensure_wine_prefix() {
     wineserver -w
     touch "$configured"
   fi
+  # Caption buttons are glyphs of the Marlett symbol font. This Wine does not load the fonts
+  # it ships (fonts-wine) from its data folder, so without a copy in the prefix's Fonts folder
+  # the buttons show as the letters "0 1 r".
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts
+  if [ ! -f "$fonts/marlett.ttf" ]; then
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+  fi
 }
 
 # A persistent server keeps every wine start quick. A server already running for the prefix

@@ -178,9 +178,10 @@ class PagesBrowse : public testing::Test {
       const std::string target = resolve(c.select ? c.select : "<default>");
       const std::string leaf = target.substr(target.find_last_of('\\') + 1);
       HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
-      if (!leaf.empty())
+      if (!leaf.empty()) {
         EXPECT_TRUE(WaitFor([&] { return pages_e2e::TreeViewSelectedText(tree) == leaf; }, 5000))
             << "selected in the browser: " << pages_e2e::TreeViewSelectedText(tree);
+      }
       ASSERT_TRUE(PressBoxButton(browser, c.button));
       ASSERT_TRUE(WaitFor([&] { return !IsWindow(browser); }));
       const std::string expected = resolve(c.expected);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "base/exit_code.h"
 #include "file_system.h"
@@ -95,7 +96,10 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   EXPECT_TRUE(OwnVisible(control(id::OpenDocumentBox)));
   Photograph(wizard, "09-finish");
   Click(control(id::NextButton));
-  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  const std::optional<DWORD> exitCode = child.WaitForExit();
+  // The demo script reports the setup's own exit code, not this program's.
+  if (exitCode) std::cout << "demo: setup exit code " << *exitCode << "\n";
+  EXPECT_EQ(exitCode, static_cast<DWORD>(setup::ExitCode::Finished));
   std::cout << "demo: installed into " << installFolder << "\n"
             << "demo: screenshots in " << test_support::ScreenshotFolder() << "\n";
   if (!givenSetup || !*givenSetup) {

@@ -60,7 +60,9 @@ TEST_F(InstallDirOptionTest, KeepsAFileNameWhoseShownNameDiffers) {
   // Whatever the shell shows for it, the result must still name the file.
   const std::string normalised = Normalise(file);
   EXPECT_NE(GetFileAttributesA(normalised.c_str()), INVALID_FILE_ATTRIBUTES) << normalised;
-  if (shown) EXPECT_EQ(lstrcmpiA(shown->c_str(), "notes.txt"), 0) << *shown;
+  if (shown) {
+    EXPECT_EQ(lstrcmpiA(shown->c_str(), "notes.txt"), 0) << *shown;
+  }
 }
 
 TEST_F(InstallDirOptionTest, WildcardsAreNeverLookedUp) {

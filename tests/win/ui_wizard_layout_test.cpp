@@ -147,7 +147,9 @@ TEST_F(WizardLayoutTest, EveryControlAsTheTablesSay) {
     }
     EXPECT_EQ((GetWindowLongA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0, row.visible);
     EXPECT_EQ(IsWindowEnabled(hwnd) != FALSE, row.enabled);
-    if (row.text) EXPECT_EQ(TextOf(hwnd), row.text);
+    if (row.text) {
+      EXPECT_EQ(TextOf(hwnd), row.text);
+    }
     const LOGFONTA font = FontOf(hwnd);
     switch (row.font) {
       case Font::Window:
