@@ -239,8 +239,9 @@ TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
   ASSERT_TRUE(Enabled(w.Control(id::NextButton)));
   Click(w.Control(id::NextButton));
   if (!GetParam().staysOnFolderPage) {
+    // The space check runs before the next page shows: on the ready page, a box would be up.
     EXPECT_TRUE(w.OnPanel(id::ReadyPanel));
-    EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 1000), nullptr);
+    EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 0), nullptr);
     return;
   }
   HWND box = e2e::WaitForMessageBox(run.Pid());

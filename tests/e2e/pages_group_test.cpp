@@ -152,7 +152,7 @@ TEST(PagesGroup, TheListOfGroupsAChoiceAndTheNoGroupBox) {
   SendMessageTimeoutA(page.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_ABORTIFHUNG, 5000, &result);
   EXPECT_TRUE(WaitFor([&] { return !Enabled(page.next); }, 5000)) << "an empty name disables Next";
   page.ClickBox(true);
-  Sleep(300);
+  ASSERT_TRUE(PostedMessagesHandled(wizard));
   EXPECT_FALSE(Enabled(page.next)) << "the box leaves Next as it is";
 }
 

@@ -144,8 +144,11 @@ TEST(RunLog, APackageRefusedForDamageLogsTheReadersReason) {
   SCOPED_TRACE(Joined(lines));
   // The reason is the reader's own words, more than the bare fact of a refusal.
   ASSERT_TRUE(HasLine(lines, "package refused: "));
-  for (const std::string& line : lines)
-    if (line.rfind("package refused: ", 0) == 0) EXPECT_GT(line.size(), sizeof "package refused: ");
+  for (const std::string& line : lines) {
+    if (line.rfind("package refused: ", 0) == 0) {
+      EXPECT_GT(line.size(), sizeof "package refused: ");
+    }
+  }
   EXPECT_EQ(lines.back(), "exit code 2 (damaged package)");
 }
 

@@ -71,7 +71,8 @@ TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
   EXPECT_FALSE(test_support::FolderExists(InstFolder()));
 
   PostKey(next, VK_ESCAPE);  // Cancel is disabled on the finish page: no question
-  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
+  ASSERT_TRUE(PostedMessagesHandled(w.window));
+  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 0), nullptr);
   Click(next);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
 }
@@ -129,12 +130,14 @@ TEST(WizardFlow, NoCancelRefusesEveryCloseRequest) {
   EXPECT_TRUE(WaitFor([&] { return !Enabled(w.Control(id::CancelButton)); }));
   PostKey(w.Control(id::NextButton), VK_ESCAPE);
   PostMessageA(w.window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
+  ASSERT_TRUE(PostedMessagesHandled(w.window));
+  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 0), nullptr);
   EXPECT_EQ(run.Child().WaitForExit(0), std::nullopt);
   Click(w.Control(id::NextButton));
   ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == run.Text(41); }));
   PostMessageA(w.window, WM_CLOSE, 0, 0);  // refused on the finish page too
-  EXPECT_FALSE(run.Child().WaitForExit(kNoBoxWaitMs).has_value());
+  EXPECT_TRUE(PostedMessagesHandled(w.window));
+  EXPECT_FALSE(run.Child().WaitForExit(0).has_value());
   Click(w.Control(id::NextButton));
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
 }

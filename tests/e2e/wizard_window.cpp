@@ -1,5 +1,7 @@
 #include "wizard_window.h"
 
+#include <optional>
+
 #include "process_helpers.h"
 #include "screenshot.h"
 #include "screenshot_folder.h"
@@ -58,6 +60,22 @@ bool WaitForPanel(HWND wizard, int panel, DWORD timeoutMs) {
 }
 
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
+
+bool PostedMessagesHandled(HWND wizard, DWORD timeoutMs) {
+  // The marker moves the caret of the folder edit, which every wizard has and no handler
+  // watches; EM_GETSEL is sent, so it is answered at once, ahead of the posted messages.
+  HWND edit = ControlOf(wizard, setup::ui::id::FolderEdit);
+  auto caret = [edit]() -> std::optional<WORD> {
+    DWORD_PTR selection = 0;
+    if (!SendMessageTimeoutA(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 1000, &selection)) return std::nullopt;
+    return LOWORD(selection);
+  };
+  const std::optional<WORD> before = caret();
+  if (!before) return false;
+  const WORD marker = *before == 1 ? 2 : 1;  // the edit always holds a folder, longer than that
+  if (!PostMessageA(edit, EM_SETSEL, marker, marker)) return false;
+  return WaitFor([&] { return caret() == marker; }, timeoutMs);
+}
 
 void PostKey(HWND target, WPARAM key) { PostMessageA(target, WM_KEYDOWN, key, 1); }
 

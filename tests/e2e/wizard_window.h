@@ -40,6 +40,12 @@ struct Wizard {
 // Posted, so a handler that runs long (the installation) does not hold up the test.
 void Click(HWND button);
 void PostKey(HWND target, WPARAM key);
+// Posts a marker behind everything posted to the wizard so far and waits until its thread has
+// handled it. Posted messages are handled in order, and a message box comes up while the
+// message that raises it is handled, so by then every earlier click, key or close request has
+// had its effect: a box it raised is up, a run it ended is gone. False when the marker was
+// not handled in time (the run ended, or hangs).
+bool PostedMessagesHandled(HWND wizard, DWORD timeoutMs = 10000);
 // Presses the message box button with this ID (IDYES, IDNO, IDOK).
 bool PressBoxButton(HWND box, int buttonId);
 

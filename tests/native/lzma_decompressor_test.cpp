@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include "block_writer.h"
 #include "compress/block_reader.h"
+#include "test_folder.h"
 
 namespace setup {
 namespace {
@@ -124,13 +126,15 @@ TEST(LzmaDecompressor, InputIsTakenIn64KiBSteps) {
 // A stream our own encoder did not make: xz's raw LZMA1 encoder, with the 5-byte header in front.
 TEST(LzmaDecompressor, DecodesAStreamMadeByXz) {
   const auto data = Text(200000);
-  const std::string dir = ::testing::TempDir();
-  const std::string in = dir + "/xz_input.bin", out = dir + "/xz_output.lzma";
+  const std::filesystem::path dir = testing::TestFolder("xz");
+  std::filesystem::create_directories(dir);
+  const std::string in = (dir / "input.bin").string(), out = (dir / "output.lzma").string();
   ASSERT_TRUE(WriteWholeFile(in, data.data(), data.size()));
   const std::string command = "xz --format=raw --lzma1=lc=3,lp=0,pb=2,dict=1MiB -c " + in + " > " + out;
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<uint8_t> raw;
   ASSERT_TRUE(ReadWholeFile(out, raw));
+  std::filesystem::remove_all(dir);
   const uint8_t header[5] = {0x5D, 0x00, 0x00, 0x10, 0x00};
   raw.insert(raw.begin(), header, header + 5);
 
