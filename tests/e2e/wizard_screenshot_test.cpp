@@ -55,7 +55,9 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
       project.files.push_back(std::move(data));
     }
     program = e2e::DosPath(SETUPRT_EXE);
-    const std::string package = scratch.Path() + "demo.pkg";
+    // The demo writes an uninstaller, which is made from the launcher at the package's front.
+    project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+    const std::string package = scratch.Path() + "demo-setup.exe";
     setup::builder::BuildPackageFile(project, package);
     arguments = "\"" + package + "\" \"/P=" + scratch.Path() + "Demo Product\"";
   }
