@@ -6,7 +6,9 @@
 
 #include "base/lenient_int.h"
 #include "base/win_handles.h"
+#include "install/fonts_win.h"
 #include "package/package_layout.h"
+#include "package/record_view.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 
@@ -16,27 +18,9 @@ namespace {
 constexpr DWORD kSectionBufferSize = 4096;
 constexpr UINT kBroadcastTimeoutMs = 2000;
 
-// Field `field` of record `r` of a list with `fields` strings per record; the list may hold
-// fewer records than its count setting claims.
-class Records {
- public:
-  Records(const std::vector<std::string>& list, int fields) : list_(list), fields_(static_cast<size_t>(fields)) {}
-  size_t Count() const { return list_.size() / fields_; }
-  const std::string& Field(size_t r, int field) const { return list_[r * fields_ + static_cast<size_t>(field)]; }
-  bool Flag(size_t r, int field) const { return ParseLenientInt(Field(r, field)) == 1; }
-
- private:
-  const std::vector<std::string>& list_;
-  size_t fields_;
-};
+bool Flag(const RecordView& records, size_t r, int field) { return ParseLenientInt(records.Field(r, field)) == 1; }
 
 std::string Expanded(const Removal& removal, const std::string& text) { return ExpandPath(removal.Context(), text); }
-
-std::string FontsKey() {
-  // The high bit of the version is set only on the Windows 9x family.
-  const bool ntFamily = (GetVersion() & 0x80000000u) == 0;
-  return std::string("Software\\Microsoft\\Windows") + (ntFamily ? " NT" : "") + "\\CurrentVersion\\Fonts";
-}
 
 bool FileIsGoneOrEmpty(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
@@ -65,9 +49,9 @@ void StartUnregistration(const InstallContext& context, const std::string& path)
 }  // namespace
 
 void UnregisterServers(Removal& removal) {
-  const Records servers(removal.Context().Package.Tables.ServerRegistrations, record::ServerRegistrations);
+  const RecordView servers(removal.Context().Package.Tables.ServerRegistrations, record::ServerRegistrations);
   for (size_t r = 0; r < servers.Count(); ++r) {
-    if (!servers.Flag(r, 1)) continue;
+    if (!Flag(servers, r, 1)) continue;
     const std::string path = Expanded(removal, servers.Field(r, 0));
     removal.AddLine(removal.Context().Texts().Text(text::UnregisteredPrefix) + path);
     StartUnregistration(removal.Context(), path);
@@ -76,10 +60,10 @@ void UnregisterServers(Removal& removal) {
 }
 
 void RemoveIniEntries(Removal& removal) {
-  const Records entries(removal.Context().Package.Tables.IniEntries, record::IniEntries);
+  const RecordView entries(removal.Context().Package.Tables.IniEntries, record::IniEntries);
   RunLog& log = removal.Context().Run.Log;
   for (size_t r = 0; r < entries.Count(); ++r) {
-    if (entries.Flag(r, 5)) {
+    if (Flag(entries, r, 5)) {
       const std::string file = Expanded(removal, entries.Field(r, 0));
       const std::string section = Expanded(removal, entries.Field(r, 1));
       const std::string key = Expanded(removal, entries.Field(r, 2));
@@ -97,8 +81,8 @@ void RemoveIniEntries(Removal& removal) {
 
 void RemoveFonts(Removal& removal) {
   const InstallContext& context = removal.Context();
-  const Records fonts(context.Package.Tables.FontEntries, record::FontEntries);
-  const std::string key = FontsKey();
+  const RecordView fonts(context.Package.Tables.FontEntries, record::FontEntries);
+  const std::string key = FontsRegistryKey();
   for (size_t r = 0; r < fonts.Count(); ++r) {
     const std::string file = Expanded(removal, fonts.Field(r, 1));
     removal.AddLine(context.Texts().Text(text::UnregisteredPrefix) + file);

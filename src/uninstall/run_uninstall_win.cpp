@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "base/lenient_int.h"
+#include "install/run_programs_win.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "uninstall/entry_removal_win.h"
 #include "uninstall/removal_paths.h"
+#include "uninstall/removal_programs_ui.h"
 #include "uninstall/removal_win.h"
 #include "uninstall/uninstall_log.h"
 #include "uninstall/uninstall_state.h"
@@ -24,6 +26,8 @@ constexpr auto kPauseBeforeFirstAction = std::chrono::milliseconds(200);
 constexpr auto kPauseBeforeDone = std::chrono::milliseconds(1024);
 constexpr DWORD kLogValueBufferSize = 4096;
 constexpr char kLoggedPathsSection[] = "f";
+constexpr int32_t kProgramsBefore = 0;
+constexpr int32_t kProgramsAfter = 1;
 
 std::string LoggedPath(const std::string& logCopy, int32_t key) {
   std::vector<char> value(kLogValueBufferSize);
@@ -82,6 +86,8 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   ui.ProcessMessages();
   std::this_thread::sleep_for(kPauseBeforeFirstAction);
 
+  RemovalProgramsUi programsUi(ui);
+  RunPrograms(context, programsUi, kProgramsBefore);
   if (settings.IsOptionSet(setting::ServerRegistrationCount)) UnregisterServers(removal);
   // The uninstaller's own file may still be held by its launcher; the end of the run
   // finishes it once the launcher has gone.
@@ -95,6 +101,7 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
                      -1);
   RemoveUninstallDeletions(removal);
   if (settings.IsOptionSet(setting::FontCount)) RemoveFonts(removal);
+  RunPrograms(context, programsUi, kProgramsAfter);
 
   if (settings.IsOptionSet(setting::OfferAfterUninstallPage) && ui.AfterUninstallBoxTicked())
     OpenAfterUninstallPage(context);

@@ -8,9 +8,12 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "base/exit_code.h"
+#include "base/win_handles.h"
 #include "file_system.h"
+#include "process_helpers.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall_fixture.h"
 
@@ -35,12 +38,50 @@ void ExpectEverythingRemoved(const Installation& installation) {
       << "the Start menu's programs folder stays";
 }
 
+void WithRemovalProgram(setup::builder::PackageProject& project) {
+  // The uninstaller's own record, after all was removed, waited for; the setup's is not run.
+  project.List(setup::builder::ListId::SetupRuns)
+      .push_back({"", e2e::DosPath(STAND_IN_RECORDER_EXE), "setup-program", "0", "1", "1"});
+  project.List(setup::builder::ListId::UninstallRuns)
+      .push_back({"", e2e::DosPath(STAND_IN_RECORDER_EXE), "removal-program", "0", "1", "1"});
+}
+
+// The runtime copy the launcher started, named by the run log's first line.
+std::string RuntimeCopyOf(const std::string& runLog) {
+  const std::string text = test_support::ReadFileText(runLog).value_or("");
+  const std::string prefix = "command line: ";
+  const size_t end = text.find(".exe ");
+  if (text.rfind(prefix, 0) != 0 || end == std::string::npos) return {};
+  return text.substr(prefix.size(), end + 4 - prefix.size());
+}
+
+bool MarkedForDeletionAtRestart(const std::string& path) {
+  setup::UniqueRegKey key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager", 0, KEY_READ,
+                    key.Receive()) != ERROR_SUCCESS)
+    return false;
+  std::vector<char> data(1 << 20);
+  DWORD size = static_cast<DWORD>(data.size());
+  if (RegQueryValueExA(key.Get(), "PendingFileRenameOperations", nullptr, nullptr,
+                       reinterpret_cast<BYTE*>(data.data()), &size) != ERROR_SUCCESS)
+    return false;
+  // Pairs of source and destination; a deletion has an empty destination.
+  for (size_t at = 0; at < size; at += std::strlen(data.data() + at) + 1) {
+    const std::string entry = data.data() + at;
+    if (entry.size() >= path.size() && _stricmp(entry.c_str() + entry.size() - path.size(), path.c_str()) == 0)
+      return true;
+  }
+  return false;
+}
+
 TEST(UninstallRun, SilentRemovalFromAWaitingCallerLeavesOnlyWhatTheUserAdded) {
-  Installation installation;
+  Installation installation(WithRemovalProgram);
   ASSERT_TRUE(installation.Installed());
   const std::string app = installation.App();
   ASSERT_TRUE(test_support::WriteFileBytes(app + "\\notes.txt", {'m', 'i', 'n', 'e'}));
 
+  const std::string record = installation.App() + "\\..\\program.txt";
+  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   const auto started = std::chrono::steady_clock::now();
   e2e::ChildProcess uninstaller =
       e2e::ChildProcess::Start(installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"");
@@ -51,9 +92,17 @@ TEST(UninstallRun, SilentRemovalFromAWaitingCallerLeavesOnlyWhatTheUserAdded) {
   EXPECT_GE(waited, std::chrono::milliseconds(200)) << "the wait covers the removal";
 
   ExpectEverythingRemoved(installation);
+  const std::string ran = test_support::ReadFileText(record).value_or("");
+  EXPECT_NE(ran.find("removal-program"), std::string::npos) << ran;
+  EXPECT_EQ(ran.find("setup-program"), std::string::npos) << ran;
   EXPECT_FALSE(test_support::FileExists(app + "\\Uninstall.ini")) << "gone once the caller's wait returned";
   Sleep(2000);
   EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"notes.txt"})) << "within 2 seconds of the return";
+
+  const std::string runtime = RuntimeCopyOf(installation.RunLog());
+  ASSERT_FALSE(runtime.empty());
+  EXPECT_TRUE(!test_support::FileExists(runtime) || MarkedForDeletionAtRestart(runtime)) << runtime;
+  test_support::RemoveTree(setup::ParentPath(runtime));
 }
 
 TEST(UninstallRun, RemovalOfAnUntouchedInstallationRemovesTheFolderAndItsEmptiedParent) {
