@@ -13,12 +13,16 @@
 #include "base/exit_code.h"
 #include "base/win_handles.h"
 #include "file_system.h"
+#include "package/setting_index.h"
 #include "process_helpers.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall_fixture.h"
+#include "wizard_window.h"
 
 namespace uninstall_e2e {
 namespace {
+
+using wizard_e2e::WaitFor;
 
 void ExpectEverythingRemoved(const Installation& installation) {
   const std::string app = installation.App();
@@ -114,6 +118,20 @@ TEST(UninstallRun, RemovalOfAnUntouchedInstallationRemovesTheFolderAndItsEmptied
   Sleep(2000);
   EXPECT_FALSE(test_support::FolderExists(installation.App()));
   EXPECT_FALSE(test_support::FolderExists(installation.Product()));
+}
+
+void OfferingAProgramAfterTheRemoval(setup::builder::PackageProject& project) {
+  project.Set(setup::setting::OfferAfterUninstallPage, "1");
+  project.Set(setup::setting::AfterUninstallPage, e2e::DosPath(STAND_IN_RECORDER_EXE));
+}
+
+TEST(UninstallRun, TheAfterUninstallPageOpensAlsoInASilentRun) {
+  Installation installation(OfferingAProgramAfterTheRemoval);
+  ASSERT_TRUE(installation.Installed());
+  const std::string record = installation.Product() + "\\..\\after.txt";
+  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  EXPECT_EQ(installation.RunUninstaller(), static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_TRUE(WaitFor([&] { return test_support::FileExists(record); }, 5000)) << "the box is ticked from the start";
 }
 
 }  // namespace

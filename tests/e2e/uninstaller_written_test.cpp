@@ -16,6 +16,7 @@
 #include "process_helpers.h"
 #include "scratch_folder.h"
 #include "wizard_run.h"
+#include "wizard_window.h"
 
 namespace {
 
@@ -54,10 +55,12 @@ TEST(UninstallerWritten, SetupFileLeavesARunnableUninstallerPair) {
   EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "readme.txt"}));
   EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.ini"),
             "[f]\r\n1=" + app + "\\readme.txt\r\n[s]\r\n0=1\r\n1=" + app + "\\\r\n2=0\r\n");
-  // The runtime reads it as a sound uninstaller package, not as a damaged one.
+  // The runtime reads it as a sound uninstaller package, not as a damaged one, and removes
+  // what the log lists.
   e2e::ChildProcess uninstaller =
       e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + app + "\\Uninstall.exe\" /S");
   EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_FALSE(test_support::FolderExists(app));
 }
 
 TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPair) {
@@ -83,6 +86,25 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
     EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.ini"), "log");
     SetFileAttributesA((app + "\\Uninstall.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
   }
+}
+
+TEST(UninstallerWritten, AnInteractiveRunNamesTheFolderInAnErrorBox) {
+  test_support::ScratchFolder scratch;
+  pages_e2e::SmallDrive drive('U', scratch.Path(), 512 * 1024);
+  if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
+  const std::string app = drive.Root() + "app";
+  e2e::ChildProcess child = e2e::ChildProcess::Start(BuildSetupFile(scratch, app), "");
+  HWND box = e2e::WaitForMessageBox(0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(e2e::MessageBoxText(box).find(app + "\\"), std::string::npos) << e2e::MessageBoxText(box);
+  EXPECT_EQ(e2e::WindowText(box), "Flow Test Setup");
+  wizard_e2e::SaveScreenshot(box, "uninstaller-not-written");
+  e2e::PressOk(box);
+  // Without a finish page the closing message follows.
+  ASSERT_TRUE(wizard_e2e::WaitFor([&] { return !IsWindow(box); }));
+  if (HWND closing = e2e::WaitForMessageBox(0, 10000)) e2e::PressOk(closing);
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
+  EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"readme.txt"}));
 }
 
 }  // namespace

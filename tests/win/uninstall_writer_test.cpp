@@ -83,10 +83,13 @@ TEST_F(UninstallWriterTest, LogListsWhatTheRunWroteAndTheExeIsAnUninstallerPacka
   project.files.push_back(FileOf("@$&%04\\replaced.txt", {'n'}, builder::kReplaceExisting, kTime));
   project.files.push_back(FileOf("@$&%04\\unrecorded.txt", {'n'}, builder::kReplaceExisting, kTime, false));
   project.files.push_back(FileOf("@$&%04\\sub\\new.txt", {'n'}, builder::kReplaceExisting, kTime));
+  project.List(builder::ListId::ShortcutEntries)
+      .push_back({"4", "@$&%04\\App.lnk", "@$&%04\\replaced.txt", "", "", "", "0", ""});
 
   const RecordingUi ui = Install(project);
-  EXPECT_EQ(Log(), "[f]\r\n1=" + Target() + "replaced.txt\r\n2=" + Target() + "sub\\new.txt\r\n[s]\r\n0=2\r\n1=" +
-                       Target() + "\r\n2=0\r\n");
+  EXPECT_EQ(Log(), "[f]\r\n1=" + Target() + "replaced.txt\r\n2=" + Target() + "sub\\new.txt\r\n3=" + Target() +
+                       "App.lnk\r\n[s]\r\n0=3\r\n1=" + Target() + "\r\n2=0\r\n")
+      << "the shortcut after the files";
   EXPECT_EQ(failedItems_, 0u);
   EXPECT_TRUE(ui.errors.empty());
   EXPECT_EQ(ui.nextPages, 1);
@@ -105,7 +108,8 @@ TEST_F(UninstallWriterTest, LogListsWhatTheRunWroteAndTheExeIsAnUninstallerPacka
   EXPECT_EQ(trailer.Marker, kUninstallMarker);
   EXPECT_EQ(trailer.FileDataLength, 0);
   EXPECT_EQ(trailer.PayloadOffset, launcher.size());
-  EXPECT_TRUE(Leftovers({"kept.txt", "replaced.txt", "unrecorded.txt", "Uninstall.exe", "Uninstall.ini"}).empty());
+  EXPECT_TRUE(
+      Leftovers({"App.lnk", "kept.txt", "replaced.txt", "unrecorded.txt", "Uninstall.exe", "Uninstall.ini"}).empty());
 }
 
 TEST_F(UninstallWriterTest, SecondRunReplacesThePair) {

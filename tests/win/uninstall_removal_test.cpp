@@ -1,0 +1,129 @@
+// The removal's single actions on real files and keys: the lines they list, the parents they
+// prune and where pruning stops, and the folders of the machine that are never removed, not
+// even when empty.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "base/win_handles.h"
+#include "file_system.h"
+#include "install_fixture.h"
+#include "package/text_index.h"
+#include "scratch_folder.h"
+#include "uninstall/removal_win.h"
+
+namespace setup::test {
+namespace {
+
+constexpr char kKey[] = "Software\\SetupRuntimeTests\\Removal";
+
+class RecordingUninstallerUi final : public UninstallerUi {
+ public:
+  void AppendLine(const std::string& text) override { lines.push_back(text); }
+  void SetProgressRange(int32_t maximum) override { range = maximum; }
+  int32_t ProgressMaximum() const override { return range; }
+  void StepProgress() override { ++steps; }
+  void ProgressToMaximum() override {}
+  void ProcessMessages() override {}
+  bool AfterUninstallBoxTicked() const override { return true; }
+  void ShowRemovalDone() override {}
+  void RemoveTempWorkFolder() override {}
+  [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
+
+  std::vector<std::string> lines;
+  int32_t range = 1000;
+  int steps = 0;
+};
+
+class RemovalTest : public testing::Test {
+ protected:
+  RemovalTest() : loaded_(ProjectWithTitle("Removal test"), scratch_.Path() + "setup.pkg") {}
+  ~RemovalTest() override { RegDeleteTreeA(HKEY_CURRENT_USER, kKey); }
+
+  // The scratch folder's "Desktop" stands for a folder of the machine.
+  Removal MakeRemoval() {
+    return Removal(context_, ui_, ProtectedFolders({Desktop(), scratch_.Path()}));
+  }
+  std::string Desktop() const { return scratch_.Path() + "Desktop"; }
+  std::string Text(int number) const { return loaded_.package.Tables.Texts.Text(number); }
+  static void SetValue(const std::string& key, const std::string& name) {
+    UniqueRegKey created;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, created.Receive(),
+                              nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(created.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
+              ERROR_SUCCESS);
+  }
+  static bool KeyExists(const std::string& key) {
+    UniqueRegKey opened;
+    return RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, opened.Receive()) == ERROR_SUCCESS;
+  }
+
+  test_support::ScratchFolder scratch_{"removal"};
+  LoadedPackage loaded_;
+  InstallContext context_ = loaded_.Context();
+  RecordingUninstallerUi ui_;
+};
+
+TEST_F(RemovalTest, PruningStopsAtAMachineFolderEvenWhenItIsEmpty) {
+  const std::string link = Desktop() + "\\Group\\App.lnk";
+  CreateDirectoryA(Desktop().c_str(), nullptr);
+  CreateDirectoryA((Desktop() + "\\Group").c_str(), nullptr);
+  ASSERT_TRUE(test_support::WriteFileBytes(link, {'l'}));
+  Removal removal = MakeRemoval();
+  removal.DeleteAndPrune(link, true);
+  EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::DeletedFilePrefix) + link,
+                                                  Text(text::RemovedFolderPrefix) + Desktop() + "\\Group"}));
+  EXPECT_TRUE(test_support::FolderExists(Desktop()));
+
+  ui_.lines.clear();
+  removal.DeleteTree(Desktop());
+  removal.DeleteAndPrune(Desktop(), false);
+  EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::RemovedFolderPrefix) + Desktop(),
+                                                  Text(text::RemovedFolderPrefix) + Desktop()}))
+      << "each keeps its line";
+  EXPECT_TRUE(test_support::FolderExists(Desktop()));
+}
+
+TEST_F(RemovalTest, FolderWithATrailingBackslashDoesNotPruneItsParents) {
+  const std::string parent = scratch_.Path() + "app";
+  CreateDirectoryA(parent.c_str(), nullptr);
+  CreateDirectoryA((parent + "\\logs").c_str(), nullptr);
+  Removal removal = MakeRemoval();
+  removal.DeleteAndPrune(parent + "\\logs\\", false);
+  EXPECT_EQ(ui_.lines, std::vector<std::string>{Text(text::RemovedFolderPrefix) + parent + "\\logs\\"});
+  EXPECT_FALSE(test_support::FolderExists(parent + "\\logs"));
+  EXPECT_TRUE(test_support::FolderExists(parent)) << "empty, but not pruned";
+
+  ui_.lines.clear();
+  CreateDirectoryA((parent + "\\logs").c_str(), nullptr);
+  removal.DeleteAndPrune(parent + "\\logs", false);
+  EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::RemovedFolderPrefix) + parent + "\\logs",
+                                                  Text(text::RemovedFolderPrefix) + parent}));
+  EXPECT_FALSE(test_support::FolderExists(parent));
+}
+
+TEST_F(RemovalTest, RegistryValueGoesAndEmptiedKeysUpToTheFirstThatHoldsSomething) {
+  const std::string base = kKey;
+  SetValue(base + "\\Keep", "Other");
+  SetValue(base + "\\Keep\\A\\B", "Gone");
+  SetValue(base + "\\Shared", "Gone");
+  SetValue(base + "\\Shared", "Stays");
+  Removal removal = MakeRemoval();
+  removal.RemoveRegistryValue(1, base + "\\Keep\\A\\B", "Gone");
+  removal.RemoveRegistryValue(1, base + "\\Shared", "Gone");
+  removal.RemoveRegistryValue(1, base + "\\Missing", "Gone");
+  removal.RemoveRegistryValue(9, base + "\\Shared", "Stays");
+  EXPECT_FALSE(KeyExists(base + "\\Keep\\A"));
+  EXPECT_TRUE(KeyExists(base + "\\Keep"));
+  EXPECT_TRUE(KeyExists(base + "\\Shared")) << "another value stays, and the key with it";
+  EXPECT_EQ(ui_.lines, (std::vector<std::string>{"HKCU\\" + base + "\\Keep\\A\\B\\Gone", "HKCU\\" + base + "\\Shared\\Gone",
+                                                  "HKCU\\" + base + "\\Missing\\Gone",
+                                                  "\\" + base + "\\Shared\\Stays"}));
+  EXPECT_EQ(ui_.steps, 4);
+  EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u) << "a value that is not there is no failure";
+}
+
+}  // namespace
+}  // namespace setup::test
