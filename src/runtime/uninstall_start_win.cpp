@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/process_end_win.h"
+#include "base/file_system_win.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "ui/toolkit/message_box.h"
@@ -28,11 +29,6 @@ std::string StateValue(const std::string& logCopy, const char* key) {
   return value.data();
 }
 
-bool IsExistingFile(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 [[noreturn]] void Refuse(SetupContext& context, const std::string& text) {
   context.Run.Log.Line("refused: " + text);
   if (!context.Run.SilentMode)
@@ -49,7 +45,7 @@ void PrepareUninstallRun(SetupContext& context) {
   RunState& run = context.Run;
   // The installation folder must not be held as this process's current folder.
   SetCurrentDirectoryA(context.Machine.TempFolder().c_str());
-  if (!IsExistingFile(run.UninstallLogCopy)) Refuse(context, kMissingLogText);
+  if (!FileExists(run.UninstallLogCopy)) Refuse(context, kMissingLogText);
   for (int key = 0; key < 3; ++key)
     run.UninstallState[key] = StateValue(run.UninstallLogCopy, std::to_string(key).c_str());
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr DWORD kSectionBufferSize = 4096;
 constexpr UINT kBroadcastTimeoutMs = 2000;
+constexpr int32_t kLocalMachineRoot = 2;  // the fonts key's root among the registry root codes
 
 bool Flag(const RecordView& records, size_t r, int field) { return ParseLenientInt(records.Field(r, field)) == 1; }
 
@@ -87,7 +88,7 @@ void RemoveFonts(Removal& removal) {
     const std::string file = Expanded(removal, fonts.Field(r, 1));
     removal.AddLine(context.Texts().Text(text::UnregisteredPrefix) + file);
     removal.Ui().ProcessMessages();
-    removal.RemoveRegistryValue(2, key, Expanded(removal, fonts.Field(r, 0)));
+    removal.RemoveRegistryValue(kLocalMachineRoot, key, Expanded(removal, fonts.Field(r, 0)));
     if (RemoveFontResourceA(file.c_str())) context.Run.Log.Line("font unloaded: " + file);
     removal.DeleteSingleFile(file);
     removal.Advance();

@@ -10,6 +10,7 @@
 #include "base/lenient_int.h"
 #include "install/run_programs_win.h"
 #include "package/package_layout.h"
+#include "package/record_view.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "uninstall/entry_removal_win.h"
@@ -44,19 +45,24 @@ void RemoveLoggedPaths(Removal& removal, int32_t count) {
   }
 }
 
+constexpr int kRegistryRemoveFlagField = 6;
+constexpr int kEveryRecord = -1;
+
+// Fields 0 to 2 of each record are the root code, the key and the value name.
 void RemoveRegistryList(Removal& removal, const std::vector<std::string>& list, int fields, int flagField) {
-  for (size_t r = 0; r + static_cast<size_t>(fields) <= list.size(); r += static_cast<size_t>(fields)) {
-    if (flagField >= 0 && ParseLenientInt(list[r + static_cast<size_t>(flagField)]) != 1) continue;
-    removal.RemoveRegistryValue(ParseLenientInt(list[r]), ExpandPath(removal.Context(), list[r + 1]),
-                                ExpandPath(removal.Context(), list[r + 2]));
+  const RecordView records(list, fields);
+  for (size_t r = 0; r < records.Count(); ++r) {
+    if (flagField != kEveryRecord && ParseLenientInt(records.Field(r, flagField)) != 1) continue;
+    removal.RemoveRegistryValue(ParseLenientInt(records.Field(r, 0)), ExpandPath(removal.Context(), records.Field(r, 1)),
+                                ExpandPath(removal.Context(), records.Field(r, 2)));
   }
 }
 
 void RemoveUninstallDeletions(Removal& removal) {
-  const auto& list = removal.Context().Package.Tables.UninstallDeletions;
-  for (size_t r = 0; r + record::UninstallDeletions <= list.size(); r += record::UninstallDeletions) {
-    const std::string path = ExpandPath(removal.Context(), list[r + 1]);
-    switch (ParseLenientInt(list[r])) {
+  const RecordView records(removal.Context().Package.Tables.UninstallDeletions, record::UninstallDeletions);
+  for (size_t r = 0; r < records.Count(); ++r) {
+    const std::string path = ExpandPath(removal.Context(), records.Field(r, 1));
+    switch (ParseLenientInt(records.Field(r, 0))) {
       case 0: removal.DeleteAndPrune(path, true); break;
       case 1: removal.DeleteAndPrune(path, false); break;
       case 2: removal.DeleteTree(path); break;
@@ -96,9 +102,10 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   removal.DeleteAndPrune(context.InstallDir + kUninstallLogName, true);
   RemoveIniEntries(removal);
   RemoveLoggedPaths(removal, loggedPaths);
-  RemoveRegistryList(removal, context.Package.Tables.RegistryEntries, record::RegistryEntries, 6);
+  RemoveRegistryList(removal, context.Package.Tables.RegistryEntries, record::RegistryEntries,
+                     kRegistryRemoveFlagField);
   RemoveRegistryList(removal, context.Package.Tables.UninstallRegistryDeletions, record::UninstallRegistryDeletions,
-                     -1);
+                     kEveryRecord);
   RemoveUninstallDeletions(removal);
   if (settings.IsOptionSet(setting::FontCount)) RemoveFonts(removal);
   RunPrograms(context, programsUi, kProgramsAfter);
