@@ -5,17 +5,18 @@
 
 #include <set>
 
-#include "ansi_text.h"
 #include "derived_figures.h"
 #include "folder_files.h"
 #include "folder_names.h"
 #include "icon_file.h"
 #include "main_section.h"
 #include "named_values.h"
-#include "package/text_index.h"
 #include "plain_text_rtf.h"
 #include "product_block.h"
 #include "project_check.h"
+#include "project_languages.h"
+#include "project_texts.h"
+#include "sound_defaults.h"
 #include "setting_names.h"
 
 namespace setup::builder {
@@ -99,11 +100,11 @@ class ProjectReader {
     ExpectObject(root, "project");
     // Decides how every later string is stored, whatever the key order.
     if (const Json* encoding = Find(root, "encoding"))
-      toWindows1252_ = Choice<bool>(*encoding, "encoding", {{"windows-1252", true}, {"utf-8", false}});
+      texts_ = ProjectTexts(Choice<bool>(*encoding, "encoding", {{"windows-1252", true}, {"utf-8", false}}));
     for (const auto& [key, value] : root.items())
       if (key != "encoding") ReadTopLevel(key, value);
     ApplyProduct();
-    ApplySoundDefaults();
+    ApplySoundDefaults(project_, given_);
     ApplyDerivedFigures();
     CheckProject(project_);
     CheckInstallationFolder();
@@ -115,7 +116,7 @@ class ProjectReader {
     for (const ListDescriptor& list : ListDescriptors())
       if (key == list.name) return ReadList(list, value);
     if (key == "settings") return ReadSettings(value);
-    if (key == "languages") return ReadLanguages(value);
+    if (key == "languages") return void(project_.languages = ReadLanguages(value, texts_));
     if (key == "sections") return ReadSections(value);
     if (key == "files") return ReadFiles(value);
     if (key == "layout") return ReadLayout(value);
@@ -125,24 +126,6 @@ class ProjectReader {
       return void(project_.marker =
                       Choice<uint8_t>(value, key, {{"setup", kSetupMarker}, {"uninstaller", kUninstallMarker}}));
     Fail(key, "unknown field");
-  }
-
-  // A text the runtime shows or uses as a Windows path: in the ANSI code page unless the
-  // project asks for its UTF-8 bytes unchanged.
-  std::string Ansi(std::string utf8, const std::string& path) const {
-    if (!toWindows1252_) return utf8;
-    AnsiConversion converted = Utf8ToWindows1252(utf8);
-    if (!converted.text)
-      Fail(path, "character " + CodePointName(converted.unmapped) + " has no Windows-1252 form (see \"encoding\")");
-    return std::move(*converted.text);
-  }
-
-  // A text of the project: folder names replaced by their path macros, in the ANSI code page.
-  std::string ProjectText(const Json& value, const std::string& path) const {
-    const FolderNameResult replaced = ReplaceFolderNames(Text(value, path));
-    if (!replaced.unknownName.empty())
-      Fail(path, "unknown folder name " + replaced.unknownName + " (the README lists them; \"{{\" writes a \"{\")");
-    return Ansi(replaced.text, path);
   }
 
   void ReadSettings(const Json& value) {
@@ -161,7 +144,7 @@ class ProjectReader {
       }
       if (const auto origin = DerivedSettingOrigin(index))
         Fail(path, "setting " + std::to_string(index) + " is computed by the builder from " + std::string(*origin));
-      project_.Set(index, IsNumberSetting(index) ? NumberText(text, path, IsColourSetting(index)) : ProjectText(text, path));
+      project_.Set(index, IsNumberSetting(index) ? NumberText(text, path, IsColourSetting(index)) : texts_.Text(text, path));
       given_.insert(index);
     }
   }
@@ -196,7 +179,7 @@ class ProjectReader {
   std::string FieldValue(const FieldDescriptor& field, const Json& value, const std::string& path) const {
     switch (field.kind) {
       case FieldKind::Text:
-        return ProjectText(value, path);
+        return texts_.Text(value, path);
       case FieldKind::Flag:
         return FlagText(value, path);
       case FieldKind::Number:
@@ -210,68 +193,6 @@ class ProjectReader {
                        (value.is_string() ? "got \"" + value.get<std::string>() + "\"" : Got(value)));
     }
     return {};
-  }
-
-  // A language is a default one by name ("German"), or an object whose texts start from the
-  // default set of its identifier's language (English for others) and are overridden by
-  // name or number.
-  void ReadLanguages(const Json& value) {
-    project_.languages.clear();
-    for (const Json& item : ExpectArray(value, "languages")) {
-      const std::string at = Item("languages", project_.languages.size());
-      if (item.is_string()) {
-        auto language = DefaultLanguageNamed(item.get<std::string>());
-        if (!language) Fail(at, "unknown language \"" + item.get<std::string>() + "\"; the builder knows " +
-                                    std::string(DefaultLanguageNames()) + ", others need {\"name\", \"id\", \"texts\"}");
-        project_.languages.push_back(std::move(*language));
-        continue;
-      }
-      CheckKeys(ExpectObject(item, at), at, {"name", "id", "texts"});
-      const std::string name = String(Require(item, at, "name"), Member(at, "name"));
-      const auto named = DefaultLanguageNamed(name);
-      const Json* id = Find(item, "id");
-      if (!id && !named) Fail(Member(at, "id"), "missing (only the builder's own languages may leave it out)");
-      const int32_t identifier =
-          id ? static_cast<int32_t>(Integer(*id, Member(at, "id"), 0, 65535)) : named->identifier;
-      LanguageDefinition language = DefaultLanguageFor(identifier).value_or(EnglishLanguage());
-      language.name = Ansi(name, Member(at, "name"));
-      language.identifier = identifier;
-      if (const Json* texts = Find(item, "texts")) ReadTexts(*texts, at, language);
-      project_.languages.push_back(std::move(language));
-    }
-  }
-
-  // Texts by name (as in src/package/text_index.h) or by number 1..83.
-  void ReadTexts(const Json& value, const std::string& languageAt, LanguageDefinition& language) {
-    const std::string path = Member(languageAt, "texts");
-    const auto codePage = AnsiCodePageOf(language.identifier);
-    for (const auto& [key, text] : ExpectObject(value, path).items()) {
-      const int number = TextNumber(key, Member(path, key));
-      const std::string utf8 = String(text, Member(path, key));
-      std::string stored = utf8;
-      if (toWindows1252_) {
-        const std::string where = languageAt + " (" + language.name + "), text " + std::to_string(number) + " (" +
-                                  std::string(text::kNamed[number - 1].Name) + ")";
-        if (codePage) {
-          stored = Ansi(utf8, where);
-        } else if (const auto c = FirstNonAscii(utf8)) {
-          Fail(where, "character " + CodePointName(*c) + " cannot be stored: the builder knows no ANSI code page for "
-                                                         "language id " + std::to_string(language.identifier) +
-                          " (see \"encoding\")");
-        }
-      }
-      language.texts[static_cast<size_t>(number - 1)] = std::move(stored);
-    }
-  }
-
-  static int TextNumber(const std::string& key, const std::string& path) {
-    for (const text::Named& named : text::kNamed)
-      if (named.Name == key) return named.Number;
-    const auto number = ParseDecimal(key);
-    if (!number) Fail(path, "unknown text name (see src/package/text_index.h) or number");
-    if (*number < 1 || *number > kTextsPerLanguage)
-      Fail(path, "text number out of range 1.." + std::to_string(kTextsPerLanguage));
-    return static_cast<int>(*number);
   }
 
   void ReadSections(const Json& value) {
@@ -317,7 +238,7 @@ class ProjectReader {
       const std::string sourceText = String(Require(item, at, "source"), Member(at, "source"));
       fs::path source = Resolve(sourceText);
       const Json* destinationJson = Find(item, "destination");
-      std::string destination = destinationJson ? ProjectText(*destinationJson, Member(at, "destination")) : "";
+      std::string destination = destinationJson ? texts_.Text(*destinationJson, Member(at, "destination")) : "";
       std::error_code error;
       if (fs::is_directory(source, error)) {
         if (source.filename().empty()) source = source.parent_path();
@@ -327,7 +248,7 @@ class ProjectReader {
       for (const char* key : {"recurse", "exclude"})
         if (Find(item, key)) Fail(Member(at, key), "only for a folder source");
       if (!fs::is_regular_file(source, error)) Fail(Member(at, "source"), "missing source file '" + source.string() + "'");
-      const std::string name = Ansi(source.filename().string(), Member(at, "source"));
+      const std::string name = texts_.Ansi(source.filename().string(), Member(at, "source"));
       if (!destinationJson)
         destination = FolderMacro("app") + "\\" + name;
       else if (destination.ends_with('\\'))
@@ -358,7 +279,7 @@ class ProjectReader {
     for (const std::string& name : names) {
       FileDefinition file = common;
       file.sourcePath = (folder / name).string();
-      std::string relative = Ansi(name, Member(at, "source") + " '" + name + "'");
+      std::string relative = texts_.Ansi(name, Member(at, "source") + " '" + name + "'");
       std::replace(relative.begin(), relative.end(), '/', '\\');
       file.destination = destination + "\\" + relative;
       project_.files.push_back(std::move(file));
@@ -377,9 +298,9 @@ class ProjectReader {
               {"name", "version", "publisher", "id", "scope", "website", "support", "updates", "icon"});
     ProductInfo product;
     const auto text = [&](std::string_view key, std::string& into) {
-      if (const Json* field = Find(value, key)) into = ProjectText(*field, Member("product", key));
+      if (const Json* field = Find(value, key)) into = texts_.Text(*field, Member("product", key));
     };
-    product.name = ProjectText(Require(value, "product", "name"), "product.name");
+    product.name = texts_.Text(Require(value, "product", "name"), "product.name");
     if (product.name.empty()) Fail("product.name", "must not be empty");
     text("version", product.version);
     text("publisher", product.publisher);
@@ -420,45 +341,6 @@ class ProjectReader {
     project_.Set(setting::CreateUninstaller, "1");
     auto& registry = project_.List(ListId::RegistryEntries);
     for (Record& record : UninstallEntryRecords(*product_, PayloadBytes(project_))) registry.push_back(std::move(record));
-  }
-
-  // What a setup of only files needs to look and work right: a white banner, the usual
-  // pages, and each page or option whose content the project gives.
-  void ApplySoundDefaults() {
-    Default(setting::BannerColor, std::to_string(*ColourValue("#FFFFFF")));
-    Default(setting::BannerFadeColor, project_.settings[setting::BannerColor]);
-    for (int page : {setting::ShowWelcomePage, setting::ShowFolderPage, setting::ShowReadyPage, setting::ShowFinishPage})
-      Default(page, "1");
-    const auto hasSection = [&](uint8_t type) {
-      return std::any_of(project_.sections.begin(), project_.sections.end(),
-                         [&](const SectionDefinition& s) { return s.type == type; });
-    };
-    const std::pair<uint8_t, int> pagesOfSections[] = {{section::LicenseDocument, setting::ShowLicensePage},
-                                                       {section::InfoDocument, setting::ShowInfoPage},
-                                                       {section::BannerImage, setting::ShowBannerImage},
-                                                       {section::SideImage, setting::ShowSideImage}};
-    for (const auto& [type, flag] : pagesOfSections)
-      if (hasSection(type)) Default(flag, "1");
-    const auto hasShortcut = [&](std::string_view kind) {
-      const std::string code = std::to_string(*CodeByName(CodeList::ShortcutKind, kind));
-      const auto& shortcuts = project_.List(ListId::ShortcutEntries);
-      return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const Record& r) { return r[0] == code; });
-    };
-    if (hasShortcut("group")) {
-      Default(setting::CreateProgramGroup, "1");
-      Default(setting::ShowGroupPage, "1");
-    }
-    const std::pair<std::string_view, int> optionalShortcuts[] = {{"desktop", setting::OfferDesktopShortcut},
-                                                                  {"startMenu", setting::OfferStartMenuShortcut},
-                                                                  {"quickLaunch", setting::OfferQuickLaunchShortcut}};
-    for (const auto& [kind, offer] : optionalShortcuts) {
-      if (!hasShortcut(kind)) continue;
-      Default(offer, "1");
-      Default(setting::OfferShortcutOptions, "1");
-      Default(setting::ShowShortcutPage, "1");
-    }
-    if (!project_.settings[setting::FinishProgram].empty()) Default(setting::OfferRunProgram, "1");
-    if (!project_.settings[setting::FinishDocument].empty()) Default(setting::OfferFinishDocument, "1");
   }
 
   void ApplyDerivedFigures() {
@@ -526,7 +408,7 @@ class ProjectReader {
   std::string Resolve(const std::string& path) const { return (base_ / path).lexically_normal().string(); }
 
   fs::path base_;
-  bool toWindows1252_ = true;
+  ProjectTexts texts_{true};
   PackageProject project_;
   std::set<int> given_;  // settings the project gives itself
   std::optional<ProductInfo> product_;
