@@ -82,7 +82,26 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
   Write("fake.exe", "MZ but no program");
   // Volume 3 cannot take its final name, so the failure comes after every byte was written.
   fs::create_directories(folder_ / "out/disk3.bin/occupied");
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+  // The packager's usual slips, each refused with its record and field.
+  const std::pair<const char*, const char*> slips[] = {
+      {R"("files": [{"source": "payload.bin", "destination": "{ap}\\a"}])", "files[0].destination: unknown folder name {ap}"},
+      {R"("settings": {"DefaultInstallDir": "{pf}\\x", "BannerColor": "blue"})", "settings.BannerColor: expected a colour"},
+      {R"("registryEntries": [{"root": "HKLN", "key": "k"}])", "registryEntries[0].root: expected one of"},
+      {R"("registryEntries": [{"root": "HKLM", "key": "k", "kind": "text"}])", "registryEntries[0].kind: expected one of"},
+      {R"("shortcuts": [{"kind": "group", "name": "a.lnk", "taget": "x"}])", "shortcuts[0].taget: unknown field"},
+      {R"("files": [{"source": "out/", "exclude": ["*"]}])", "files[0].source: no file in folder 'out/'"},
+  };
+  std::vector<std::pair<std::vector<std::string>, std::string>> slipCases;
+  for (size_t i = 0; i < std::size(slips); ++i) {
+    const std::string name = "slip" + std::to_string(i) + ".json";
+    std::string members = slips[i].first;
+    if (members.find("\"files\"") == std::string::npos) members += R"(, "files": [{"source": "payload.bin"}])";
+    if (members.find("DefaultInstallDir") == std::string::npos)
+      members += R"(, "settings": {"DefaultInstallDir": "{pf}\\x"})";
+    Write(name, "{" + members + "}");
+    slipCases.push_back({{Path(name), "-o", Path("out/setup.pkg")}, slips[i].second});
+  }
+  std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{Path("bad.json"), "-o", Path("out/setup.pkg")}, "settings.NoSuchSetting: unknown setting name"},
       {{Path("missing.json"), "-o", Path("out/setup.pkg")}, "cannot read project file"},
       {{Path("project.json"), "-o", Path("out/setup.exe"), "--launcher", Path("none.exe"), "--runtime",
@@ -98,6 +117,7 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
        "the launcher image: "},
       {{"init", Path("out"), "-o", Path("project.json")}, "exists already"},
   };
+  cases.insert(cases.end(), slipCases.begin(), slipCases.end());
   for (const auto& [args, expected] : cases) {
     EXPECT_EQ(Run(args), 1) << expected;
     EXPECT_NE(err_.str().find(expected), std::string::npos) << expected << "\n" << err_.str();
