@@ -133,12 +133,14 @@ TEST_F(BuilderNames, ColoursAndExistingModesByName) {
   const auto project = Parse(R"("settings": {"DefaultInstallDir": "{pf}\\X", "BannerColor": "#FF8000",
       "BannerFadeColor": "buttonFace", "GradientStartColor": 255, "TitleFontColor": "windowText"},
       "files": [{"source": "app.exe", "existing": "keep"}, {"source": "app.exe", "destination": "{sys}\\a.exe",
-                 "existing": "newer"}, {"source": "app.exe", "destination": "C:\\a.exe", "existing": 1}])");
+                 "existing": "newer"}, {"source": "app.exe", "destination": "C:\\a.exe", "existing": 1},
+                {"source": "app.exe", "destination": "{app}/bin/a.exe"}])");
   EXPECT_EQ(project.settings[setting::BannerColor], std::to_string(0x0080FF));  // red in the low byte
   EXPECT_EQ(project.settings[setting::BannerFadeColor], std::to_string(static_cast<int32_t>(0x8000000F)));
   EXPECT_EQ(project.settings[setting::GradientStartColor], "255");
   EXPECT_EQ(project.settings[setting::TitleFontColor], std::to_string(static_cast<int32_t>(0x80000008)));
-  ASSERT_EQ(project.files.size(), 3u);
+  ASSERT_EQ(project.files.size(), 4u);
+  EXPECT_EQ(project.files[3].destination, "@$&%04/bin/a.exe");
   EXPECT_EQ(project.files[0].existingFileMode, builder::kKeepExisting);
   EXPECT_EQ(project.files[0].destination, "@$&%04\\app.exe");
   EXPECT_EQ(project.files[1].existingFileMode, builder::kReplaceOlder);

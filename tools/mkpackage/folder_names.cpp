@@ -164,7 +164,7 @@ bool IsBelowFolderOrAbsolute(std::string_view path) {
   if (code > kShortFormOffset && code <= 2 * kShortFormOffset) code -= kShortFormOffset;
   if (std::find(std::begin(kValueCodes), std::end(kValueCodes), code) != std::end(kValueCodes)) return false;
   const std::string_view rest = path.substr(kMacroToken.size() + 2);
-  return rest.empty() || rest.front() == '\\';
+  return rest.empty() || rest.front() == '\\' || rest.front() == '/';
 }
 
 }  // namespace setup::builder

@@ -35,7 +35,7 @@ std::string FolderMacro(std::string_view name);
 std::optional<std::string> UnknownMacro(std::string_view text);
 
 // Starts with a folder macro (a folder code, its short form or a registry value) followed by
-// nothing or a backslash, or is an absolute path ("C:\", "\\server").
+// nothing or a path separator, or is an absolute path ("C:\", "\\server").
 bool IsBelowFolderOrAbsolute(std::string_view path);
 
 }  // namespace setup::builder
