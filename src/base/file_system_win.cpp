@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/ansi_path_win.h"
 #include "base/path_parts.h"
 
 namespace setup {
@@ -31,11 +32,15 @@ bool CreateFolderChain(const std::string& folder) {
 }
 
 std::string UserTempFolder() {
-  std::vector<char> buffer(MAX_PATH + 1);
+  std::vector<wchar_t> buffer(MAX_PATH + 1);
   for (;;) {
-    const DWORD length = GetTempPathA(static_cast<DWORD>(buffer.size()), buffer.data());
+    const DWORD length = GetTempPathW(static_cast<DWORD>(buffer.size()), buffer.data());
     if (length == 0) return {};
-    if (length < buffer.size()) return WithTrailingBackslash(std::string(buffer.data(), length));
+    if (length < buffer.size()) {
+      // A folder named in characters the code page lacks is reached through its short name.
+      const auto spelt = AnsiPathOf(std::wstring(buffer.data(), length));
+      return spelt ? WithTrailingBackslash(*spelt) : std::string();
+    }
     buffer.resize(length + 1);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ansi_path_win.h"
 #include "base/process_end_win.h"
 #include "base/win_dll_search.h"
 #include "runtime/setup_context_win.h"
@@ -14,7 +15,11 @@
 
 int main(int argc, char** argv) {
   setup::RestrictDllSearchPath();
-  const std::vector<std::string> arguments(argv, argv + argc);
+  std::vector<std::string> arguments(argv, argv + argc);
+  // The package path as the ANSI functions can open it, even from a folder whose name the
+  // code page cannot spell; without such a form it keeps the lost characters as '?'.
+  if (argc > 1)
+    if (const auto packageFile = setup::AnsiPathArgument(1)) arguments[1] = *packageFile;
 
   // Lives until the process ends: every end goes through EndProcess, never back through here.
   setup::SetupContext context;

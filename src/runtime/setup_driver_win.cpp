@@ -10,6 +10,7 @@
 #include "base/registry_lookup_win.h"
 #include "base/stream.h"
 #include "base/win_handles.h"
+#include "package/corrupted_setup.h"
 #include "package/corrupted_setup_win.h"
 #include "package/package_reader.h"
 #include "package/setting_index.h"
@@ -28,6 +29,9 @@ namespace setup {
 namespace {
 
 constexpr char kBuilderProgram[] = "..\\quenfold.exe";
+constexpr char kUnreachablePackageText[] =
+    "The setup program cannot open its own file, because the name of its folder cannot be written in this "
+    "system's character set. Copy the setup file to a folder with a plain name and start it from there.";
 
 // The builder's "test" start. Its outcome is the builder's business, so a failed start is
 // not reported.
@@ -83,6 +87,14 @@ void ShowRunCaption(SetupContext& context) {
   context.Application.SetTaskbarButtonVisible(!context.Run.SilentMode);
 }
 
+[[noreturn]] void RefuseUnreachablePackage(SetupContext& context, const CommandLine& commandLine) {
+  context.Run.Log.Line("refused: the package path '" + context.Run.PackageFile +
+                       "' cannot be written in the system's code page and has no short name");
+  if (!commandLine.Silent)
+    MessageBoxA(context.Application.Handle(), kUnreachablePackageText, kErrorCaption, MB_OK | MB_ICONERROR);
+  EndProcess(ExitCode::CheckRefused);
+}
+
 }  // namespace
 
 void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments) {
@@ -94,6 +106,9 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   }
 
   context.Run.PackageFile = commandLine.PackageFile;
+  // No Windows path holds '?': characters of the path were lost on the way to the code page
+  // and no short name stands in for them. The package is not damaged, only out of reach.
+  if (context.Run.PackageFile.find('?') != std::string::npos) RefuseUnreachablePackage(context, commandLine);
   if (!FileExists(context.Run.PackageFile))
     AbortCorruptedSetup(context.TempFolder, context.Application.Handle(), context.Run.Log, "no package file at '" + context.Run.PackageFile + "'");
   LogPackageFile(context);

@@ -24,6 +24,12 @@ namespace {
 using setup::UniqueHandle;
 
 constexpr char kStartFailedText[] = "The setup program could not be started.";
+constexpr char kUnreachableSelfText[] =
+    "The setup program cannot be started from this folder, because the folder's name cannot be written in this "
+    "system's character set. Copy the setup file to a folder with a plain name and start it from there.";
+constexpr char kUnreachableTempText[] =
+    "The setup program cannot be started, because the name of the temporary folder cannot be written in this "
+    "system's character set.";
 constexpr char kRuntimeName[] = "setuprt.exe";
 constexpr size_t kPathCapacity = 1024;
 constexpr size_t kCommandLineCapacity = 32768;  // what CreateProcess accepts
@@ -74,12 +80,44 @@ using CommandLineText = BoundedText<kCommandLineCapacity>;
   ExitProcess(static_cast<UINT>(setup::ExitCode::PackageDamaged));
 }
 
+[[noreturn]] void Refuse(const char* text) {
+  MessageBoxA(nullptr, text, setup::kErrorCaption, MB_OK | MB_ICONERROR);
+  ExitProcess(static_cast<UINT>(setup::ExitCode::CheckRefused));
+}
+
+// Appends a form of `path` that the ANSI functions can open: the path itself when the code
+// page spells it within MAX_PATH, else its short (8.3) name. False when neither does.
+bool AppendAnsiPath(const wchar_t* path, PathText& out) {
+  static wchar_t shortForm[kPathCapacity];
+  const DWORD shortLength = GetShortPathNameW(path, shortForm, kPathCapacity);
+  const wchar_t* forms[] = {path, shortLength > 0 && shortLength < kPathCapacity ? shortForm : nullptr};
+  for (const wchar_t* form : forms) {
+    if (!form || lstrlenW(form) >= MAX_PATH) continue;
+    char spelt[MAX_PATH * 2];
+    BOOL lossy = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, form, -1, spelt, sizeof spelt, nullptr, &lossy);
+    if (size > 0 && !lossy) {
+      out.Append(spelt, static_cast<size_t>(size - 1));
+      return out.Ok();
+    }
+  }
+  return false;
+}
+
+// The temporary folder with its trailing backslash, in a form the ANSI functions can open.
+bool ReadTempFolder(PathText& folder) {
+  static wchar_t temp[kPathCapacity];
+  const DWORD length = GetTempPathW(kPathCapacity, temp);
+  if (length == 0 || length >= kPathCapacity || !AppendAnsiPath(temp, folder)) return false;
+  if (folder.CStr()[folder.Length() - 1] != '\\') folder.Append('\\');
+  return folder.Ok();
+}
+
 bool ReadOwnPath(PathText& path) {
-  char buffer[kPathCapacity];
-  const DWORD length = GetModuleFileNameA(nullptr, buffer, kPathCapacity);
+  static wchar_t buffer[kPathCapacity];
+  const DWORD length = GetModuleFileNameW(nullptr, buffer, kPathCapacity);
   if (length == 0 || length >= kPathCapacity) return false;
-  path.Append(buffer, length);
-  return path.Ok();
+  return AppendAnsiPath(buffer, path);
 }
 
 bool ReadAt(HANDLE file, uint64_t offset, void* buffer, DWORD count) {
@@ -116,11 +154,7 @@ bool FindPayload(HANDLE file, PayloadRegion& region) {
 // A folder that did not exist before, so nothing planted in the temporary folder can be in
 // it. `folder` receives its path with a trailing backslash.
 bool CreatePrivateFolder(PathText& folder) {
-  char temp[MAX_PATH + 1];
-  const DWORD length = GetTempPathA(sizeof(temp), temp);
-  if (length == 0 || length >= sizeof(temp)) return false;
-  folder.Append(temp, length);
-  if (temp[length - 1] != '\\') folder.Append('\\');
+  if (!ReadTempFolder(folder)) Refuse(kUnreachableTempText);
   const size_t base = folder.Length();
   const DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
   for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
@@ -227,9 +261,8 @@ bool ReadReportedCode(const UninstallerLink& link, DWORD& code) {
 // Neither this process nor the runtime keeps the installation folder as its current folder,
 // so the removal can delete it.
 void LeaveCurrentFolder() {
-  char temp[MAX_PATH + 1];
-  const DWORD length = GetTempPathA(sizeof(temp), temp);
-  if (length > 0 && length < sizeof(temp)) SetCurrentDirectoryA(temp);
+  PathText temp;
+  if (ReadTempFolder(temp)) SetCurrentDirectoryA(temp.CStr());
 }
 
 }  // namespace
@@ -242,10 +275,9 @@ int main(int argc, char** argv) {
   bool uninstaller = false;
   {
     // Closed before the runtime starts, so an uninstaller's file is not held open by us.
-    const bool named = ReadOwnPath(self);
-    const UniqueHandle own(named ? CreateFileA(self.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
-                                 : nullptr);
+    if (!ReadOwnPath(self)) Refuse(kUnreachableSelfText);
+    const UniqueHandle own(CreateFileA(self.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     PayloadRegion payload;
     if (!own || !FindPayload(own.Get(), payload)) Fail(setup::kCorruptedSetupText);
     uninstaller = payload.uninstaller;
