@@ -133,7 +133,10 @@ FolderNameResult ReplaceFolderNames(std::string_view text) {
     }
     const auto code = CodeOf(content);
     if (!code) {
-      result.unknownName = "{" + std::string(content) + "}";
+      result.unknownName.reserve(content.size() + 2);
+      result.unknownName.push_back('{');
+      result.unknownName.append(content);
+      result.unknownName.push_back('}');
       return result;
     }
     result.text += Macro(*code);
