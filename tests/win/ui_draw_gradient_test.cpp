@@ -41,6 +41,12 @@ TEST(DrawGradientTest, BannerAreaBlackToWhite) {
   }
 }
 
+TEST(DrawGradientTest, AScreenWide1024ColumnGradientIsHalfGreyInTheMiddleAndNeverWhite) {
+  const Bitmap screen = Painted(1024, 40, 0x000000, 0xFFFFFF, false);
+  EXPECT_EQ(screen.Pixel(512, 39), RGB(127, 127, 127));
+  EXPECT_EQ(screen.Pixel(1023, 0), RGB(254, 254, 254));
+}
+
 TEST(DrawGradientTest, VerticalGradientRunsDownAndCoversEveryColumn) {
   const Bitmap area = Painted(40, 100, 0x000000, 0xFFFFFF, true);
   for (int x : {0, 31, 32, 39}) {

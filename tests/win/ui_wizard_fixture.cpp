@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/file_system_win.h"
-#include "base/little_endian.h"
 #include "base/stream.h"
+#include "bitmap_file.h"
 #include "package/setting_index.h"
 #include "screenshot.h"
 #include "screenshot_folder.h"
@@ -15,30 +15,7 @@ namespace ui_test {
 namespace setting = setup::setting;
 
 std::vector<uint8_t> BitmapFile(int width, int height, COLORREF fill, COLORREF corner) {
-  const int stride = (width * 3 + 3) & ~3;
-  const uint32_t bitsSize = static_cast<uint32_t>(stride * height);
-  std::vector<uint8_t> file(54 + bitsSize, 0);
-  auto put32 = [&file](size_t at, uint32_t v) { setup::WriteLittleEndian(&file[at], v); };
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(2, static_cast<uint32_t>(file.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));  // bottom-up
-  file[26] = 1;
-  file[28] = 24;
-  put32(34, bitsSize);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      // Row 0 of the file is the bottom row of the picture.
-      const COLORREF c = (x == 0 && y == height - 1) ? corner : fill;
-      uint8_t* p = &file[54 + static_cast<size_t>(y) * stride + 3 * x];
-      p[0] = GetBValue(c);
-      p[1] = GetGValue(c);
-      p[2] = GetRValue(c);
-    }
-  return file;
+  return test_support::BitmapFile(width, height, [&](int x, int y) { return x == 0 && y == 0 ? corner : fill; });
 }
 
 void EveryPageSettings(setup::SetupSettings& s) {
