@@ -215,7 +215,9 @@ TEST_P(LanguageDialogAnswer, ConfirmsTheSelectedLanguageOrEndsTheRunAsCancelled)
   EXPECT_EQ(wizard_e2e::TextOf(w.Control(id::WelcomeTitle)), TextOf(german, text::WelcomeTitle));
   EXPECT_EQ(wizard_e2e::TextOf(w.Control(id::NextButton)), TextOf(german, text::StartInstallCaption))
       << "the welcome page is the last before installing";
-  EXPECT_EQ(wizard_e2e::TextOf(w.Control(id::CancelButton)), TextOf(german, text::CancelCaption));
+  // The button row is captioned at the end of the wizard's set-up.
+  EXPECT_TRUE(wizard_e2e::WaitFor(
+      [&] { return wizard_e2e::TextOf(w.Control(id::CancelButton)) == TextOf(german, text::CancelCaption); }, 5000));
   if (std::string(c.name) == "OkButton") wizard_e2e::SaveScreenshot(w.window, "language-german-welcome");
 }
 
