@@ -37,16 +37,8 @@ bool OnPage(const WizardRecord& w, PageKind kind) {
 }
 
 void OnFolderEditChanged(WizardRecord& w) {
-  const std::string text = w.FolderEdit->Text();
-  if (OnPage(w, PageKind::Folder)) {
-    CriticalErrorBoxesOff guard;
-    if (text.size() < 3) {
-      w.NextButton->SetEnabled(false);
-    } else {
-      w.NextButton->SetEnabled(FolderExists(DriveRoot(text)));
-    }
-  }
-  w.Env.Install.InstallDir = WithTrailingBackslash(text);
+  if (OnPage(w, PageKind::Folder)) ApplyFolderPageTest(w);
+  w.Env.Install.InstallDir = WithTrailingBackslash(w.FolderEdit->Text());
 }
 
 int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM, LPARAM data) {
@@ -109,12 +101,20 @@ void AttachFolderPageHandlers(WizardRecord& w) {
   w.FolderEdit->OnChange = [&w] { OnFolderEditChanged(w); };
   w.BrowseButton->OnClick = [&w] { OnBrowse(w); };
   w.GroupEdit->OnChange = [&w] {
-    if (OnPage(w, PageKind::Group)) w.NextButton->SetEnabled(!w.GroupEdit->Text().empty());
+    if (OnPage(w, PageKind::Group)) ApplyGroupPageTest(w);
   };
   w.GroupList->OnClick = [&w] { OnGroupChosen(w); };
   w.GroupList->OnKeyUp = [&w] { OnGroupChosen(w); };
   w.NoGroupBox->OnClick = [&w] { OnNoGroupClicked(w); };
 }
+
+void ApplyFolderPageTest(WizardRecord& w) {
+  const std::string text = w.FolderEdit->Text();
+  CriticalErrorBoxesOff guard;
+  w.NextButton->SetEnabled(text.size() >= 3 && FolderExists(DriveRoot(text)));
+}
+
+void ApplyGroupPageTest(WizardRecord& w) { w.NextButton->SetEnabled(!w.GroupEdit->Text().empty()); }
 
 void CheckFreeSpace(WizardRecord& w) {
   CriticalErrorBoxesOff guard;

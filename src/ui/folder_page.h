@@ -8,6 +8,12 @@ struct WizardRecord;
 
 void AttachFolderPageHandlers(WizardRecord& wizard);
 
+// Each page's own test of Next, applied as the page is entered and as its edit changes: the
+// folder page wants a path of at least three characters on an existing drive, the group page
+// a group name.
+void ApplyFolderPageTest(WizardRecord& wizard);
+void ApplyGroupPageTest(WizardRecord& wizard);
+
 // Run by Next on the folder page after it advanced: steps back when the drive is too full.
 void CheckFreeSpace(WizardRecord& wizard);
 

@@ -68,6 +68,21 @@ void OnUninstallNext(WizardRecord& w) {
   StartRemoval(w);
 }
 
+// Next belongs to the page shown: a page left with Next off (an emptied folder or group name)
+// must not leave it off on the page Back leads to.
+void EnterNextState(WizardRecord& w, PageKind kind) {
+  switch (kind) {
+    case PageKind::Folder:
+      return ApplyFolderPageTest(w);
+    case PageKind::Group:
+      return ApplyGroupPageTest(w);
+    case PageKind::Installing:
+      return;
+    default:
+      w.NextButton->SetEnabled(true);
+  }
+}
+
 void OnNext(WizardRecord& w) {
   if (!w.Env.Run.InstallMode) return OnUninstallNext(w);
   if (w.CurrentKind() == PageKind::Folder) {
@@ -281,6 +296,7 @@ void ShowPage(WizardRecord& w) {
     if (texts.BannerTitle) w.BannerTitle->SetText(w.Env.Text(texts.BannerTitle));
     if (texts.BannerSubtitle) w.BannerSubtitle->SetText(w.Env.Text(texts.BannerSubtitle));
     w.NextButton->SetText(w.Env.Text(texts.NextCaption));
+    EnterNextState(w, kind);
     if (!w.Env.Run.SilentMode) w.Window->SetVisible(true);
   }
   switch (kind) {

@@ -24,13 +24,6 @@ namespace id = setup::ui::id;
 namespace setting = setup::setting;
 using namespace wizard_e2e;
 
-// Sent, so the change handler has run when it returns.
-void SetText(HWND control, const std::string& text) {
-  DWORD_PTR result = 0;
-  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
-                      &result);
-}
-
 TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
   test_support::ScratchFolder scratch;
   const std::string log = scratch.Path() + "program.log";

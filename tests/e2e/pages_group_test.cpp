@@ -148,8 +148,7 @@ TEST(PagesGroup, TheListOfGroupsAChoiceAndTheNoGroupBox) {
   page.ClickBox(false);
   page.ExpectGroupControls(true);
 
-  DWORD_PTR result = 0;
-  SendMessageTimeoutA(page.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_ABORTIFHUNG, 5000, &result);
+  SetText(page.edit, "");
   EXPECT_TRUE(WaitFor([&] { return !Enabled(page.next); }, 5000)) << "an empty name disables Next";
   page.ClickBox(true);
   ASSERT_TRUE(PostedMessagesHandled(wizard));

@@ -259,3 +259,51 @@ TEST(WizardFlow, MinimiseAndRestoreHideAndShowTheBackgroundWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Next belongs to the page on display: Back from a folder or group page whose edit was
+// emptied finds Next on, and coming back applies that page's own test at once.
+TEST(WizardFlow, BackFromAnEmptiedFolderOrGroupNameLeavesNextOnEarlierPages) {
+  auto project = FlowProject({setting::ShowWelcomePage, setting::ShowFolderPage, setting::CreateProgramGroup,
+                              setting::ShowGroupPage, setting::ShowReadyPage});
+  project.Set(setting::DefaultGroupName, "Flow Group");
+  WizardRun run(project);
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  HWND next = w.Control(id::NextButton), back = w.Control(id::BackButton);
+  HWND folder = w.Control(id::FolderEdit), group = w.Control(id::GroupEdit);
+  auto nextIs = [&](bool enabled) { return WaitFor([&] { return Enabled(next) == enabled; }, 5000); };
+
+  ASSERT_TRUE(w.OnPanel(id::WelcomePanel));
+  Click(next);
+  ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+  SetText(folder, "");
+  EXPECT_TRUE(nextIs(false));
+  Click(back);
+  ASSERT_TRUE(w.OnPanel(id::WelcomePanel));
+  EXPECT_TRUE(nextIs(true)) << "the welcome page has no test of its own";
+  Click(next);
+  ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+  EXPECT_TRUE(nextIs(false)) << "the folder page tests its empty edit as it is entered";
+  SetText(folder, run.AppFolder());
+  EXPECT_TRUE(nextIs(true));
+
+  Click(next);
+  ASSERT_TRUE(w.OnPanel(id::GroupPanel));
+  SetText(group, "");
+  EXPECT_TRUE(nextIs(false));
+  Click(back);
+  ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+  EXPECT_TRUE(nextIs(true)) << "the folder is still a good one";
+  Click(next);
+  ASSERT_TRUE(w.OnPanel(id::GroupPanel));
+  EXPECT_TRUE(nextIs(false)) << "the group page tests its empty name as it is entered";
+  SetText(group, "Flow Group");
+  EXPECT_TRUE(nextIs(true));
+  Click(next);
+  ASSERT_TRUE(w.OnPanel(id::ReadyPanel));
+  EXPECT_TRUE(nextIs(true));
+}
+
+}  // namespace

@@ -59,6 +59,12 @@ bool WaitForPanel(HWND wizard, int panel, DWORD timeoutMs) {
   return WaitFor([&] { return VisiblePanel(wizard) == panel; }, timeoutMs);
 }
 
+void SetText(HWND control, const std::string& text) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      &result);
+}
+
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
 bool PostedMessagesHandled(HWND wizard, DWORD timeoutMs) {

@@ -37,6 +37,8 @@ struct Wizard {
   HWND Control(int controlId) const { return ControlOf(window, controlId); }
   bool OnPanel(int panel) const { return WaitForPanel(window, panel, 10000); }
 };
+// Sent, so the change handler has run when it returns.
+void SetText(HWND control, const std::string& text);
 // Posted, so a handler that runs long (the installation) does not hold up the test.
 void Click(HWND button);
 void PostKey(HWND target, WPARAM key);

@@ -115,12 +115,16 @@ TEST_F(WizardPagesTest, EnterPressesNextOnlyWhileItIsEnabled) {
   EXPECT_FALSE(IsWindowEnabled(fixture_.Find(id::NextButton)));
   Key(VK_RETURN);
   EXPECT_EQ(VisiblePage(), id::FolderPanel);
-  // Back keeps the disabled Next: only a change of the folder text re-evaluates it.
+  // Next belongs to the page shown: on, back on the information page; off again at once on
+  // the folder page, whose text is still too short.
   Click(id::BackButton);
   EXPECT_EQ(VisiblePage(), id::InfoPanel);
+  EXPECT_TRUE(IsWindowEnabled(fixture_.Find(id::NextButton)));
+  Key(VK_RETURN);
+  EXPECT_EQ(VisiblePage(), id::FolderPanel);
   EXPECT_FALSE(IsWindowEnabled(fixture_.Find(id::NextButton)));
   Key(VK_RETURN);
-  EXPECT_EQ(VisiblePage(), id::InfoPanel);
+  EXPECT_EQ(VisiblePage(), id::FolderPanel);
 }
 
 TEST_F(WizardPagesTest, TabAndShiftTabFollowTheCreationOrderOfVisibleEnabledControls) {
