@@ -72,6 +72,26 @@ TEST(PackageDamage, TruncationAtManyOffsetsIsRejected) {
   }
 }
 
+// Every byte of the integrity record, the tables and the trailer is covered: one changed bit
+// anywhere there is damage, whether it spoils the record, hides it or changes what it covers.
+TEST(PackageDamage, AFlipInTheRecordTablesOrTrailerIsRejected) {
+  for (const auto& good : GoodPackages()) {
+    const Bytes bytes = BuildBytes(good.project);
+    const PackageTrailer t = TrailerOf(bytes);
+    const size_t payloadEnd = t.PayloadOffset + t.PayloadLength;
+    const size_t tables = static_cast<size_t>(t.FileDataOffset + t.FileDataLength);
+    std::vector<size_t> offsets;
+    for (size_t at = t.PayloadOffset; at < payloadEnd; ++at) offsets.push_back(at);
+    for (size_t at = tables; at < bytes.size(); ++at) offsets.push_back(at);
+    ASSERT_GT(offsets.size(), kTrailerSize + kIntegrityFooterSize) << good.name;
+    for (size_t at : offsets) {
+      Bytes flipped = bytes;
+      flipped[at] ^= static_cast<uint8_t>(1u << (at % 8));
+      EXPECT_FALSE(ReadsCleanly(flipped)) << good.name << " @" << at;
+    }
+  }
+}
+
 // The committed corpus: every good-* file reads, every bad-* file is rejected without
 // allocating beyond its size (how long a rejection takes is a figure of
 // PackageDamageSpeed.DISABLED_RejectionTimes, not an assertion).

@@ -1,5 +1,6 @@
 // Throughput of the file extraction against a plain decode of the same compressed data into
-// memory, over about 100 MB of mixed files. Disabled in ordinary runs: it takes a while and
+// memory, over about 100 MB of mixed files, and the cost of checking the file data against the
+// integrity record before it. Disabled in ordinary runs: it takes a while and
 // prints figures; run it with --gtest_also_run_disabled_tests.
 
 #include <gtest/gtest.h>
@@ -62,13 +63,16 @@ TEST(ExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
   loaded.installDir = scratch.Path() + "target\\";
   const PackageTrailer& trailer = loaded.package.Trailer;
 
-  std::vector<double> extraction, decode;
+  std::vector<double> extraction, decode, check;
   std::vector<uint8_t> memory(decodedSize);
   for (int round = 0; round < kRounds; ++round) {
     RecordingUi ui;
     ui.SetProgressRange(kFileCount);
     std::vector<std::string> items;
     auto start = std::chrono::steady_clock::now();
+    CheckFileData(loaded.Context(), ui);
+    check.push_back(Seconds(std::chrono::steady_clock::now() - start));
+    start = std::chrono::steady_clock::now();
     ExtractFiles(loaded.Context(), ui, items);
     extraction.push_back(Seconds(std::chrono::steady_clock::now() - start));
     ASSERT_EQ(ui.steps, kFileCount);
@@ -88,6 +92,7 @@ TEST(ExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
 
   std::sort(extraction.begin(), extraction.end());
   std::sort(decode.begin(), decode.end());
+  std::sort(check.begin(), check.end());
   const double mb = static_cast<double>(decodedSize) / 1e6;
   std::printf("package %.1f MB compressed from %.1f MB (built in %.1f s)\n", trailer.FileDataLength / 1e6, mb,
               buildSeconds);
@@ -95,6 +100,9 @@ TEST(ExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
               mb / extraction[kRounds / 2], extraction.front(), extraction.back());
   std::printf("plain decode: median %.3f s, %.1f MB/s (min %.3f, max %.3f s)\n", decode[kRounds / 2],
               mb / decode[kRounds / 2], decode.front(), decode.back());
+  std::printf("integrity check: median %.3f s, %.1f %% of check and extraction (min %.3f, max %.3f s)\n",
+              check[kRounds / 2], 100 * check[kRounds / 2] / (check[kRounds / 2] + extraction[kRounds / 2]),
+              check.front(), check.back());
 }
 
 }  // namespace

@@ -189,6 +189,28 @@ TEST_F(IntegrityTest, DataWithConsistentChunkCrcsNeverReplacesAFile) {
   }
 }
 
+// A volume that is not there at the start is checked when it is inserted, before any of its
+// bytes are used: the file that needs it keeps its old content.
+TEST_F(IntegrityTest, AVolumeInsertedLaterIsCheckedBeforeItsBytesAreUsed) {
+  const Layout layout = kLayouts[2];
+  PlantOldFiles();
+  LoadedPackage loaded(Project(layout), Package());
+  loaded.installDir = target_;
+  Bytes third = *ReadFileBytes(PathOf(2));
+  ASSERT_TRUE(DeleteFileA(PathOf(2).c_str()));
+  third[third.size() / 2] ^= 0x10;
+  ui_.answerWarning = [&] { return WriteFileBytes(PathOf(2), third); };
+  try {
+    RunInstallation(loaded.Context(), ui_);
+    ADD_FAILURE() << "installed";
+  } catch (const ProgramEnded& end) {
+    EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+  }
+  EXPECT_EQ(ui_.warnings.size(), 1u) << "asked once for volume 3";
+  EXPECT_EQ(ReadFileBytes(Destination(2)), kOld);
+  EXPECT_EQ(ui_.abortReason.rfind("volume 3", 0), 0u) << ui_.abortReason;
+}
+
 // Sizes in the file-size table past the volumes the package was made with are damage, not a
 // prompt for a volume that never existed.
 TEST_F(IntegrityTest, SizesPastTheLastVolumeAreDamageNotAVolumePrompt) {

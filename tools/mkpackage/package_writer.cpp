@@ -10,14 +10,14 @@
 #include "block_writer.h"
 #include "build_error.h"
 #include "compress/crc32.h"
-#include "package/integrity_record.h"
-#include "package/package_reader.h"
-#include "scratch_file.h"
 #include "file_data_writer.h"
 #include "file_source.h"
 #include "launcher_branding.h"
 #include "main_section.h"
+#include "package/integrity_record.h"
+#include "package/package_reader.h"
 #include "project_check.h"
+#include "scratch_file.h"
 #include "staged_outputs.h"
 
 namespace setup::builder {
