@@ -32,6 +32,42 @@ bool IsLink(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
+// Where the system resolves `path` to, in upper case without the "\\?\" prefix; empty when it
+// cannot be opened.
+std::string ResolvedPath(const std::string& path) {
+  const UniqueHandle opened(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  char resolved[MAX_PATH * 4];
+  const DWORD length = opened ? GetFinalPathNameByHandleA(opened.Get(), resolved, sizeof resolved, 0) : 0;
+  if (length == 0 || length >= sizeof resolved) return {};
+  std::string text(resolved, length);
+  if (text.rfind("\\\\?\\", 0) == 0) text.erase(0, 4);
+  CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+// A junction or symbolic link: marked as one, or (where the system does not mark links to
+// files, as Wine does not) an entry that resolves to somewhere other than its folder.
+bool IsLinkEntry(const std::string& folder, const std::string& name, DWORD attributes) {
+  if (IsLink(attributes)) return true;
+  // "C:" alone would name the drive's current folder.
+  std::string resolvedFolder = ResolvedPath(!folder.empty() && folder.back() == ':' ? folder + "\\" : folder);
+  const std::string resolvedEntry = ResolvedPath(folder + "\\" + name);
+  if (resolvedFolder.empty() || resolvedEntry.empty()) return false;
+  if (resolvedFolder.back() == '\\') resolvedFolder.pop_back();
+  std::string expected = resolvedFolder + "\\" + name;
+  CharUpperBuffA(expected.data(), static_cast<DWORD>(expected.size()));
+  return resolvedEntry != expected;
+}
+
+bool IsLinkPath(const std::string& path) {
+  WIN32_FIND_DATAA found;
+  const UniqueFindHandle search(FindFirstFileA(path.c_str(), &found));
+  if (!search) return IsLink(GetFileAttributesA(path.c_str()));
+  return IsLinkEntry(ParentPath(path), found.cFileName, found.dwFileAttributes);
+}
+
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
 // A junction or symbolic link goes as a link: what it points to is not touched. The link is
@@ -112,8 +148,7 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile) {
   std::string prefix = texts.Text(isFile ? text::DeletedFilePrefix : text::RemovedFolderPrefix);
   if (!MayDelete(path)) return AddLine(prefix + path);
 
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  const bool done = IsLink(attributes) ? RemoveLink(path, context_.Run.Log)
+  const bool done = IsLinkPath(path) ? RemoveLink(path, context_.Run.Log)
                     : isFile           ? DeleteFileA(path.c_str()) != 0
                                        : RemoveDirectoryA(path.c_str()) != 0;
   const DWORD error = done ? ERROR_SUCCESS : GetLastError();
@@ -143,7 +178,7 @@ void Removal::DeleteTreeEntries(const std::string& folder) {
     const std::string entry = folder + "\\" + name;
     const DWORD attributes = found.dwFileAttributes;
     bool done;
-    if (IsLink(attributes)) {
+    if (IsLinkEntry(folder, name, attributes)) {
       done = RemoveLink(entry, context_.Run.Log);
     } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
       DeleteTreeEntries(entry);
@@ -163,7 +198,7 @@ void Removal::DeleteTree(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(normalized.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
   bool done;
-  if (IsLink(attributes)) {
+  if (IsLinkPath(normalized)) {
     done = RemoveLink(normalized, context_.Run.Log);
   } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
     DeleteTreeEntries(normalized);

@@ -46,10 +46,11 @@ TEST(UninstallTraps, LinksInsideTheTreeGoAsLinksAndWhatTheyPointAtStays) {
   ASSERT_TRUE(installation.Installed());
   Canary canary;
   const std::string app = installation.App();
-  // A link to a folder: Wine shows a link to a file as a plain file, so no program under it
-  // can tell that one from a file.
-  const std::string script =
-      "ln -s '" + pages_e2e::UnixPath(canary.Folder()) + "' '" + pages_e2e::UnixPath(app) + "/folder link'";
+  // Wine marks a link to a folder as a reparse point, a link to a file not at all: that one
+  // shows only in where it resolves to.
+  const std::string script = "ln -s '" + pages_e2e::UnixPath(canary.Folder()) + "' '" + pages_e2e::UnixPath(app) +
+                             "/folder link' && ln -s '" + pages_e2e::UnixPath(canary.File()) + "' '" +
+                             pages_e2e::UnixPath(app) + "/bin/file link'";
   ASSERT_EQ(pages_e2e::RunUnixScript(script, canary.Folder()), 0);
   ASSERT_NE(GetFileAttributesA((app + "\\folder link").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u)
       << "Wine shows the link as a reparse point";
@@ -57,9 +58,15 @@ TEST(UninstallTraps, LinksInsideTheTreeGoAsLinksAndWhatTheyPointAtStays) {
   const DWORD code = installation.RunUninstaller();
   EXPECT_TRUE(canary.Alive());
   // Windows removes a link as a link; Wine can only delete what a link points to, so there
-  // the link stays, with the folder that holds it, and the run says so with exit code 5.
+  // the links stay, with the folders that hold them, and the run says so with exit code 5.
   const std::vector<std::string> left = NamesIn(app);
-  for (const std::string& name : left) EXPECT_EQ(name, "folder link");
+  for (const std::string& name : left) {
+    if (name == "bin") {
+      EXPECT_EQ(NamesIn(app + "\\bin"), std::vector<std::string>{"file link"});
+    } else {
+      EXPECT_EQ(name, "folder link");
+    }
+  }
   EXPECT_EQ(code, left.empty() ? kRemoved : static_cast<DWORD>(setup::ExitCode::ItemsFailed))
       << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
   EXPECT_EQ(NamesIn(canary.Folder()), std::vector<std::string>{"canary.txt"});
