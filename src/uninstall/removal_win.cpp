@@ -61,6 +61,13 @@ bool IsLinkEntry(const std::string& folder, const std::string& name, DWORD attri
   return resolvedEntry != expected;
 }
 
+// Two spellings of one file, such as its long and short names.
+bool IsSameFile(const std::string& one, const std::string& other) {
+  if (lstrcmpiA(one.c_str(), other.c_str()) == 0) return true;
+  const std::string resolved = ResolvedPath(one);
+  return !resolved.empty() && resolved == ResolvedPath(other);
+}
+
 bool IsLinkPath(const std::string& path) {
   WIN32_FIND_DATAA found;
   const UniqueFindHandle search(FindFirstFileA(path.c_str(), &found));
@@ -134,8 +141,8 @@ bool Removal::MayDelete(const std::string& path) {
 
 void Removal::NoteFailedDeletion(const std::string& what, const std::string& path, DWORD error) {
   if (IsMissing(error)) return;
-  if (lstrcmpiA(path.c_str(), context_.Run.PackageFile.c_str()) == 0 &&
-      (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)) {
+  if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) &&
+      IsSameFile(path, context_.Run.PackageFile)) {
     context_.Run.Log.Line("held by its launcher until the end of the run: " + path);
     return;
   }
