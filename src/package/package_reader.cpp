@@ -9,6 +9,7 @@
 #include "base/little_endian.h"
 #include "compress/crc32.h"
 #include "package/integrity_record.h"
+#include "package/package_end.h"
 
 namespace setup {
 namespace {
@@ -147,13 +148,26 @@ void ReadSection(TCompressedBlockReader& reader, MemoryStream& target) {
   ReadSectionBounded(reader, target, std::numeric_limits<int32_t>::max());
 }
 
+bool ReadTrailerAt(Stream& file, uint64_t end, PackageTrailer& trailer) {
+  uint8_t bytes[kTrailerSize];
+  if (end < kTrailerSize || !file.Seek(end - kTrailerSize) || !file.ReadExact(bytes, kTrailerSize)) return false;
+  trailer = DecodeTrailer(bytes);
+  return true;
+}
+
+uint64_t PackageEndOf(Stream& file) {
+  const PackageEnd found = FindPackageEnd(file.Size(), [&](uint64_t offset, uint8_t* buffer, size_t count) {
+    return file.Seek(offset) && file.ReadExact(buffer, count);
+  });
+  if (found.Damaged) Damaged("certificate table entry outside the file or inside the package");
+  return ResolvePackageEnd(found, [&](uint64_t end, PackageTrailer& t) { return ReadTrailerAt(file, end, t); });
+}
+
 MemoryStream ReadPackageFile(Stream& file, const std::string& tempFolder, SetupPackage& package,
                              const MessagePump& pump) {
-  const uint64_t fileSize = file.Size();
+  const uint64_t fileSize = PackageEndOf(file);
   if (fileSize < kTrailerSize) Damaged("file shorter than the trailer");
-  uint8_t trailerBytes[kTrailerSize];
-  if (!file.Seek(fileSize - kTrailerSize) || !file.ReadExact(trailerBytes, kTrailerSize)) Damaged("trailer unreadable");
-  package.Trailer = DecodeTrailer(trailerBytes);
+  if (!ReadTrailerAt(file, fileSize, package.Trailer)) Damaged("trailer unreadable");
   CheckTrailer(package.Trailer, fileSize);
   ReadTables(file, package);
   CheckIntegrityFrame(file, package);

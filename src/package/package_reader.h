@@ -34,6 +34,12 @@ std::string ReadString(Stream& stream);
 // One section: its 4-byte length, then the body, moved into `target` (positioned at 0 after).
 void ReadSection(TCompressedBlockReader& reader, MemoryStream& target);
 
+// Where the package in `file` ends: in front of an Authenticode signature, else at the end of
+// the file. A certificate table entry outside the file or inside the package is damage.
+uint64_t PackageEndOf(Stream& file);
+// The trailer of a package that ends at `end`; false when it cannot be read.
+bool ReadTrailerAt(Stream& file, uint64_t end, PackageTrailer& trailer);
+
 // Reading steps up to the sections: trailer, tables, setup stream, image sections into
 // `package.Images`, every other section into `tempFolder` + "<type>.tmp" (`tempFolder` ends
 // with a separator). Returns the main section, which the two steps below read from.

@@ -25,8 +25,15 @@ bool AssembleUninstaller(Stream& target, Stream& launcherImage, Stream& packageF
   if (!CopyRegion(target, packageFile, static_cast<uint64_t>(trailer.StreamOffset), streamLength, pump)) return false;
 
   const uint64_t fileDataOffset = target.Position();
+  // The tables and the head of the old trailer, found from the package's own end so that a
+  // signature behind it stays out of the uninstaller.
   const uint64_t tail = static_cast<uint32_t>(trailer.FileCount) * uint64_t{8} + trailer.SectionCount + kTrailerSize;
-  const uint64_t packageSize = packageFile.Size();
+  uint64_t packageSize = 0;
+  try {
+    packageSize = PackageEndOf(packageFile);
+  } catch (const PackageDamaged&) {
+    return false;
+  }
   if (tail > packageSize) return false;
   if (!CopyRegion(target, packageFile, packageSize - tail, tail - (kTrailerSize - kTrailerHeadSize), pump)) return false;
 

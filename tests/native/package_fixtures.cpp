@@ -29,6 +29,9 @@ Bytes Truncated(Bytes package, size_t size) {
   return package;
 }
 
+constexpr size_t kPeOffset = 0x40;
+constexpr size_t kSecurityEntry = kPeOffset + 24 + 96 + 4 * 8;
+
 Bytes Bitmap() {
   // A 1x1 24-bit bitmap file; the reader keeps image sections as bytes.
   Bytes bmp(58, 0);
@@ -162,6 +165,38 @@ Bytes WithoutIntegrityRecord(const Bytes& package) {
   return out;
 }
 
+Bytes MinimalPeImage() {
+  Bytes image(512, 0);
+  image[0] = 'M';
+  image[1] = 'Z';
+  WriteLittleEndian(image.data() + 0x3C, static_cast<uint32_t>(kPeOffset));
+  std::memcpy(image.data() + kPeOffset, "PE\0\0", 4);
+  WriteLittleEndian(image.data() + kPeOffset + 4, uint16_t{0x14C});  // i386
+  WriteLittleEndian(image.data() + kPeOffset + 20, uint16_t{224});   // the optional header's size
+  WriteLittleEndian(image.data() + kPeOffset + 24, uint16_t{0x10B}); // PE32
+  WriteLittleEndian(image.data() + kPeOffset + 24 + 92, uint32_t{16});
+  return image;
+}
+
+Bytes WithSecurityEntry(Bytes file, uint32_t offset, uint32_t size) {
+  WriteLittleEndian(file.data() + kSecurityEntry, offset);
+  WriteLittleEndian(file.data() + kSecurityEntry + 4, size);
+  return file;
+}
+
+Bytes Signed(Bytes setupFile, uint32_t tableSize) {
+  setupFile.resize((setupFile.size() + 7) / 8 * 8, 0);
+  const auto offset = static_cast<uint32_t>(setupFile.size());
+  setupFile.resize(setupFile.size() + tableSize, 0x30);
+  return WithSecurityEntry(std::move(setupFile), offset, tableSize);
+}
+
+Bytes SignedSetupFile(size_t payloadSize) {
+  PackageProject project = FullProject();
+  project.front = builder::LauncherFront{MinimalPeImage(), Bytes(payloadSize, 0x11)};
+  return Signed(BuildBytes(project), 1200);
+}
+
 Bytes ResealIntegrityRecord(Bytes package) {
   const PackageTrailer t = TrailerOf(package);
   MemoryStream file(package);
@@ -276,6 +311,20 @@ std::vector<DamageCase> DamageCases() {
       {"file-data-fields-overflow-int64", trailer([](auto& t) { t.FileDataOffset = t.FileDataLength = 0x7F7F7F7F7F7F7F7F; })},
       {"section-count-zero-leaves-gap", trailer([](auto& t) { t.SectionCount = 0; })},
       {"file-count-one-less", trailer([](auto& t) { t.FileCount -= 1; })},
+      // A signed setup file whose certificate table entry is not the table that ends the file.
+      {"signature-entry-past-end", [](Bytes) {
+         const Bytes file = SignedSetupFile(100);
+         return WithSecurityEntry(file, static_cast<uint32_t>(file.size() - 1200), 1201);
+       }},
+      {"signature-entry-over-the-trailer", [](Bytes) {
+         const Bytes file = SignedSetupFile(100);
+         const auto tableStart = static_cast<uint32_t>(file.size() - 1200);
+         return WithSecurityEntry(file, tableStart - 40, 1240);
+       }},
+      {"signature-entry-length-zero", [](Bytes) {
+         const Bytes file = SignedSetupFile(100);
+         return WithSecurityEntry(file, static_cast<uint32_t>(file.size() - 1200), 0);
+       }},
   };
 }
 

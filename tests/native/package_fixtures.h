@@ -45,6 +45,15 @@ PackageTrailer TrailerOf(const Bytes& package);
 // The package with its trailer changed by `edit`, nothing else moved.
 Bytes WithTrailer(Bytes package, const std::function<void(PackageTrailer&)>& edit);
 
+// The front of a setup file as far as signing sees it: PE headers and nothing else.
+Bytes MinimalPeImage();
+// The file as signing leaves it: zero bytes up to an 8-byte boundary, then a certificate table
+// of `tableSize` bytes named by the PE image's security directory.
+Bytes Signed(Bytes setupFile, uint32_t tableSize);
+Bytes WithSecurityEntry(Bytes file, uint32_t offset, uint32_t size);
+// A signed setup file (MinimalPeImage front, `payloadSize` payload bytes) of the full project.
+Bytes SignedSetupFile(size_t payloadSize);
+
 // Runs the runtime's whole reading of a package; false when it reads as damaged.
 bool ReadsCleanly(const Bytes& package, SetupPackage* result = nullptr);
 

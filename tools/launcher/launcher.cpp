@@ -17,6 +17,7 @@
 #include "base/win_dll_search.h"
 #include "base/win_handles.h"
 #include "package/corrupted_setup.h"
+#include "package/package_end.h"
 #include "package/package_layout.h"
 
 namespace {
@@ -137,11 +138,23 @@ struct PayloadRegion {
 // The runtime image named by the trailer, when the trailer and the region are sound.
 bool FindPayload(HANDLE file, PayloadRegion& region) {
   LARGE_INTEGER size;
-  if (!GetFileSizeEx(file, &size) || size.QuadPart < static_cast<LONGLONG>(setup::kTrailerSize)) return false;
-  const uint64_t trailerStart = static_cast<uint64_t>(size.QuadPart) - setup::kTrailerSize;
-  uint8_t bytes[setup::kTrailerSize];
-  if (!ReadAt(file, trailerStart, bytes, sizeof(bytes))) return false;
-  const setup::PackageTrailer trailer = setup::DecodeTrailer(bytes);
+  if (!GetFileSizeEx(file, &size)) return false;
+  const auto readAt = [file](uint64_t offset, uint8_t* buffer, size_t count) {
+    return ReadAt(file, offset, buffer, static_cast<DWORD>(count));
+  };
+  const auto readTrailer = [&readAt](uint64_t end, setup::PackageTrailer& trailer) {
+    uint8_t bytes[setup::kTrailerSize];
+    if (end < setup::kTrailerSize || !readAt(end - setup::kTrailerSize, bytes, sizeof(bytes))) return false;
+    trailer = setup::DecodeTrailer(bytes);
+    return true;
+  };
+  // A signed setup file: the package lies in front of its certificate table.
+  const setup::PackageEnd found = setup::FindPackageEnd(static_cast<uint64_t>(size.QuadPart), readAt);
+  if (found.Damaged) return false;
+  const uint64_t end = setup::ResolvePackageEnd(found, readTrailer);
+  setup::PackageTrailer trailer;
+  if (!readTrailer(end, trailer)) return false;
+  const uint64_t trailerStart = end - setup::kTrailerSize;
   if (trailer.Marker != setup::kSetupMarker && trailer.Marker != setup::kUninstallMarker) return false;
   region.offset = trailer.PayloadOffset;
   region.length = trailer.PayloadLength;
