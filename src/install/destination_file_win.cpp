@@ -4,7 +4,6 @@
 
 #include <tuple>
 
-#include "base/file_system_win.h"
 #include "base/path_parts.h"
 
 namespace setup {
@@ -37,46 +36,52 @@ bool StoredTimeIsLater(const std::string& destination, int64_t storedTime) {
   return CalendarFields(storedCalendar) > CalendarFields(existingCalendar);
 }
 
-bool SetAllTimes(const std::string& path, int64_t fileTime) {
-  UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
-  const FILETIME time = ToFileTime(fileTime);
-  return file && SetFileTime(file.Get(), &time, &time, &time);
+std::string TemporaryFileBeside(const std::string& destination) {
+  const std::string folder = FolderPart(destination);
+  char name[MAX_PATH];
+  if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), kTemporaryPrefix, 0, name) == 0) return {};
+  return name;
 }
 
 }  // namespace
 
-bool ShouldWriteFile(const std::string& destination, int32_t existingFileMode, int64_t storedTime) {
-  if (!FileExists(destination)) return true;
+DestinationAction ChooseDestinationAction(const std::string& destination, int32_t existingFileMode,
+                                          int64_t storedTime) {
+  // One attribute query. A folder of that name is no existing file: creating the file fails
+  // there and is reported as the item's failure.
+  const DWORD attributes = GetFileAttributesA(destination.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return DestinationAction::Create;
   switch (existingFileMode) {
-    case 1: return true;
-    case 2: return StoredTimeIsLater(destination, storedTime);
-    default: return false;
+    case 1: return DestinationAction::Replace;
+    case 2: return StoredTimeIsLater(destination, storedTime) ? DestinationAction::Replace : DestinationAction::Keep;
+    default: return DestinationAction::Keep;
   }
 }
 
-ReplacementFile::ReplacementFile(const std::string& destination) : destination_(destination) {
-  const std::string folder = FolderPart(destination);
-  char name[MAX_PATH];
-  if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), kTemporaryPrefix, 0, name) == 0) {
+DestinationFile::DestinationFile(const std::string& destination, DestinationAction action)
+    : destination_(destination), replaces_(action == DestinationAction::Replace) {
+  const std::string target = replaces_ ? TemporaryFileBeside(destination) : destination;
+  if (target.empty()) {
     Fail();
     return;
   }
-  temporary_ = name;
-  file_.Reset(CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                          nullptr));
+  // GetTempFileNameA made the temporary file; a new destination must not exist yet.
+  file_.Reset(CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          replaces_ ? CREATE_ALWAYS : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file_ || replaces_) written_ = target;
   if (!file_) Fail();
 }
 
 // Keeps the first error: later calls fail only because this one did.
-void ReplacementFile::Fail() {
+void DestinationFile::Fail() {
   if (!failed_) error_ = GetLastError();
   failed_ = true;
 }
 
-ReplacementFile::~ReplacementFile() { Discard(); }
+DestinationFile::~DestinationFile() { Discard(); }
 
-void ReplacementFile::Write(const void* data, uint32_t size) {
+void DestinationFile::Write(const void* data, uint32_t size) {
   if (failed_) return;
   DWORD written = 0;
   if (!WriteFile(file_.Get(), data, size, &written, nullptr)) return Fail();
@@ -86,24 +91,25 @@ void ReplacementFile::Write(const void* data, uint32_t size) {
   }
 }
 
-bool ReplacementFile::Commit(int64_t fileTime) {
-  if (!failed_ && !CloseHandle(file_.Release())) Fail();
+bool DestinationFile::Commit(int64_t fileTime) {
   if (!failed_) {
-    SetAllTimes(temporary_, fileTime);  // a stamp that cannot be set does not stop the file
-    if (MoveFileExA(temporary_.c_str(), destination_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-      temporary_.clear();
-      return true;
-    }
-    Fail();
+    const FILETIME time = ToFileTime(fileTime);
+    SetFileTime(file_.Get(), &time, &time, &time);  // a stamp that cannot be set does not stop the file
+    if (!CloseHandle(file_.Release())) Fail();
   }
+  if (!failed_ && (!replaces_ || MoveFileExA(written_.c_str(), destination_.c_str(), MOVEFILE_REPLACE_EXISTING))) {
+    written_.clear();
+    return true;
+  }
+  Fail();
   Discard();
   return false;
 }
 
-void ReplacementFile::Discard() {
+void DestinationFile::Discard() {
   file_.Reset();
-  if (!temporary_.empty()) DeleteFileA(temporary_.c_str());
-  temporary_.clear();
+  if (!written_.empty()) DeleteFileA(written_.c_str());
+  written_.clear();
 }
 
 }  // namespace setup

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_set>
 
+#include "base/ascii_case.h"
 #include "base/file_system_win.h"
 #include "base/lenient_int.h"
 #include "base/little_endian.h"
 #include "base/path_parts.h"
+#include "base/process_end_win.h"
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
 #include "install/destination_file_win.h"
@@ -32,13 +35,41 @@ struct FileRecord {
   bool record;
 };
 
-// Pending messages (and so a confirmed cancel, which ends the process at once) run only
-// while no temporary file stands beside a destination: before it is created and after it
-// replaced the destination.
+// Reads of `source` limited to [begin, end): a file's compressed bytes inside one volume,
+// decoded in place without reaching into the next file's bytes.
+class StreamWindow final : public Stream {
+ public:
+  StreamWindow(Stream& source, uint64_t begin, uint64_t end) : source_(source), begin_(begin), end_(end) {}
+  size_t Read(void* buffer, size_t count) override {
+    const uint64_t at = source_.Position();
+    if (at < begin_ || at >= end_) return 0;
+    return source_.Read(buffer, static_cast<size_t>(std::min<uint64_t>(count, end_ - at)));
+  }
+  size_t Write(const void*, size_t) override { return 0; }
+  bool Seek(uint64_t position) override { return source_.Seek(begin_ + std::min(position, end_ - begin_)); }
+  uint64_t Position() const override { return source_.Position() - begin_; }
+  uint64_t Size() const override { return end_ - begin_; }
+
+ private:
+  Stream& source_;
+  uint64_t begin_, end_;
+};
+
+// Pending messages run between files and inside them (the window paces them). A confirmed
+// cancel ends the process at once; the file being written is then removed on the way out,
+// so no half-written file or temporary file is left behind.
 class Extraction {
  public:
   Extraction(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems)
-      : context_(context), ui_(ui), installedItems_(installedItems) {}
+      : context_(context), ui_(ui), installedItems_(installedItems) {
+    previousEnd_ = SetProcessEndHandler([this](ExitCode code) {
+      if (inFlight_) inFlight_->Discard();
+      if (previousEnd_) previousEnd_(code);
+    });
+  }
+  ~Extraction() { SetProcessEndHandler(std::move(previousEnd_)); }
+  Extraction(const Extraction&) = delete;
+  Extraction& operator=(const Extraction&) = delete;
 
   void Run() {
     ui_.SetStatus(context_.Texts().Text(text::ExtractionStatus));
@@ -69,8 +100,10 @@ class Extraction {
                       field(3) == "1"};
   }
 
+  // Each folder is made once per run: later files in it skip the walk down from the root.
   void PrepareDestination(const std::string& destination) {
-    CreateFolderChain(FolderPart(destination));
+    const std::string folder = FolderPart(destination);
+    if (madeFolders_.insert(AsciiUpperCase(folder)).second) CreateFolderChain(folder);
     ui_.SetStatus(context_.Texts().Text(text::WritingFileStatus) + FileNamePart(destination));
     ui_.ProcessMessages();
   }
@@ -79,7 +112,7 @@ class Extraction {
   // go to `out` unless the file is skipped. False when they did not arrive in full, or when
   // the bytes of a written file differ from the integrity record's: the caller then discards
   // `out`, so a destination is never replaced by wrong bytes.
-  bool CopyContent(const FileRecord& file, TCompressedBlockReader& reader, ReplacementFile* out) {
+  bool CopyContent(const FileRecord& file, TCompressedBlockReader& reader, DestinationFile* out) {
     uint8_t countBytes[4];
     if (!reader.ReadExact(countBytes, sizeof countBytes)) return false;
     auto remaining = ReadLittleEndian<int32_t>(countBytes);
@@ -92,6 +125,7 @@ class Extraction {
         crc = Crc32(buffer_.data(), piece, crc);
       }
       remaining -= static_cast<int32_t>(piece);
+      ui_.ProcessMessages();
     }
     const auto& integrity = context_.Package.Integrity;
     const auto at = static_cast<size_t>(file.index);
@@ -102,7 +136,8 @@ class Extraction {
 
   void LogKept(const FileRecord& file) const { Log().Line("file kept: " + file.destination); }
 
-  void Finish(const FileRecord& file, ReplacementFile& out, bool existed) {
+  void Finish(const FileRecord& file, DestinationFile& out, bool existed) {
+    inFlight_ = nullptr;
     if (out.Commit(file.fileTime))
       Log().Line((existed ? "file replaced: " : "file written: ") + file.destination);
     else
@@ -116,15 +151,16 @@ class Extraction {
     TCompressedBlockReader reader(*stream_, TLZMADecompressor::Create);
     for (int32_t i = 0; i < RecordCount(); ++i) {
       const FileRecord file = Record(i);
-      if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
-        const bool existed = FileExists(file.destination);
+      const DestinationAction action = ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
+      if (action != DestinationAction::Keep) {
         PrepareDestination(file.destination);
-        ReplacementFile out(file.destination);
+        DestinationFile out(file.destination, action);
+        inFlight_ = &out;
         if (!CopyContent(file, reader, &out)) {
           out.Discard();
           ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
         }
-        Finish(file, out, existed);
+        Finish(file, out, action == DestinationAction::Replace);
         ProgressStep(ui_);
       } else {
         if (!CopyContent(file, reader, nullptr)) ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
@@ -139,10 +175,13 @@ class Extraction {
       if (static_cast<size_t>(i) >= sizes.size()) ui_.AbortCorruptedSetup("the file size table is shorter than the file list");
       const auto remaining = static_cast<uint32_t>(sizes[static_cast<size_t>(i)]);
       const FileRecord file = Record(i);
-      if (ShouldWriteFile(file.destination, file.existingFileMode, file.fileTime)) {
-        const bool existed = FileExists(file.destination);
+      const DestinationAction action = ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
+      if (action != DestinationAction::Keep) {
         PrepareDestination(file.destination);
-        WriteFromVolumes(file, remaining, existed);
+        if (remaining <= Available())
+          WriteFromVolume(file, remaining, action);
+        else
+          WriteFromVolumes(file, remaining, action);
       } else {
         PassOver(remaining);
         LogKept(file);
@@ -162,7 +201,27 @@ class Extraction {
     return WithoutTrailingBackslash(context_.Machine.TempFolder()) + "\\" + kCompressedTempFileName;
   }
 
-  void WriteFromVolumes(const FileRecord& file, uint32_t remaining, bool existed) {
+  // The file's compressed bytes lie inside the current volume: decoded where they are.
+  void WriteFromVolume(const FileRecord& file, uint32_t size, DestinationAction action) {
+    const uint64_t begin = stream_->Position();
+    DestinationFile out(file.destination, action);
+    inFlight_ = &out;
+    bool complete = false;
+    {
+      StreamWindow part(*stream_, begin, begin + size);
+      TCompressedBlockReader reader(part, TLZMADecompressor::Create);
+      complete = CopyContent(file, reader, &out);
+    }
+    stream_->Seek(begin + size);
+    if (!complete) {
+      out.Discard();
+      ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
+    }
+    Finish(file, out, action == DestinationAction::Replace);
+  }
+
+  // The file's compressed bytes span volumes: gathered into one file first.
+  void WriteFromVolumes(const FileRecord& file, uint32_t remaining, DestinationAction action) {
     const std::string gatheredPath = CompressedTempFile();
     DeleteFileA(gatheredPath.c_str());
     auto gathered = FileStream::Open(gatheredPath, FileStream::Mode::Create);
@@ -186,7 +245,8 @@ class Extraction {
       if (remaining > 0) ChangeVolume();
     }
     gathered->Seek(0);
-    ReplacementFile out(file.destination);
+    DestinationFile out(file.destination, action);
+    inFlight_ = &out;
     bool complete = false;
     {
       TCompressedBlockReader reader(*gathered, TLZMADecompressor::Create);
@@ -197,7 +257,7 @@ class Extraction {
       out.Discard();
       ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
     }
-    Finish(file, out, existed);
+    Finish(file, out, action == DestinationAction::Replace);
   }
 
   void PassOver(uint32_t remaining) {
@@ -243,6 +303,9 @@ class Extraction {
   InstallerUi& ui_;
   std::vector<std::string>& installedItems_;
   std::unique_ptr<FileStream> stream_;
+  ProcessEndHandler previousEnd_;
+  DestinationFile* inFlight_ = nullptr;  // the file being written, removed if the process ends
+  std::unordered_set<std::string> madeFolders_;
   uint64_t regionEnd_ = 0;
   int volume_ = 1;
   std::array<uint8_t, kWorkBufferSize> buffer_;

@@ -11,19 +11,63 @@
 
 namespace setup::ui {
 
-void WizardInstallerUi::SetStatus(const std::string& text) { wizard_.StatusLabel->SetText(text); }
+namespace {
 
-void WizardInstallerUi::SetProgressRange(int32_t maximum) { wizard_.InstallProgressBar->SetRange(0, maximum); }
+constexpr auto kWindowUpdateInterval = std::chrono::milliseconds(50);
+constexpr auto kMessageInterval = std::chrono::milliseconds(10);
 
-int32_t WizardInstallerUi::ProgressMaximum() const { return wizard_.InstallProgressBar->Maximum(); }
+}  // namespace
 
-void WizardInstallerUi::StepProgress() { wizard_.InstallProgressBar->Step(); }
+WizardInstallerUi::WizardInstallerUi(WizardRecord& wizard)
+    : wizard_(wizard),
+      silent_(wizard.Env.Run.SilentMode),
+      windowPace_(kWindowUpdateInterval),
+      messagePace_(kMessageInterval) {}
 
-void WizardInstallerUi::ProgressToMaximum() {
-  wizard_.InstallProgressBar->SetPosition(wizard_.InstallProgressBar->Maximum());
+void WizardInstallerUi::SetStatus(const std::string& text) {
+  pendingStatus_ = text;
+  UpdateWindowIfDue();
 }
 
-void WizardInstallerUi::ProcessMessages() { Application::ProcessMessages(); }
+void WizardInstallerUi::SetProgressRange(int32_t maximum) {
+  UpdateWindow();  // held-back steps count against the range they were made in
+  wizard_.InstallProgressBar->SetRange(0, maximum);
+  maximum_ = maximum;
+}
+
+int32_t WizardInstallerUi::ProgressMaximum() const {
+  if (!maximum_) maximum_ = wizard_.InstallProgressBar->Maximum();
+  return *maximum_;
+}
+
+void WizardInstallerUi::StepProgress() {
+  ++pendingSteps_;
+  UpdateWindowIfDue();
+}
+
+void WizardInstallerUi::ProgressToMaximum() {
+  UpdateWindow();
+  wizard_.InstallProgressBar->SetPosition(ProgressMaximum());
+}
+
+void WizardInstallerUi::ProcessMessages() {
+  UpdateWindowIfDue();
+  if (messagePace_.Due()) Application::ProcessMessages();
+}
+
+void WizardInstallerUi::UpdateWindowIfDue() {
+  if (!silent_ && (pendingStatus_ || pendingSteps_ > 0) && windowPace_.Due()) UpdateWindow();
+}
+
+// The bar clamps at its maximum, so the held-back steps as one move end where single steps
+// would have.
+void WizardInstallerUi::UpdateWindow() {
+  if (silent_) return;
+  if (pendingStatus_) wizard_.StatusLabel->SetText(*pendingStatus_);
+  if (pendingSteps_ > 0) wizard_.InstallProgressBar->Move(pendingSteps_);
+  pendingStatus_.reset();
+  pendingSteps_ = 0;
+}
 
 ShortcutChoices WizardInstallerUi::ChosenShortcuts() const {
   return ShortcutChoices{wizard_.GroupEdit->Text(), wizard_.NoGroupBox->Checked(), wizard_.DesktopShortcutBox->Checked(),
@@ -31,10 +75,12 @@ ShortcutChoices WizardInstallerUi::ChosenShortcuts() const {
 }
 
 bool WizardInstallerUi::ConfirmWarning(const std::string& text, const std::string& caption) {
+  UpdateWindow();
   return ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 void WizardInstallerUi::ShowError(const std::string& text, const std::string& caption) {
+  UpdateWindow();
   ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OK | MB_ICONERROR);
 }
 
@@ -44,6 +90,7 @@ bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& install
 }
 
 void WizardInstallerUi::ShowNextPage() {
+  UpdateWindow();
   ++wizard_.CurrentPage;
   ShowPage(wizard_);
 }

@@ -1,7 +1,16 @@
 #pragma once
 // The installation steps' view of the wizard: the installing page's status line and bar,
 // its message boxes, and the way on to the next page.
+//
+// The steps report every file; the window shows the latest status and bar position at most
+// every 50 ms (never in a silent run, where it is hidden), and runs pending messages at most
+// every 10 ms, so a click is answered promptly without a window request per file. Whatever is
+// held back is shown before a box, at the bar's end and before the next page.
 
+#include <optional>
+#include <string>
+
+#include "base/interval_pace.h"
 #include "install/installer_ui.h"
 
 namespace setup::ui {
@@ -10,7 +19,7 @@ struct WizardRecord;
 
 class WizardInstallerUi final : public InstallerUi {
  public:
-  explicit WizardInstallerUi(WizardRecord& wizard) : wizard_(wizard) {}
+  explicit WizardInstallerUi(WizardRecord& wizard);
 
   void SetStatus(const std::string& text) override;
   void SetProgressRange(int32_t maximum) override;
@@ -28,7 +37,16 @@ class WizardInstallerUi final : public InstallerUi {
   [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override;
 
  private:
+  void UpdateWindowIfDue();
+  void UpdateWindow();
+
   WizardRecord& wizard_;
+  bool silent_;
+  IntervalPace windowPace_;
+  IntervalPace messagePace_;
+  std::optional<std::string> pendingStatus_;
+  int32_t pendingSteps_ = 0;
+  mutable std::optional<int32_t> maximum_;  // read from the bar once, then kept
 };
 
 }  // namespace setup::ui

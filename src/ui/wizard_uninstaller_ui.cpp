@@ -16,7 +16,7 @@ void WizardUninstallerUi::SetProgressRange(int32_t maximum) { wizard_.UninstallP
 
 int32_t WizardUninstallerUi::ProgressMaximum() const { return wizard_.UninstallProgressBar->Maximum(); }
 
-void WizardUninstallerUi::StepProgress() { wizard_.UninstallProgressBar->Step(); }
+void WizardUninstallerUi::StepProgress() { wizard_.UninstallProgressBar->Move(1); }
 
 void WizardUninstallerUi::ProgressToMaximum() {
   wizard_.UninstallProgressBar->SetPosition(wizard_.UninstallProgressBar->Maximum());

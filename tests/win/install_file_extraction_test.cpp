@@ -158,34 +158,38 @@ TEST_P(FileExtractionTest, NoFilesShowsOnlyTheStartStatus) {
   EXPECT_TRUE(items.empty());
 }
 
-// Damage inside the file data: the existing destination keeps its bytes, no temporary file
-// is left beside it, and the run ends as a corrupted setup.
-TEST_P(FileExtractionTest, DamagedDataLeavesTheExistingFileAlone) {
-  const std::string target = scratch_.Path() + "target\\";
-  LoadedPackage loaded(Project({FileOf("@$&%04\\data.bin", NoiseBytes(50000, 5), 1, kTime)}),
-                       scratch_.Path() + "setup.pkg");
-  loaded.installDir = target;
-  ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
-  EXPECT_TRUE(WriteFileBytes(target + "data.bin", kOld)) << target + "data.bin";
+// Damage inside the file data ends the run as a corrupted setup: an existing destination
+// keeps its bytes with no temporary file beside it, and a new one, written in place, is gone.
+TEST_P(FileExtractionTest, DamagedDataLeavesNoWrongBytes) {
+  for (const bool existed : {true, false}) {
+    SCOPED_TRACE(existed ? "existing destination" : "new destination");
+    const std::string target = scratch_.Path() + (existed ? "existing\\" : "new\\");
+    LoadedPackage loaded(Project({FileOf("@$&%04\\data.bin", NoiseBytes(50000, 5), 1, kTime)}),
+                         scratch_.Path() + "setup.pkg");
+    loaded.installDir = target;
+    ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    if (existed) EXPECT_TRUE(WriteFileBytes(target + "data.bin", kOld)) << target + "data.bin";
 
-  std::optional<std::vector<uint8_t>> package = ReadFileBytes(loaded.run.PackageFile);
-  ASSERT_TRUE(package) << "cannot read " << loaded.run.PackageFile;
-  const PackageTrailer& trailer = loaded.package.Trailer;
-  (*package)[static_cast<size_t>(trailer.FileDataOffset + trailer.FileDataLength / 2)] ^= 0x40;
-  EXPECT_TRUE(WriteFileBytes(loaded.run.PackageFile, *package)) << loaded.run.PackageFile;
+    std::optional<std::vector<uint8_t>> package = ReadFileBytes(loaded.run.PackageFile);
+    ASSERT_TRUE(package) << "cannot read " << loaded.run.PackageFile;
+    const PackageTrailer& trailer = loaded.package.Trailer;
+    (*package)[static_cast<size_t>(trailer.FileDataOffset + trailer.FileDataLength / 2)] ^= 0x40;
+    EXPECT_TRUE(WriteFileBytes(loaded.run.PackageFile, *package)) << loaded.run.PackageFile;
 
-  std::vector<std::string> items;
-  try {
-    ExtractFiles(loaded.Context(), ui_, items);
-    ADD_FAILURE() << "damaged data was accepted";
-  } catch (const ProgramEnded& end) {
-    EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    RecordingUi ui;
+    std::vector<std::string> items;
+    try {
+      ExtractFiles(loaded.Context(), ui, items);
+      ADD_FAILURE() << "damaged data was accepted";
+    } catch (const ProgramEnded& end) {
+      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    }
+    EXPECT_EQ(ui.aborts, 1);
+    EXPECT_NE(ui.abortReason.find(target + "data.bin"), std::string::npos) << ui.abortReason;
+    if (existed) EXPECT_EQ(ReadFileBytes(target + "data.bin"), kOld);
+    EXPECT_EQ(FilesIn(target), existed ? std::vector<std::string>{"data.bin"} : std::vector<std::string>{});
+    EXPECT_TRUE(items.empty());
   }
-  EXPECT_EQ(ui_.aborts, 1);
-  EXPECT_NE(ui_.abortReason.find(target + "data.bin"), std::string::npos) << ui_.abortReason;
-  EXPECT_EQ(ReadFileBytes(target + "data.bin"), kOld);
-  EXPECT_EQ(FilesIn(target), std::vector<std::string>{"data.bin"});
-  EXPECT_TRUE(items.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FileExtractionTest, testing::Values(FileLayoutKind::Solid, FileLayoutKind::Volumes),

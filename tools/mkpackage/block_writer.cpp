@@ -85,6 +85,7 @@ bool Encode(ChunkSink& sink, const BlockSource& source, const BlockCompression& 
   LzmaEncProps_Init(&props);
   props.level = compression.level;
   props.dictSize = compression.dictionarySize;
+  if (compression.inputSize > 0) props.reduceSize = compression.inputSize;
   props.writeEndMark = 0;
   Byte header[LZMA_PROPS_SIZE];
   SizeT headerSize = sizeof header;

@@ -48,8 +48,10 @@ FileDataResult WriteVolumes(const PackageProject& project, const std::vector<Res
   for (const ResolvedFile& file : files) {
     FileContentSource source(file);
     const uint64_t start = data.Position();
+    BlockCompression compression = project.fileDataCompression;
+    compression.inputSize = kCountSize + file.size;
     const bool written = WriteBlock(
-        data, [&](uint8_t* buffer, size_t count) { return source.Read(buffer, count); }, project.fileDataCompression);
+        data, [&](uint8_t* buffer, size_t count) { return source.Read(buffer, count); }, compression);
     if (!source.Error().empty()) throw BuildError(source.Error());
     if (!data.Error().empty()) throw BuildError(data.Error());
     if (!written) ThrowWriteFailure(package, "the data of " + file.label);

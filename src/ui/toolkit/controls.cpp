@@ -287,7 +287,7 @@ void ProgressBar::SetPosition(int position) { SendMessageA(Handle(), PBM_SETPOS,
 
 int ProgressBar::Position() const { return static_cast<int>(SendMessageA(Handle(), PBM_GETPOS, 0, 0)); }
 
-void ProgressBar::Step() { SendMessageA(Handle(), PBM_DELTAPOS, 1, 0); }
+void ProgressBar::Move(int steps) { SendMessageA(Handle(), PBM_DELTAPOS, static_cast<WPARAM>(steps), 0); }
 
 bool ProgressBar::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {

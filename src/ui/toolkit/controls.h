@@ -151,7 +151,8 @@ class ProgressBar : public Control {
   int Maximum() const;
   void SetPosition(int position);
   int Position() const;
-  void Step();
+  // Moves the position by `steps`; it stops at the range's ends.
+  void Move(int steps);
 
  protected:
   bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
