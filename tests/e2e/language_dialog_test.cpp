@@ -130,7 +130,9 @@ TEST(LanguageDialog, MatchesItsControlTable) {
       EXPECT_EQ(place.right, row.place.right);
       EXPECT_EQ(place.bottom, row.place.bottom);
     }
-    if (row.caption) EXPECT_EQ(wizard_e2e::TextOf(control), row.caption);
+    if (row.caption) {
+      EXPECT_EQ(wizard_e2e::TextOf(control), row.caption);
+    }
   }
   const HWND ok = ControlOf(dialog, id::LanguageOkButton), cancel = ControlOf(dialog, id::LanguageCancelButton);
   const HWND box = ControlOf(dialog, id::LanguageBox);

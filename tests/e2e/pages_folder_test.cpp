@@ -216,10 +216,12 @@ constexpr unsigned long long kSmallDriveBytes = 8ull << 20;
 
 TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
   test_support::ScratchFolder scratch;
-  pages_e2e::SmallDrive drive('S', scratch.Path(), kSmallDriveBytes);
+  pages_e2e::SmallDrive drive(scratch.Path(), kSmallDriveBytes);
   if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
   ULARGE_INTEGER available{}, total{}, free{};
-  ASSERT_TRUE(GetDiskFreeSpaceExA("S:\\", &available, &total, &free));
+  ASSERT_TRUE(GetDiskFreeSpaceExA(drive.Root().c_str(), &available, &total, &free));
+  // Typed in lower case: the message names the drive in upper case.
+  const std::string typed = std::string(1, static_cast<char>(drive.Letter() - 'A' + 'a')) + ":\\app";
   ASSERT_EQ(free.QuadPart, kSmallDriveBytes) << "an empty drive of known size";
 
   setup::builder::PackageProject project = FlowProject({setting::ShowFolderPage, setting::ShowReadyPage});
@@ -228,7 +230,7 @@ TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
   Wizard w{WaitForWizard(run.Pid())};
   ASSERT_NE(w.window, nullptr);
   ASSERT_TRUE(w.OnPanel(id::FolderPanel));
-  SetText(w.Control(id::FolderEdit), "s:\\app");
+  SetText(w.Control(id::FolderEdit), typed);
   ASSERT_TRUE(Enabled(w.Control(id::NextButton)));
   Click(w.Control(id::NextButton));
   if (!GetParam().staysOnFolderPage) {
@@ -239,14 +241,14 @@ TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
   }
   HWND box = e2e::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(8) + "S" + run.Text(48)) << "the drive letter upper-cased";
+  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(8) + std::string(1, drive.Letter()) + run.Text(48)) << "the drive letter upper-cased";
   EXPECT_EQ(e2e::WindowText(box), run.Text(42));
   EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
   e2e::PressOk(box);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_TRUE(w.OnPanel(id::FolderPanel));
   EXPECT_EQ(TextOf(w.Control(id::NextButton)), run.Text(23)) << "the folder page's caption again";
-  EXPECT_EQ(TextOf(w.Control(id::FolderEdit)), "s:\\app");
+  EXPECT_EQ(TextOf(w.Control(id::FolderEdit)), typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PagesFreeSpace,

@@ -7,10 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/path_parts.h"
 #include "base/win_handles.h"
 #include "file_system.h"
 
 namespace pages_e2e {
+
+using setup::WithoutTrailingBackslash;
 
 namespace {
 
@@ -43,11 +46,6 @@ bool DefineDrive(char letter, const std::string& unixFolder) {
   DWORD returned = 0;
   return DeviceIoControl(manager.Get(), kDefineUnixDrive, request.data(), header->size, nullptr, 0, &returned,
                          nullptr) != FALSE;
-}
-
-std::string WithoutTrailingBackslash(std::string path) {
-  if (!path.empty() && path.back() == '\\') path.pop_back();
-  return path;
 }
 
 class RemoteBlock {
@@ -168,14 +166,33 @@ std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-SmallDrive::SmallDrive(char letter, const std::string& workFolder, unsigned long long bytes)
-    : workFolder_(workFolder), mountPoint_(WithoutTrailingBackslash(workFolder) + "\\small-drive") {
+namespace {
+
+// D to Y: A to C are taken by convention, Z is the Unix root.
+char UnusedDriveLetter() {
+  constexpr int kFirst = 'D', kCount = 'Y' - 'D' + 1;
+  const DWORD used = GetLogicalDrives();
+  const int start = static_cast<int>(GetCurrentProcessId() % kCount);
+  for (int i = 0; i < kCount; ++i) {
+    const int letter = kFirst + (start + i) % kCount;
+    if (!(used & (1u << (letter - 'A')))) return static_cast<char>(letter);
+  }
+  return 0;
+}
+
+}  // namespace
+
+SmallDrive::SmallDrive(const std::string& workFolder, unsigned long long bytes)
+    : workFolder_(workFolder),
+      mountPoint_(WithoutTrailingBackslash(workFolder) + "\\small-drive"),
+      letter_(UnusedDriveLetter()) {
+  if (!letter_) return;
   CreateDirectoryA(mountPoint_.c_str(), nullptr);
   const std::string unix = UnixPath(mountPoint_);
   if (unix.empty()) return;
   mounted_ = RunUnixScript("mount -t tmpfs -o size=" + std::to_string(bytes) + " setuprt-small '" + unix + "'",
                            workFolder_) == 0;
-  if (mounted_) drive_.emplace(letter, unix);
+  if (mounted_) drive_.emplace(letter_, unix);
 }
 
 SmallDrive::~SmallDrive() {

@@ -56,18 +56,22 @@ std::optional<int> RunUnixScript(const std::string& script, const std::string& w
 std::string ShellQuoted(const std::string& text);
 
 // A RAM file system of `bytes` mounted on a fresh folder and given a drive letter; nothing is
-// mounted where the system does not allow it (see Ready()).
+// mounted where the system does not allow it (see Ready()). The letter is one the prefix does
+// not use yet, looked for from a start that differs by process, so two test programs in one
+// prefix do not take the same one.
 class SmallDrive {
  public:
-  SmallDrive(char letter, const std::string& workFolder, unsigned long long bytes);
+  SmallDrive(const std::string& workFolder, unsigned long long bytes);
   ~SmallDrive();
   SmallDrive(const SmallDrive&) = delete;
   SmallDrive& operator=(const SmallDrive&) = delete;
   bool Ready() const { return drive_ && drive_->Defined(); }
   std::string Root() const { return drive_ ? drive_->Root() : std::string(); }
+  char Letter() const { return letter_; }  // upper case
 
  private:
   std::string workFolder_, mountPoint_;
+  char letter_ = 0;
   bool mounted_ = false;
   std::optional<WineDrive> drive_;
 };

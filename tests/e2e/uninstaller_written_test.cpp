@@ -67,7 +67,7 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
   test_support::ScratchFolder scratch;
   {
     SCOPED_TRACE("a drive too small for Uninstall.exe");
-    pages_e2e::SmallDrive drive('U', scratch.Path(), 512 * 1024);
+    pages_e2e::SmallDrive drive(scratch.Path(), 512 * 1024);
     if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
     const std::string app = drive.Root() + "app";
     EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
