@@ -22,7 +22,7 @@ namespace {
 std::string DemoProjectPath() {
   std::string source = __FILE__;  // tests/e2e/ of the source tree
   for (int level = 0; level < 3; ++level) source = source.substr(0, source.find_last_of("/\\"));
-  return e2e::DosPath(source + "/samples/demo/project.json");
+  return test_support::DosPath(source + "/samples/demo/project.json");
 }
 
 struct Value {
@@ -53,14 +53,14 @@ std::map<std::string, Value> ValuesOf(const std::string& key) {
 TEST(AddRemoveEntry, TheDemoSetupWritesItsEntryAndItsUninstallerRemovesIt) {
   test_support::ScratchFolder scratch;
   setup::builder::PackageProject project = setup::builder::ReadProjectFile(DemoProjectPath());
-  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   const std::string key = std::string(setup::builder::kUninstallEntriesKey) + "Demo Product";
   RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
 
   const std::string app = scratch.Path() + "Demo Product";
-  e2e::ChildProcess setup = e2e::ChildProcess::Start(setupFile, "/S \"/P=" + app + "\"");
+  test_support::ChildProcess setup = test_support::ChildProcess::Start(setupFile, "/S \"/P=" + app + "\"");
   ASSERT_TRUE(setup.Started());
   ASSERT_EQ(setup.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
 
@@ -92,7 +92,7 @@ TEST(AddRemoveEntry, TheDemoSetupWritesItsEntryAndItsUninstallerRemovesIt) {
   EXPECT_TRUE(test_support::FileExists(app + "\\Uninstall.exe"));
 
   // What a deployment tool does with the entry: run QuietUninstallString and wait.
-  e2e::ChildProcess removal = e2e::ChildProcess::Start(app + "\\Uninstall.exe", "/S");
+  test_support::ChildProcess removal = test_support::ChildProcess::Start(app + "\\Uninstall.exe", "/S");
   ASSERT_TRUE(removal.Started());
   EXPECT_EQ(removal.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
   HKEY gone = nullptr;

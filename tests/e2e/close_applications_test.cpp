@@ -20,15 +20,15 @@
 namespace {
 
 namespace setting = setup::setting;
-using wizard_e2e::WizardRun;
+using test_support::WizardRun;
 
 // A running stand-in application with its caption; `Closed` tells whether it was asked to close.
 class StandInApplication {
  public:
   StandInApplication(const test_support::ScratchFolder& scratch, const std::string& caption)
       : record_(scratch.Path() + "closed-" + std::to_string(++serial_) + ".txt"),
-        process_(e2e::ChildProcess::Start(e2e::DosPath(STAND_IN_WINDOW_EXE), "\"" + caption + "\" \"" + record_ + "\"")) {
-    shown_ = wizard_e2e::WaitFor([&] { return wizard_e2e::ShowsAnyWindow(process_.Id()); }, 10000);
+        process_(test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_WINDOW_EXE), "\"" + caption + "\" \"" + record_ + "\"")) {
+    shown_ = test_support::WaitFor([&] { return test_support::ShowsAnyWindow(process_.Id()); }, 10000);
   }
   bool Shown() const { return shown_; }
   bool Closed() { return process_.WaitForExit(5000).has_value() && test_support::FileExists(record_); }
@@ -37,13 +37,13 @@ class StandInApplication {
  private:
   static inline int serial_ = 0;
   std::string record_;
-  e2e::ChildProcess process_;
+  test_support::ChildProcess process_;
   bool shown_ = false;
 };
 
 setup::builder::PackageProject ClosingProject(int flag, int titleSetting, int byPartSetting, const char* title,
                                              bool byPart) {
-  auto project = wizard_e2e::FlowProject({setting::ShowWelcomePage, flag});
+  auto project = test_support::FlowProject({setting::ShowWelcomePage, flag});
   project.Set(titleSetting, title);
   project.Set(byPartSetting, byPart ? "1" : "0");
   return project;
@@ -56,7 +56,7 @@ TEST(CloseApplications, BySetupByPartInAnyCaseButNeverTheBuilder) {
   ASSERT_TRUE(editor.Shown() && builder.Shown());
   WizardRun run(ClosingProject(setting::CloseAppsOnSetup, setting::SetupCloseTitle, setting::SetupCloseByPart,
                                "STAND-IN EDITOR", true));
-  EXPECT_NE(wizard_e2e::WaitForWizard(run.Pid()), nullptr);
+  EXPECT_NE(test_support::WaitForWizard(run.Pid()), nullptr);
   EXPECT_TRUE(editor.Closed());
   EXPECT_TRUE(builder.StillOpen());
 }
@@ -69,7 +69,7 @@ TEST(CloseApplications, BySetupTheWholeCaptionOnly) {
   // The platform's find-by-caption ignores letter case.
   WizardRun run(ClosingProject(setting::CloseAppsOnSetup, setting::SetupCloseTitle, setting::SetupCloseByPart,
                                "stand-in calculator", false));
-  EXPECT_NE(wizard_e2e::WaitForWizard(run.Pid()), nullptr);
+  EXPECT_NE(test_support::WaitForWizard(run.Pid()), nullptr);
   EXPECT_TRUE(calculator.Closed());
   EXPECT_TRUE(longer.StillOpen());
 }
@@ -85,7 +85,7 @@ TEST(CloseApplications, NotWhenTheSetupDoesNotAskOrTheTitleIsEmpty) {
                                    "", false);
   for (auto* project : {&notAsked, &emptyTitle}) {
     WizardRun run(*project);
-    EXPECT_NE(wizard_e2e::WaitForWizard(run.Pid()), nullptr);
+    EXPECT_NE(test_support::WaitForWizard(run.Pid()), nullptr);
   }
   EXPECT_TRUE(editor.StillOpen());
   EXPECT_TRUE(untitled.StillOpen());
@@ -109,8 +109,8 @@ TEST(CloseApplications, ByTheUninstallerWithItsOwnSettings) {
   WritePrivateProfileStringA("s", "1", folder.c_str(), (folder + "Uninstall.ini").c_str());
   WritePrivateProfileStringA("s", "2", "0", (folder + "Uninstall.ini").c_str());
   setup::builder::BuildPackageFile(project, folder + "Uninstall.exe");
-  e2e::ChildProcess uninstaller =
-      e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + folder + "Uninstall.exe\"");
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(test_support::DosPath(SETUPRT_EXE), "\"" + folder + "Uninstall.exe\"");
   EXPECT_TRUE(viewer.Closed());
   EXPECT_TRUE(editor.StillOpen());
 }

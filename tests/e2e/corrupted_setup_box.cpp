@@ -5,7 +5,7 @@
 #include "package/corrupted_setup.h"
 #include "process_helpers.h"
 
-namespace e2e {
+namespace test_support {
 
 void AnswerCorruptedSetupBox(DWORD processId) {
   const HWND box = WaitForMessageBox(processId);
@@ -15,4 +15,4 @@ void AnswerCorruptedSetupBox(DWORD processId) {
   ASSERT_TRUE(PressOk(box));
 }
 
-}  // namespace e2e
+}  // namespace test_support

@@ -19,7 +19,7 @@ namespace {
 
 namespace setting = setup::setting;
 using setup::ExitCode;
-using wizard_e2e::WizardRun;
+using test_support::WizardRun;
 
 constexpr char kFrameworkKey[] = "SOFTWARE\\Microsoft\\.NETFramework";
 constexpr char kPolicyKey[] = "SOFTWARE\\Microsoft\\.NETFramework\\policy";
@@ -48,7 +48,7 @@ class PolicyKey {
 };
 
 setup::builder::PackageProject DotNetProject(const char* required, bool atLeast) {
-  auto project = wizard_e2e::FlowProject({setting::ShowWelcomePage});
+  auto project = test_support::FlowProject({setting::ShowWelcomePage});
   project.Set(setting::DotNetVersion, required);
   project.Set(setting::DotNetAtLeast, atLeast ? "1" : "0");
   project.Set(setting::DotNetRefusalText, kRefusal);
@@ -68,47 +68,47 @@ TEST(DotNetCheck, TheHighestPolicyVersionMeetsAtLeastButNotExactly) {
     SCOPED_TRACE(std::string(c.required) + (c.atLeast ? " at least" : " exactly"));
     WizardRun run(DotNetProject(c.required, c.atLeast));
     if (c.passes) {
-      EXPECT_NE(wizard_e2e::WaitForWizard(run.Pid()), nullptr);
+      EXPECT_NE(test_support::WaitForWizard(run.Pid()), nullptr);
       continue;
     }
-    HWND box = e2e::WaitForMessageBox(run.Pid());
+    HWND box = test_support::WaitForMessageBox(run.Pid());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(e2e::MessageBoxText(box), kRefusal);
-    EXPECT_EQ(e2e::WindowText(box), "Flow Test Setup");
+    EXPECT_EQ(test_support::MessageBoxText(box), kRefusal);
+    EXPECT_EQ(test_support::WindowText(box), "Flow Test Setup");
     EXPECT_EQ(GetDlgItem(box, IDYES), nullptr) << "no download offered: an OK box";
-    e2e::PressOk(box);
+    test_support::PressOk(box);
     EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
-    EXPECT_FALSE(test_support::FolderExists(wizard_e2e::InstFolder()));
+    EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
   }
 }
 
 TEST(DotNetCheck, AVersionOfZeroTurnsTheCheckOff) {
   PolicyKey policy({});
   WizardRun run(DotNetProject("0", true));
-  EXPECT_NE(wizard_e2e::WaitForWizard(run.Pid()), nullptr);
+  EXPECT_NE(test_support::WaitForWizard(run.Pid()), nullptr);
 }
 
 TEST(DotNetCheck, TheDownloadOfferOpensItsAddressOnYesOnly) {
   PolicyKey policy({"v2.0.50727"});
   test_support::ScratchFolder scratch;
   const std::string record = scratch.Path() + "download.txt";
-  e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   for (int answer : {IDNO, IDYES}) {
     SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
     DeleteFileA(record.c_str());
     auto project = DotNetProject("4.0", true);
     // A program stands in for the download address: the shell opens it as it would a page.
-    project.Set(setting::DotNetDownload, e2e::DosPath(STAND_IN_RECORDER_EXE));
+    project.Set(setting::DotNetDownload, test_support::DosPath(STAND_IN_RECORDER_EXE));
     WizardRun run(project);
-    HWND box = e2e::WaitForMessageBox(run.Pid());
+    HWND box = test_support::WaitForMessageBox(run.Pid());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(e2e::MessageBoxText(box), kRefusal);
+    EXPECT_EQ(test_support::MessageBoxText(box), kRefusal);
     ASSERT_NE(GetDlgItem(box, IDYES), nullptr);
     ASSERT_NE(GetDlgItem(box, IDNO), nullptr);
-    if (answer == IDYES) wizard_e2e::SaveScreenshot(box, "check-dotnet-download");
-    wizard_e2e::PressBoxButton(box, answer);
+    if (answer == IDYES) test_support::SaveScreenshot(box, "check-dotnet-download");
+    test_support::PressBoxButton(box, answer);
     EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
-    const bool opened = wizard_e2e::WaitFor([&] { return test_support::FileExists(record); }, 5000);
+    const bool opened = test_support::WaitFor([&] { return test_support::FileExists(record); }, 5000);
     EXPECT_EQ(opened, answer == IDYES);
   }
 }
@@ -117,10 +117,10 @@ TEST(DotNetCheck, WithoutThePolicyKeyNothingIsInstalledAndNoKeyIsCreated) {
   PolicyKey none({});
   ASSERT_FALSE(KeyExists(kPolicyKey));
   WizardRun run(DotNetProject("1.0", true));
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), kRefusal);
-  e2e::PressOk(box);
+  EXPECT_EQ(test_support::MessageBoxText(box), kRefusal);
+  test_support::PressOk(box);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
   EXPECT_FALSE(KeyExists(kPolicyKey)) << "the check only reads";
   EXPECT_FALSE(KeyExists(kFrameworkKey));

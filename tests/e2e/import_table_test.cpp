@@ -68,7 +68,7 @@ std::vector<std::string> ImportedDlls(const std::vector<uint8_t>& image) {
 
 TEST(ImportTable, RuntimeAndLauncherImportOnlyKnownDlls) {
   for (const char* program : {SETUPRT_EXE, LAUNCHER_EXE}) {
-    const std::vector<uint8_t> image = e2e::ProgramImage(program);
+    const std::vector<uint8_t> image = test_support::ProgramImage(program);
     ASSERT_FALSE(image.empty()) << program;
     const std::vector<std::string> dlls = ImportedDlls(image);
     EXPECT_TRUE(std::find(dlls.begin(), dlls.end(), "kernel32.dll") != dlls.end()) << program << ": table not read";

@@ -33,7 +33,7 @@ namespace {
 using setup::builder::ListId;
 using setup::builder::PackageProject;
 using setup::builder::Record;
-using namespace wizard_e2e;
+using namespace test_support;
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
 
@@ -156,11 +156,11 @@ class InstallSteps : public testing::Test {
 
   // A silent installation that must finish without a failed item.
   void InstallSilently(WizardRun& run) { EXPECT_EQ(run.Child().WaitForExit(60000), kFinished); }
-  std::vector<std::string> Log() const { return pages_e2e::ReadLines(log_); }
+  std::vector<std::string> Log() const { return test_support::ReadLines(log_); }
 
   test_support::ScratchFolder scratch_{"install steps"};
   std::string log_;
-  e2e::ScopedEnvironment logVariable_;
+  test_support::ScopedEnvironment logVariable_;
 };
 
 TEST_F(InstallSteps, RegistryValuesHaveTheTypesAndBytesTheirRecordsSay) {
@@ -270,7 +270,7 @@ PackageProject ShortcutProject() {
                                         setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut,
                                         setting::OfferQuickLaunchShortcut});
   project.Set(setting::DefaultGroupName, "SetupE2E Vendor\\Product");
-  project.files.push_back(FileOf("@$&%04\\program.exe", e2e::ProgramImage(STAND_IN_STEP_PROGRAM_EXE)));
+  project.files.push_back(FileOf("@$&%04\\program.exe", test_support::ProgramImage(STAND_IN_STEP_PROGRAM_EXE)));
   project.List(ListId::ShortcutEntries) = {
       Record{"0", "Group link.lnk", "@$&%04\\program.exe", "--flag \"x y\"", "In the group", "@$&%04\\program.exe",
              "1", ""},
@@ -416,8 +416,8 @@ TEST_F(InstallSteps, FontsAreRegisteredByNameInTheFontsFolderAndByPathElsewhereA
   }
   // One window that answers and one that has stopped answering: the change reaches the first,
   // and the second does not hold up the installation.
-  e2e::ChildProcess watcher = e2e::ChildProcess::Start(e2e::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
-  e2e::ChildProcess hung = e2e::ChildProcess::Start(e2e::DosPath(STAND_IN_HUNG_WINDOW_EXE), "");
+  test_support::ChildProcess watcher = test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
+  test_support::ChildProcess hung = test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_HUNG_WINDOW_EXE), "");
   ASSERT_TRUE(WaitFor([&] {
     const auto lines = Log();
     return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("ready", 0) == 0; }) == 2;
@@ -448,12 +448,12 @@ TEST_F(InstallSteps, FontsAreRegisteredByNameInTheFontsFolderAndByPathElsewhereA
 // a stage-1 program from the installation itself, and records that must not run here.
 PackageProject ProgramsProject(const std::string& release, const std::vector<std::string>& watched) {
   PackageProject project = FlowProject({setting::ShowFinishPage});
-  project.files.push_back(FileOf("@$&%04\\bin\\step.exe", e2e::ProgramImage(STAND_IN_STEP_PROGRAM_EXE)));
+  project.files.push_back(FileOf("@$&%04\\bin\\step.exe", test_support::ProgramImage(STAND_IN_STEP_PROGRAM_EXE)));
   project.List(ListId::IniEntries) = {Record{"@$&%04\\app.ini", "s", "k", "v", "1", "0"}};
   project.List(ListId::ShortcutEntries) = {Record{"4", "@$&%04\\app.lnk", "@$&%04\\readme.txt", "", "", "", "0", ""}};
   std::string paths;
   for (const std::string& path : watched) paths += " \"" + path + "\"";
-  const std::string standIn = e2e::DosPath(STAND_IN_STEP_PROGRAM_EXE);
+  const std::string standIn = test_support::DosPath(STAND_IN_STEP_PROGRAM_EXE);
   project.List(ListId::SetupRuns) = {
       Record{"", standIn, "first --until \"" + release + "\"" + paths, "7", "0", "1"},
       Record{"", standIn, "second" + paths, "1", "0", "0"},
@@ -472,7 +472,7 @@ struct Ran {
 
 std::optional<Ran> RanLine(const std::vector<std::string>& lines, const std::string& tag) {
   for (const std::string& line : lines) {
-    const auto fields = pages_e2e::SplitFields(line);
+    const auto fields = test_support::SplitFields(line);
     if (fields.size() == 5 && fields[0] == "ran" && fields[1] == tag)
       return Ran{std::stoull(fields[2]), fields[3], std::stoi(fields[4])};
   }
@@ -481,7 +481,7 @@ std::optional<Ran> RanLine(const std::vector<std::string>& lines, const std::str
 
 unsigned long long EndedAt(const std::vector<std::string>& lines, const std::string& tag) {
   for (const std::string& line : lines) {
-    const auto fields = pages_e2e::SplitFields(line);
+    const auto fields = test_support::SplitFields(line);
     if (fields.size() == 3 && fields[0] == "ended" && fields[1] == tag) return std::stoull(fields[2]);
   }
   return 0;
@@ -491,7 +491,7 @@ unsigned long long EndedAt(const std::vector<std::string>& lines, const std::str
 std::vector<std::pair<std::string, bool>> Seen(const std::vector<std::string>& lines, const std::string& tag) {
   std::vector<std::pair<std::string, bool>> seen;
   for (const std::string& line : lines) {
-    const auto fields = pages_e2e::SplitFields(line);
+    const auto fields = test_support::SplitFields(line);
     if (fields.size() == 4 && fields[0] == "sees" && fields[1] == tag) seen.emplace_back(fields[2], fields[3] == "1");
   }
   return seen;
@@ -518,7 +518,7 @@ TEST_F(InstallSteps, ProgramsRunBeforeTheFilesAndAfterEverythingWaitingWhereThey
                            after = RanLine(lines, "after");
   ASSERT_TRUE(first && second && after);
   EXPECT_GT(second->created, EndedAt(lines, "first")) << "started once the waited-for program had ended";
-  std::string standInFolder = e2e::DosPath(STAND_IN_STEP_PROGRAM_EXE);
+  std::string standInFolder = test_support::DosPath(STAND_IN_STEP_PROGRAM_EXE);
   standInFolder.resize(standInFolder.find_last_of('\\'));
   EXPECT_EQ(first->folder, standInFolder) << "each program runs in its own folder";
   EXPECT_EQ(after->folder, app + "\\bin");
@@ -536,17 +536,17 @@ TEST_F(InstallSteps, ProgramsRunBeforeTheFilesAndAfterEverythingWaitingWhereThey
 
 TEST_F(InstallSteps, ServersAreRegisteredByTheSystemsToolNeverByOnePlantedBesideTheSetup) {
   PackageProject project = FlowProject({});
-  project.files.push_back(FileOf("@$&%04\\server.dll", e2e::ProgramImage(STAND_IN_SERVER_DLL)));
+  project.files.push_back(FileOf("@$&%04\\server.dll", test_support::ProgramImage(STAND_IN_SERVER_DLL)));
   project.List(ListId::ServerRegistrations) = {Record{"@$&%04\\server.dll", "1"}};
   project.Set(setting::DefaultInstallDir, scratch_.Path() + "app");
-  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch_.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   // Found first by a search of the current folder, where a downloaded setup usually runs.
   ASSERT_TRUE(test_support::WriteFileBytes(scratch_.Path() + "regsvr32.exe",
-                                           e2e::ProgramImage(STAND_IN_REGSVR32_EXE)));
+                                           test_support::ProgramImage(STAND_IN_REGSVR32_EXE)));
 
-  e2e::ChildProcess setup = e2e::ChildProcess::Start(setupFile, "/S", scratch_.Path());
+  test_support::ChildProcess setup = test_support::ChildProcess::Start(setupFile, "/S", scratch_.Path());
   ASSERT_TRUE(setup.Started());
   EXPECT_EQ(setup.WaitForExit(60000), kFinished);
   const std::string registered = "registered|" + scratch_.Path() + "app\\server.dll";

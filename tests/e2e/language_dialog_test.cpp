@@ -27,8 +27,8 @@ namespace text = setup::text;
 using setup::ExitCode;
 using setup::builder::LanguageDefinition;
 using namespace language_e2e;
-using wizard_e2e::ControlOf;
-using wizard_e2e::WizardRun;
+using test_support::ControlOf;
+using test_support::WizardRun;
 
 constexpr DWORD kNoDialogWaitMs = 2000;
 
@@ -39,9 +39,9 @@ bool IsWizard(HWND window) { return ControlOf(window, id::NextButton) != nullptr
 
 HWND WaitForLanguageDialog(DWORD processId, DWORD timeoutMs = 20000) {
   HWND dialog = nullptr;
-  wizard_e2e::WaitFor(
+  test_support::WaitFor(
       [&] {
-        dialog = e2e::FindTopLevelWindow(processId, IsLanguageDialog);
+        dialog = test_support::FindTopLevelWindow(processId, IsLanguageDialog);
         return dialog != nullptr;
       },
       timeoutMs);
@@ -86,7 +86,7 @@ TEST(LanguageDialog, MatchesItsControlTable) {
   WizardRun run(ProjectWith({setup::builder::EnglishLanguage(), German()}));
   HWND dialog = WaitForLanguageDialog(run.Pid());
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(e2e::FindTopLevelWindow(run.Pid(), IsWizard), nullptr) << "the wizard comes after the choice";
+  EXPECT_EQ(test_support::FindTopLevelWindow(run.Pid(), IsWizard), nullptr) << "the wizard comes after the choice";
 
   RECT client{};
   GetClientRect(dialog, &client);
@@ -100,8 +100,8 @@ TEST(LanguageDialog, MatchesItsControlTable) {
   EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
   EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
   EXPECT_EQ(exStyle & (WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE), WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE);
-  EXPECT_EQ(e2e::WindowText(dialog), "Flow Test Setup") << "the application's title";
-  EXPECT_EQ(e2e::WindowText(GetWindow(dialog, GW_OWNER)), "Flow Test Setup") << "owned by the application";
+  EXPECT_EQ(test_support::WindowText(dialog), "Flow Test Setup") << "the application's title";
+  EXPECT_EQ(test_support::WindowText(GetWindow(dialog, GW_OWNER)), "Flow Test Setup") << "owned by the application";
 
   struct Row {
     int control;
@@ -131,7 +131,7 @@ TEST(LanguageDialog, MatchesItsControlTable) {
       EXPECT_EQ(place.bottom, row.place.bottom);
     }
     if (row.caption) {
-      EXPECT_EQ(wizard_e2e::TextOf(control), row.caption);
+      EXPECT_EQ(test_support::TextOf(control), row.caption);
     }
   }
   const HWND ok = ControlOf(dialog, id::LanguageOkButton), cancel = ControlOf(dialog, id::LanguageCancelButton);
@@ -143,14 +143,14 @@ TEST(LanguageDialog, MatchesItsControlTable) {
   // The focus starts in the list and walks the Tab order round.
   EXPECT_EQ(FocusOf(dialog), box);
   for (HWND expected : {ok, cancel, box}) {
-    wizard_e2e::PostKey(FocusOf(dialog), VK_TAB);
-    EXPECT_TRUE(wizard_e2e::WaitFor([&] { return FocusOf(dialog) == expected; }, 5000));
+    test_support::PostKey(FocusOf(dialog), VK_TAB);
+    EXPECT_TRUE(test_support::WaitFor([&] { return FocusOf(dialog) == expected; }, 5000));
   }
-  wizard_e2e::SaveScreenshot(dialog, "language-dialog");
+  test_support::SaveScreenshot(dialog, "language-dialog");
 
-  wizard_e2e::PostKey(box, VK_ESCAPE);
+  test_support::PostKey(box, VK_ESCAPE);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
-  EXPECT_FALSE(test_support::FolderExists(wizard_e2e::InstFolder()));
+  EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
 }
 
 struct PreselectionCase {
@@ -164,13 +164,13 @@ class LanguagePreselection : public testing::TestWithParam<PreselectionCase> {};
 
 TEST_P(LanguagePreselection, FollowsTheUsersLanguageThenEnglishThenTheFirst) {
   const PreselectionCase& c = GetParam();
-  auto project = wizard_e2e::FlowProject({setup::setting::ShowWelcomePage});
+  auto project = test_support::FlowProject({setup::setting::ShowWelcomePage});
   project.languages = c.languages;
   locale_e2e::LocaleRun run(c.locale, project);
   HWND dialog = run.WaitForWindow(IsLanguageDialog);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Selected(dialog), c.preselected);
-  wizard_e2e::Click(ControlOf(dialog, id::LanguageCancelButton));
+  test_support::Click(ControlOf(dialog, id::LanguageCancelButton));
   EXPECT_EQ(run.WaitForExit(), static_cast<int>(ExitCode::Cancelled));
 }
 
@@ -207,30 +207,30 @@ TEST_P(LanguageDialogAnswer, ConfirmsTheSelectedLanguageOrEndsTheRunAsCancelled)
   c.answer(dialog);
   if (!c.confirms) {
     EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
-    EXPECT_FALSE(test_support::FolderExists(wizard_e2e::InstFolder()));
+    EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
     return;
   }
-  wizard_e2e::Wizard w{wizard_e2e::WaitForWizard(run.Pid())};
+  test_support::Wizard w{test_support::WaitForWizard(run.Pid())};
   ASSERT_NE(w.window, nullptr);
   ASSERT_TRUE(w.OnPanel(id::WelcomePanel));
   EXPECT_FALSE(IsWindow(dialog) && IsWindowVisible(dialog));
-  EXPECT_EQ(wizard_e2e::TextOf(w.Control(id::WelcomeTitle)), TextOf(german, text::WelcomeTitle));
-  EXPECT_EQ(wizard_e2e::TextOf(w.Control(id::NextButton)), TextOf(german, text::StartInstallCaption))
+  EXPECT_EQ(test_support::TextOf(w.Control(id::WelcomeTitle)), TextOf(german, text::WelcomeTitle));
+  EXPECT_EQ(test_support::TextOf(w.Control(id::NextButton)), TextOf(german, text::StartInstallCaption))
       << "the welcome page is the last before installing";
   // The button row is captioned at the end of the wizard's set-up.
-  EXPECT_TRUE(wizard_e2e::WaitFor(
-      [&] { return wizard_e2e::TextOf(w.Control(id::CancelButton)) == TextOf(german, text::CancelCaption); }, 5000));
-  if (std::string(c.name) == "OkButton") wizard_e2e::SaveScreenshot(w.window, "language-german-welcome");
+  EXPECT_TRUE(test_support::WaitFor(
+      [&] { return test_support::TextOf(w.Control(id::CancelButton)) == TextOf(german, text::CancelCaption); }, 5000));
+  if (std::string(c.name) == "OkButton") test_support::SaveScreenshot(w.window, "language-german-welcome");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, LanguageDialogAnswer,
     testing::Values(
-        AnswerCase{"OkButton", [](HWND d) { wizard_e2e::Click(ControlOf(d, id::LanguageOkButton)); }, true},
-        AnswerCase{"EnterInTheList", [](HWND d) { wizard_e2e::PostKey(ControlOf(d, id::LanguageBox), VK_RETURN); },
+        AnswerCase{"OkButton", [](HWND d) { test_support::Click(ControlOf(d, id::LanguageOkButton)); }, true},
+        AnswerCase{"EnterInTheList", [](HWND d) { test_support::PostKey(ControlOf(d, id::LanguageBox), VK_RETURN); },
                    true},
-        AnswerCase{"CancelButton", [](HWND d) { wizard_e2e::Click(ControlOf(d, id::LanguageCancelButton)); }, false},
-        AnswerCase{"EscInTheList", [](HWND d) { wizard_e2e::PostKey(ControlOf(d, id::LanguageBox), VK_ESCAPE); },
+        AnswerCase{"CancelButton", [](HWND d) { test_support::Click(ControlOf(d, id::LanguageCancelButton)); }, false},
+        AnswerCase{"EscInTheList", [](HWND d) { test_support::PostKey(ControlOf(d, id::LanguageBox), VK_ESCAPE); },
                    false},
         // The close box and Alt+F4 send the same system command.
         AnswerCase{"CloseBox", [](HWND d) { PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0); }, false}),
@@ -249,10 +249,10 @@ TEST(LanguageOption, ChoosesWithoutTheDialogOnlyWhenItNamesALanguage) {
       EXPECT_NE(WaitForLanguageDialog(run.Pid()), nullptr);
       continue;
     }
-    wizard_e2e::Wizard w{wizard_e2e::WaitForWizard(run.Pid())};
+    test_support::Wizard w{test_support::WaitForWizard(run.Pid())};
     ASSERT_NE(w.window, nullptr);
     EXPECT_EQ(WaitForLanguageDialog(run.Pid(), 0), nullptr);
-    EXPECT_EQ(wizard_e2e::TextOf(w.Control(id::WelcomeTitle)), TextOf(german, text::WelcomeTitle));
+    EXPECT_EQ(test_support::TextOf(w.Control(id::WelcomeTitle)), TextOf(german, text::WelcomeTitle));
   }
 }
 

@@ -32,7 +32,7 @@ setup::builder::LanguageDefinition German(const std::string& name) {
 }
 
 setup::builder::PackageProject ProjectWith(std::initializer_list<setup::builder::LanguageDefinition> languages) {
-  setup::builder::PackageProject project = wizard_e2e::FlowProject({setup::setting::ShowWelcomePage});
+  setup::builder::PackageProject project = test_support::FlowProject({setup::setting::ShowWelcomePage});
   project.languages = languages;
   return project;
 }

@@ -19,16 +19,16 @@
 
 namespace {
 
-using e2e::ChildProcess;
+using test_support::ChildProcess;
 using test_support::ScratchFolder;
 
 const std::vector<uint8_t>& LauncherImage() {
-  static const std::vector<uint8_t> image = e2e::ProgramImage(LAUNCHER_EXE);
+  static const std::vector<uint8_t> image = test_support::ProgramImage(LAUNCHER_EXE);
   return image;
 }
 
 const std::vector<uint8_t>& RecorderImage() {
-  static const std::vector<uint8_t> image = e2e::ProgramImage(STAND_IN_RECORDER_EXE);
+  static const std::vector<uint8_t> image = test_support::ProgramImage(STAND_IN_RECORDER_EXE);
   return image;
 }
 
@@ -62,8 +62,8 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
     const std::string setupFile = scratch.Path() + "my setup.exe";
     ASSERT_TRUE(test_support::WriteFileBytes(setupFile, SetupFile(RecorderImage(), setup::kSetupMarker)));
     const std::string record = scratch.Path() + "record.txt";
-    const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
-    const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "7");
+    const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+    const test_support::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "7");
 
     ChildProcess child =
         ChildProcess::Start(setupFile, R"(plain "two words" "say \"hi\"" "C:\dir\\" "" /P=C:\x\y)");
@@ -91,12 +91,12 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
 TEST(Launcher, AnUninstallerReturnsTheReportedCodeAndLetsTheRuntimeDeleteItsFile) {
   ScratchFolder scratch;
   const std::string uninstaller = scratch.Path() + "Uninstall.exe";
-  const std::vector<uint8_t> deleter = e2e::ProgramImage(STAND_IN_DELETER_EXE);
+  const std::vector<uint8_t> deleter = test_support::ProgramImage(STAND_IN_DELETER_EXE);
   ASSERT_TRUE(test_support::WriteFileBytes(uninstaller, SetupFile(deleter, setup::kUninstallMarker)));
   const std::string record = scratch.Path() + "record.txt";
-  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
-  const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "5");
-  const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
+  const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  const test_support::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "5");
+  const std::vector<std::string> extractedBefore = test_support::TempEntries("setup-");
 
   ChildProcess child = ChildProcess::Start(uninstaller, "/S");
   ASSERT_TRUE(child.Started());
@@ -106,7 +106,7 @@ TEST(Launcher, AnUninstallerReturnsTheReportedCodeAndLetsTheRuntimeDeleteItsFile
   EXPECT_FALSE(test_support::FileExists(uninstaller));
 
   // The runtime removes its own copy only at a restart; a test run cleans up after itself.
-  for (const std::string& name : e2e::TempEntries("setup-")) {
+  for (const std::string& name : test_support::TempEntries("setup-")) {
     if (std::find(extractedBefore.begin(), extractedBefore.end(), name) != extractedBefore.end()) continue;
     for (int i = 0; i < 50 && test_support::FolderExists(test_support::TempFolder() + name); ++i) {
       test_support::RemoveTree(test_support::TempFolder() + name);
@@ -121,13 +121,13 @@ TEST(Launcher, AnUninstallerWhoseRuntimeEndsWithoutReportPassesItsExitCodeOn) {
   ScratchFolder scratch;
   const std::string uninstaller = scratch.Path() + "Uninstall.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(uninstaller, SetupFile(RecorderImage(), setup::kUninstallMarker)));
-  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", scratch.Path() + "record.txt");
-  const e2e::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "4");
-  const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
+  const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", scratch.Path() + "record.txt");
+  const test_support::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "4");
+  const std::vector<std::string> extractedBefore = test_support::TempEntries("setup-");
   ChildProcess child = ChildProcess::Start(uninstaller, "/S");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), 4u);
-  EXPECT_EQ(e2e::TempEntries("setup-"), extractedBefore);
+  EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
   EXPECT_TRUE(test_support::FileExists(uninstaller));
 }
 
@@ -142,13 +142,13 @@ TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutExtracting
   ScratchFolder scratch;
   const std::string setupFile = scratch.Path() + "setup.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(setupFile, GetParam().bytes()));
-  const std::vector<std::string> before = e2e::TempEntries("setup-");
+  const std::vector<std::string> before = test_support::TempEntries("setup-");
 
   ChildProcess child = ChildProcess::Start(setupFile, "");
   ASSERT_TRUE(child.Started());
-  ASSERT_NO_FATAL_FAILURE(e2e::AnswerCorruptedSetupBox(child.Id()));
+  ASSERT_NO_FATAL_FAILURE(test_support::AnswerCorruptedSetupBox(child.Id()));
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
-  EXPECT_EQ(e2e::TempEntries("setup-"), before);
+  EXPECT_EQ(test_support::TempEntries("setup-"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,15 +10,15 @@
 
 namespace locale_e2e {
 
-using pages_e2e::ShellQuoted;
+using test_support::ShellQuoted;
 
 LocaleRun::LocaleRun(const std::string& locale, setup::builder::PackageProject project, const std::string& options)
     : appFolder_(scratch_.Path() + "app") {
   project.Set(setup::setting::DefaultInstallDir, appFolder_);
-  test_support::RemoveTree(wizard_e2e::InstFolder());
+  test_support::RemoveTree(test_support::InstFolder());
   const std::string package = scratch_.Path() + "package.exe";
   setup::builder::BuildPackageFile(project, package);
-  std::string command = "LC_ALL=" + locale + " wine " + ShellQuoted(e2e::DosPath(SETUPRT_EXE)) + " " +
+  std::string command = "LC_ALL=" + locale + " wine " + ShellQuoted(test_support::DosPath(SETUPRT_EXE)) + " " +
                         ShellQuoted(package);
   if (!options.empty()) command += " " + options;
   script_.emplace(command + " >/dev/null 2>&1", scratch_.Path());
@@ -35,13 +35,13 @@ LocaleRun::~LocaleRun() {
 
 HWND LocaleRun::WaitForWindow(bool (*wanted)(HWND), DWORD timeoutMs) {
   HWND found = nullptr;
-  wizard_e2e::WaitFor(
+  test_support::WaitFor(
       [&] {
-        found = e2e::FindTopLevelWindow(process_, [wanted](HWND window) { return wanted(window); });
+        found = test_support::FindTopLevelWindow(process_, [wanted](HWND window) { return wanted(window); });
         return found != nullptr;
       },
       timeoutMs);
-  if (found && !process_) process_ = wizard_e2e::ProcessOf(found);
+  if (found && !process_) process_ = test_support::ProcessOf(found);
   return found;
 }
 

@@ -37,7 +37,7 @@ class LocaleRun {
  private:
   test_support::ScratchFolder scratch_;
   std::string appFolder_;
-  std::optional<pages_e2e::UnixScript> script_;
+  std::optional<test_support::UnixScript> script_;
   DWORD process_ = 0;
 };
 

@@ -22,9 +22,9 @@ namespace {
 
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
-using namespace wizard_e2e;
-using pages_e2e::ReadLines;
-using pages_e2e::SplitFields;
+using namespace test_support;
+using test_support::ReadLines;
+using test_support::SplitFields;
 
 constexpr DWORD kFinished = static_cast<DWORD>(setup::ExitCode::Finished);
 constexpr char kProgram[] = "@$&%04\\program.exe first second";
@@ -37,7 +37,7 @@ setup::builder::PackageProject FinishProject(std::initializer_list<int> flags) {
   project.Set(setting::FinishProgram, kProgram);
   project.Set(setting::FinishDocument, kDocument);
   setup::builder::FileDefinition program;
-  program.bytes = e2e::ProgramImage(STAND_IN_FINISH_PROGRAM_EXE);
+  program.bytes = test_support::ProgramImage(STAND_IN_FINISH_PROGRAM_EXE);
   program.destination = "@$&%04\\program.exe";
   setup::builder::FileDefinition document;
   document.bytes = std::vector<uint8_t>{'n', 'o', 't', 'e', 's'};
@@ -51,7 +51,7 @@ setup::builder::PackageProject FinishProject(std::initializer_list<int> flags) {
 class DocumentType {
  public:
   DocumentType() {
-    const std::string command = "\"" + e2e::DosPath(STAND_IN_FINISH_PROGRAM_EXE) + "\" \"%1\"";
+    const std::string command = "\"" + test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE) + "\" \"%1\"";
     SetDefault(".pagesdoc", kDocumentClass);
     SetDefault(std::string(kDocumentClass) + "\\shell\\open\\command", command);
   }
@@ -112,7 +112,7 @@ class PagesFinish : public testing::Test {
 
   test_support::ScratchFolder scratch_;
   std::string log_;
-  e2e::ScopedEnvironment logVariable_;
+  test_support::ScopedEnvironment logVariable_;
 };
 
 RECT RectInParent(HWND control) {
@@ -172,7 +172,7 @@ TEST_F(PagesFinish, TheProgramStartsInItsFolderBeforeTheDocumentOpens) {
 
 TEST_F(PagesFinish, RestartLaterStartsTheProgramAndDoesNotEndTheSession) {
   // A window of another program, to see whether the session is asked to end.
-  e2e::ChildProcess watcher = e2e::ChildProcess::Start(e2e::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
+  test_support::ChildProcess watcher = test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
   ASSERT_TRUE(WaitFor([&] { return LogHas(ReadLines(log_), "ready"); }, 10000));
   WizardRun run(FinishProject({setting::ShowFinishPage, setting::OfferRestart, setting::OfferRunProgram,
                                setting::RunProgramChecked}));
@@ -201,14 +201,14 @@ TEST_F(PagesFinish, WithoutFinishPageTheTickedProgramStartsAndTheClosingMessageS
   setup::builder::PackageProject project = FinishProject({setting::OfferRunProgram, setting::RunProgramChecked});
   project.Set(setting::SetupTitle, "Pages @$&%04 Setup");  // a caption as stored, not expanded
   WizardRun run(std::move(project));
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(83));
-  EXPECT_EQ(e2e::WindowText(box), "Pages @$&%04 Setup");
+  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(83));
+  EXPECT_EQ(test_support::WindowText(box), "Pages @$&%04 Setup");
   const std::vector<Start> starts = WaitForStarts(1);
   ASSERT_EQ(starts.size(), 1u) << "the box ticked from the start still starts the program";
   EXPECT_EQ(starts[0].commandLine, run.AppFolder() + "\\program.exe first second");
-  e2e::PressOk(box);
+  test_support::PressOk(box);
   EXPECT_EQ(run.Child().WaitForExit(), kFinished);
 }
 
@@ -218,7 +218,7 @@ TEST_F(PagesFinish, RestartNowEndsTheSessionAfterTheProgramStarted) {
   char sharedPrefix[MAX_PATH] = {};
   if (!GetEnvironmentVariableA("WINEPREFIX", sharedPrefix, MAX_PATH)) GTEST_SKIP() << "WINEPREFIX is not set";
   const std::string work = test_support::ProgramFolder() + "\\restart-session";
-  const std::string unixWork = pages_e2e::UnixOfZPath(work);
+  const std::string unixWork = test_support::UnixOfZPath(work);
   ASSERT_FALSE(unixWork.empty()) << "the test program runs from a Z: path";
   test_support::RemoveTree(work);
   ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
@@ -230,7 +230,7 @@ TEST_F(PagesFinish, RestartNowEndsTheSessionAfterTheProgramStarted) {
   project.Set(setting::DefaultInstallDir, appFolder);
   setup::builder::BuildPackageFile(project, work + "\\package.exe");
 
-  const std::string prefix = pages_e2e::UnixOfZPath(test_support::ProgramFolder()) + "/restart-prefix";
+  const std::string prefix = test_support::UnixOfZPath(test_support::ProgramFolder()) + "/restart-prefix";
   const std::string script =
       "export WINEPREFIX='" + prefix + "' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
       "export STAND_IN_LOG='" + sessionLog + "'\n"
@@ -249,7 +249,7 @@ TEST_F(PagesFinish, RestartNowEndsTheSessionAfterTheProgramStarted) {
       "echo \"server-ended|$?\" >> \"$log\"\n"
       "wineserver -k 2>/dev/null\n"
       "return 0\n";
-  ASSERT_EQ(pages_e2e::RunUnixScript(script, work, 150000), 0);
+  ASSERT_EQ(test_support::RunUnixScript(script, work, 150000), 0);
 
   const std::vector<std::string> lines = ReadLines(sessionLog);
   std::string all;

@@ -22,12 +22,12 @@ namespace {
 
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
-using namespace wizard_e2e;
+using namespace test_support;
 
 TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
   test_support::ScratchFolder scratch;
   const std::string log = scratch.Path() + "program.log";
-  e2e::ScopedEnvironment logVariable("STAND_IN_LOG", log);
+  test_support::ScopedEnvironment logVariable("STAND_IN_LOG", log);
   // The program of the finish page is given the installation folder, so its command line shows
   // the folder the installation used.
   for (const char* ending : {"", "\\"}) {
@@ -35,7 +35,7 @@ TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
     DeleteFileA(log.c_str());
     setup::builder::PackageProject project = FlowProject(
         {setting::ShowFolderPage, setting::ShowFinishPage, setting::OfferRunProgram, setting::RunProgramChecked});
-    project.Set(setting::FinishProgram, "\"" + e2e::DosPath(STAND_IN_FINISH_PROGRAM_EXE) + "\" @$&%04");
+    project.Set(setting::FinishProgram, "\"" + test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE) + "\" @$&%04");
     WizardRun run(std::move(project));
     Wizard w{WaitForWizard(run.Pid())};
     ASSERT_NE(w.window, nullptr);
@@ -61,8 +61,8 @@ TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
     EXPECT_TRUE(test_support::FileExists(folder + "\\readme.txt"));
     Click(next);
     EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
-    ASSERT_TRUE(WaitFor([&] { return !pages_e2e::ReadLines(log).empty(); }, 10000));
-    const auto fields = pages_e2e::SplitFields(pages_e2e::ReadLines(log).at(0));
+    ASSERT_TRUE(WaitFor([&] { return !test_support::ReadLines(log).empty(); }, 10000));
+    const auto fields = test_support::SplitFields(test_support::ReadLines(log).at(0));
     ASSERT_EQ(fields.size(), 4u);
     const std::string commandLine = fields[3];
     // The folder code gives the installation folder less its one closing backslash.
@@ -115,7 +115,7 @@ bool ShowsText(HWND dialog, const std::string& text) {
 void SelectInBrowser(HWND browser, const std::string& path) {
   std::vector<char> text(path.begin(), path.end());
   text.push_back('\0');
-  pages_e2e::SendWithRemoteData(browser, BFFM_SETSELECTIONA, TRUE, text);
+  test_support::SendWithRemoteData(browser, BFFM_SETSELECTIONA, TRUE, text);
 }
 
 struct BrowseCase {
@@ -132,7 +132,7 @@ class PagesBrowse : public testing::Test {
   void SetUp() override {
     driveFolder_ = scratch_.Path() + "drive d";
     CreateDirectoryA(driveFolder_.c_str(), nullptr);
-    drive_.emplace('D', pages_e2e::UnixPath(driveFolder_));
+    drive_.emplace('D', test_support::UnixPath(driveFolder_));
     ASSERT_TRUE(drive_->Defined()) << "Wine's mount manager gives drive D to " << driveFolder_;
     // The default folder exists, so the browser can preselect it; it lies right below the root
     // of C: because Wine's browser finds folders below the user's profile only now and then.
@@ -172,8 +172,8 @@ class PagesBrowse : public testing::Test {
       const std::string leaf = target.substr(target.find_last_of('\\') + 1);
       HWND tree = FindWindowExA(browser, nullptr, WC_TREEVIEWA, nullptr);
       if (!leaf.empty()) {
-        EXPECT_TRUE(WaitFor([&] { return pages_e2e::TreeViewSelectedText(tree) == leaf; }, 5000))
-            << "selected in the browser: " << pages_e2e::TreeViewSelectedText(tree);
+        EXPECT_TRUE(WaitFor([&] { return test_support::TreeViewSelectedText(tree) == leaf; }, 5000))
+            << "selected in the browser: " << test_support::TreeViewSelectedText(tree);
       }
       ASSERT_TRUE(PressBoxButton(browser, c.button));
       ASSERT_TRUE(WaitFor([&] { return !IsWindow(browser); }));
@@ -186,7 +186,7 @@ class PagesBrowse : public testing::Test {
 
   test_support::ScratchFolder scratch_;
   std::string driveFolder_, defaultParent_, defaultFolder_;
-  std::optional<pages_e2e::WineDrive> drive_;
+  std::optional<test_support::WineDrive> drive_;
 };
 
 TEST_F(PagesBrowse, WithADefaultSubfolder) {
@@ -216,7 +216,7 @@ constexpr unsigned long long kSmallDriveBytes = 8ull << 20;
 
 TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
   test_support::ScratchFolder scratch;
-  pages_e2e::SmallDrive drive(scratch.Path(), kSmallDriveBytes);
+  test_support::SmallDrive drive(scratch.Path(), kSmallDriveBytes);
   if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
   ULARGE_INTEGER available{}, total{}, free{};
   ASSERT_TRUE(GetDiskFreeSpaceExA(drive.Root().c_str(), &available, &total, &free));
@@ -236,15 +236,15 @@ TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
   if (!GetParam().staysOnFolderPage) {
     // The space check runs before the next page shows: on the ready page, a box would be up.
     EXPECT_TRUE(w.OnPanel(id::ReadyPanel));
-    EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 0), nullptr);
+    EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), 0), nullptr);
     return;
   }
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(8) + std::string(1, drive.Letter()) + run.Text(48)) << "the drive letter upper-cased";
-  EXPECT_EQ(e2e::WindowText(box), run.Text(42));
+  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(8) + std::string(1, drive.Letter()) + run.Text(48)) << "the drive letter upper-cased";
+  EXPECT_EQ(test_support::WindowText(box), run.Text(42));
   EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
-  e2e::PressOk(box);
+  test_support::PressOk(box);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_TRUE(w.OnPanel(id::FolderPanel));
   EXPECT_EQ(TextOf(w.Control(id::NextButton)), run.Text(23)) << "the folder page's caption again";

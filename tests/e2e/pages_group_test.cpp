@@ -22,7 +22,7 @@ namespace {
 
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
-using namespace wizard_e2e;
+using namespace test_support;
 
 constexpr char kStoredGroupName[] = "Pages @$&%22";  // code 22: the computer's name
 
@@ -123,7 +123,7 @@ TEST(PagesGroup, TheListOfGroupsAChoiceAndTheNoGroupBox) {
   ASSERT_GE(expected.size(), 2u);
   std::vector<std::string> shown;
   const int count = static_cast<int>(SendMessageA(page.list, LVM_GETITEMCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) shown.push_back(pages_e2e::ListViewItemText(page.list, i));
+  for (int i = 0; i < count; ++i) shown.push_back(test_support::ListViewItemText(page.list, i));
   EXPECT_EQ(shown, expected) << "the folders of the Start menu in file-system order, no file";
   EXPECT_EQ(TextOf(page.edit), kStoredGroupName) << "the name as stored until a choice";
 
@@ -132,13 +132,13 @@ TEST(PagesGroup, TheListOfGroupsAChoiceAndTheNoGroupBox) {
       << "a key released with nothing selected: " << TextOf(page.edit);
   const int tools = static_cast<int>(std::find(shown.begin(), shown.end(), "Pages Tools") - shown.begin());
   ASSERT_LT(tools, count);
-  pages_e2e::ListViewSelect(page.list, tools);
+  test_support::ListViewSelect(page.list, tools);
   PostMessageA(page.list, WM_KEYUP, VK_DOWN, 0);
   EXPECT_TRUE(WaitFor([&] { return TextOf(page.edit) == "Pages Tools\\" + ExpandedGroupName(); }, 5000))
       << TextOf(page.edit);
   const int games = static_cast<int>(std::find(shown.begin(), shown.end(), "Pages Games") - shown.begin());
   ASSERT_LT(games, count);
-  pages_e2e::ListViewClick(page.list, games);
+  test_support::ListViewClick(page.list, games);
   EXPECT_TRUE(WaitFor([&] { return TextOf(page.edit) == "Pages Games\\" + ExpandedGroupName(); }, 5000))
       << "a click chooses too: " << TextOf(page.edit);
 

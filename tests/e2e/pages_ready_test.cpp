@@ -20,7 +20,7 @@ namespace {
 
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
-using namespace wizard_e2e;
+using namespace test_support;
 
 constexpr char kGroupName[] = "Tools\\Pages App";
 

@@ -11,7 +11,7 @@
 #include "base/win_handles.h"
 #include "file_system.h"
 
-namespace pages_e2e {
+namespace test_support {
 
 using setup::WithoutTrailingBackslash;
 
@@ -283,4 +283,4 @@ std::vector<std::string> SplitFields(const std::string& line) {
   return fields;
 }
 
-}  // namespace pages_e2e
+}  // namespace test_support

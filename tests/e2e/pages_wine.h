@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pages_e2e {
+namespace test_support {
 
 // The Unix path of a Windows path, or empty when Wine cannot name it.
 std::string UnixPath(const std::string& windowsPath);
@@ -94,4 +94,4 @@ std::string TreeViewSelectedText(HWND tree);
 std::vector<std::string> ReadLines(const std::string& path);
 std::vector<std::string> SplitFields(const std::string& line);
 
-}  // namespace pages_e2e
+}  // namespace test_support

@@ -29,7 +29,7 @@ const PlantedDll kPlanted[] = {
 
 void PlantDlls(const std::string& folder) {
   for (const PlantedDll& dll : kPlanted)
-    ASSERT_TRUE(test_support::WriteFileBytes(folder + dll.name, e2e::ProgramImage(dll.built))) << dll.name;
+    ASSERT_TRUE(test_support::WriteFileBytes(folder + dll.name, test_support::ProgramImage(dll.built))) << dll.name;
 }
 
 void ExpectNoneLoaded(const std::string& folder) {
@@ -72,8 +72,8 @@ TEST(PlantedDll, AProgramThatImportsThemLoadsThePlantedCopies) {
   ScratchFolder folder("planted control");
   PlantDlls(folder.Path());
   const std::string importer = folder.Path() + "dll_importer.exe";
-  ASSERT_TRUE(test_support::WriteFileBytes(importer, e2e::ProgramImage(STAND_IN_DLL_IMPORTER_EXE)));
-  e2e::ChildProcess child = e2e::ChildProcess::Start(importer, "", folder.Path());
+  ASSERT_TRUE(test_support::WriteFileBytes(importer, test_support::ProgramImage(STAND_IN_DLL_IMPORTER_EXE)));
+  test_support::ChildProcess child = test_support::ChildProcess::Start(importer, "", folder.Path());
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), 0u);
   for (const PlantedDll& dll : kPlanted)
@@ -86,13 +86,13 @@ TEST(PlantedDll, NeverLoadedBesideSetupBesideTheRuntimeOrFromTheCurrentFolder) {
   ScratchFolder currentFolder("planted current");
   PlantDlls(packageFolder.Path());
   PlantDlls(currentFolder.Path());
-  ASSERT_TRUE(test_support::WriteFileBytes(packageFolder.Path() + "setuprt.exe", e2e::ProgramImage(SETUPRT_EXE)));
+  ASSERT_TRUE(test_support::WriteFileBytes(packageFolder.Path() + "setuprt.exe", test_support::ProgramImage(SETUPRT_EXE)));
 
-  setup::builder::PackageProject project = wizard_e2e::FlowProject({});
+  setup::builder::PackageProject project = test_support::FlowProject({});
   project.Set(setup::setting::DefaultInstallDir, packageFolder.Path() + "app");
   const std::string package = packageFolder.Path() + "package.exe";
   setup::builder::BuildPackageFile(project, package);
-  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = packageFolder.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
 
@@ -103,16 +103,16 @@ TEST(PlantedDll, NeverLoadedBesideSetupBesideTheRuntimeOrFromTheCurrentFolder) {
   for (const Run& run : {Run{"setup.exe", setupFile, "/S"},
                          Run{"runtime beside the DLLs", packageFolder.Path() + "setuprt.exe", "\"" + package + "\" /S"}}) {
     SCOPED_TRACE(run.name);
-    test_support::RemoveTree(wizard_e2e::InstFolder());
+    test_support::RemoveTree(test_support::InstFolder());
     test_support::RemoveTree(packageFolder.Path() + "app");
-    e2e::ChildProcess child = e2e::ChildProcess::Start(run.program, run.arguments, currentFolder.Path());
+    test_support::ChildProcess child = test_support::ChildProcess::Start(run.program, run.arguments, currentFolder.Path());
     ASSERT_TRUE(child.Started());
     EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
     EXPECT_EQ(test_support::ReadFileText(packageFolder.Path() + "app\\readme.txt"), "read me");
     ExpectNoneLoaded(packageFolder.Path());
     ExpectNoneLoaded(currentFolder.Path());
   }
-  test_support::RemoveTree(wizard_e2e::InstFolder());
+  test_support::RemoveTree(test_support::InstFolder());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 
 namespace setting = setup::setting;
 using setup::ExitCode;
-using wizard_e2e::WizardRun;
+using test_support::WizardRun;
 
 constexpr char kUnexpandedTitle[] = "Check @$&%21 Setup";
 constexpr DWORD kNoBoxWaitMs = 1500;
@@ -33,7 +33,7 @@ constexpr DWORD kNoBoxWaitMs = 1500;
 DWORD Code(ExitCode code) { return static_cast<DWORD>(code); }
 
 setup::builder::PackageProject CheckedProject() {
-  auto project = wizard_e2e::FlowProject({setting::ShowWelcomePage});
+  auto project = test_support::FlowProject({setting::ShowWelcomePage});
   // The language name is not known before the checks: the expanded title differs.
   project.Set(setting::SetupTitle, kUnexpandedTitle);
   return project;
@@ -42,19 +42,19 @@ setup::builder::PackageProject CheckedProject() {
 // The box of a refused run: its text and caption, then OK, the end as refused and the
 // temporary folder gone.
 void ExpectRefusalBox(WizardRun& run, const std::string& text, const std::string& caption) {
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), text);
-  EXPECT_EQ(e2e::WindowText(box), caption);
+  EXPECT_EQ(test_support::MessageBoxText(box), text);
+  EXPECT_EQ(test_support::WindowText(box), caption);
   EXPECT_EQ(GetDlgItem(box, IDYES), nullptr) << "an OK box";
-  EXPECT_TRUE(e2e::PressOk(box));
+  EXPECT_TRUE(test_support::PressOk(box));
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
-  EXPECT_FALSE(test_support::FolderExists(wizard_e2e::InstFolder()));
+  EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
 }
 
 void ExpectWizard(WizardRun& run) {
-  EXPECT_NE(wizard_e2e::WaitForWizard(run.Pid()), nullptr) << "the checks passed";
-  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 0), nullptr);
+  EXPECT_NE(test_support::WaitForWizard(run.Pid()), nullptr) << "the checks passed";
+  EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), 0), nullptr);
 }
 
 TEST(WindowsVersionCheck, TheMaskAllowsOrRefusesThisWindows) {
@@ -98,7 +98,7 @@ TEST(PreInstallChecks, ASilentRunIsRefusedWithoutABox) {
     project.Set(index, value);
     project.Set(setting::DotNetRefusalText, "The .NET Framework 99 is needed.");
     WizardRun run(project, "/S");
-    EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
+    EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
     EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
     EXPECT_FALSE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
   }
@@ -162,14 +162,14 @@ TEST(AdministratorCheck, AFilteredTokenIsRefusedWithTheAdministratorBox) {
   project.Set(setting::DefaultInstallDir, scratch.Path() + "app");
   const std::string package = scratch.Path() + "package.exe";
   setup::builder::BuildPackageFile(project, package);
-  FilteredTokenChild child(e2e::DosPath(SETUPRT_EXE), "\"" + package + "\"");
+  FilteredTokenChild child(test_support::DosPath(SETUPRT_EXE), "\"" + package + "\"");
   ASSERT_NE(child.Id(), 0u) << "a child with a filtered token";
-  HWND box = e2e::WaitForMessageBox(child.Id());
+  HWND box = test_support::WaitForMessageBox(child.Id());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), setup::kAdministratorRequired);
-  EXPECT_EQ(e2e::WindowText(box), "Check  Setup") << "the application's caption, expanded";
-  wizard_e2e::SaveScreenshot(box, "check-administrator");
-  EXPECT_TRUE(e2e::PressOk(box));
+  EXPECT_EQ(test_support::MessageBoxText(box), setup::kAdministratorRequired);
+  EXPECT_EQ(test_support::WindowText(box), "Check  Setup") << "the application's caption, expanded";
+  test_support::SaveScreenshot(box, "check-administrator");
+  EXPECT_TRUE(test_support::PressOk(box));
   EXPECT_EQ(child.WaitForExit(), Code(ExitCode::CheckRefused));
 }
 

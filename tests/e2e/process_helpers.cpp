@@ -2,7 +2,7 @@
 
 #include "file_system.h"
 
-namespace e2e {
+namespace test_support {
 
 std::string DosPath(const std::string& unixPath) {
   if (unixPath.empty() || unixPath[0] != '/') return unixPath;
@@ -128,4 +128,4 @@ std::vector<std::string> TempEntries(const std::string& prefix) {
   return names;
 }
 
-}  // namespace e2e
+}  // namespace test_support

@@ -12,7 +12,7 @@
 
 #include "base/win_handles.h"
 
-namespace e2e {
+namespace test_support {
 
 // The Windows form of a path the build system gave as a Unix path.
 std::string DosPath(const std::string& unixPath);
@@ -68,4 +68,4 @@ class ScopedEnvironment {
   const char* name_;
 };
 
-}  // namespace e2e
+}  // namespace test_support

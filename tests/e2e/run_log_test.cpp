@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace wizard_e2e;
+using namespace test_support;
 using test_support::ScratchFolder;
 
 std::vector<std::string> LogLines(const std::string& path) {
@@ -106,9 +106,9 @@ TEST(RunLog, AnInteractiveRunLogsEachPageShown) {
   Click(w.Control(setup::ui::id::NextButton));
   ASSERT_TRUE(w.OnPanel(setup::ui::id::FolderPanel));
   Click(w.Control(setup::ui::id::NextButton));
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr) << "the closing message";
-  e2e::PressOk(box);
+  test_support::PressOk(box);
   EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
 
   std::vector<std::string> pages;
@@ -135,9 +135,9 @@ TEST(RunLog, APackageRefusedForDamageLogsTheReadersReason) {
   ASSERT_TRUE(test_support::WriteFileBytes(package, std::vector<uint8_t>(20, 0x59)));
   const std::string log = scratch.Path() + "damaged.log";
 
-  e2e::ChildProcess child =
-      e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + package + "\" \"/LOG=" + log + "\"");
-  ASSERT_NO_FATAL_FAILURE(e2e::AnswerCorruptedSetupBox(child.Id()));
+  test_support::ChildProcess child =
+      test_support::ChildProcess::Start(test_support::DosPath(SETUPRT_EXE), "\"" + package + "\" \"/LOG=" + log + "\"");
+  ASSERT_NO_FATAL_FAILURE(test_support::AnswerCorruptedSetupBox(child.Id()));
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
 
   const std::vector<std::string> lines = LogLines(log);

@@ -23,7 +23,7 @@ namespace {
 std::string SourcePath(const std::string& relative) {
   std::string source = __FILE__;  // tests/e2e/ of the source tree
   for (int level = 0; level < 3; ++level) source = source.substr(0, source.find_last_of("/\\"));
-  return e2e::DosPath(source + "/" + relative);
+  return test_support::DosPath(source + "/" + relative);
 }
 
 std::string VersionString(const std::vector<char>& info, const std::string& name) {
@@ -83,7 +83,7 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
         "files": [{"source": "readme.txt"}]})";
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "project.json", {json.begin(), json.end()}));
     setup::builder::PackageProject project = setup::builder::ReadProjectFile(scratch.Path() + "project.json");
-    project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
     const std::string setupFile = scratch.Path() + "setup.exe";
     setup::builder::BuildPackageFile(project, setupFile);
 
@@ -113,7 +113,7 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
 
     // Still a program that runs: it installs and leaves an uninstaller of the same identity.
     const std::string app = scratch.Path() + "app";
-    e2e::ChildProcess child = e2e::ChildProcess::Start(setupFile, "/S \"/P=" + app + "\"");
+    test_support::ChildProcess child = test_support::ChildProcess::Start(setupFile, "/S \"/P=" + app + "\"");
     ASSERT_TRUE(child.Started());
     EXPECT_EQ(child.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
     const std::vector<char> uninstallerInfo = VersionInfo(app + "\\Uninstall.exe");
@@ -125,7 +125,7 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
 
 // Without a product the launcher keeps its own identity.
 TEST(SetupIdentity, ALauncherWithoutAProductKeepsItsOwnResources) {
-  const std::string launcher = e2e::DosPath(LAUNCHER_EXE);
+  const std::string launcher = test_support::DosPath(LAUNCHER_EXE);
   const std::vector<char> info = VersionInfo(launcher);
   ASSERT_FALSE(info.empty());
   EXPECT_EQ(VersionString(info, "ProductName"), "Setup");

@@ -14,11 +14,11 @@
 
 namespace {
 
-using e2e::ChildProcess;
+using test_support::ChildProcess;
 using test_support::ScratchFolder;
 
 const std::string& Runtime() {
-  static const std::string path = e2e::DosPath(SETUPRT_EXE);
+  static const std::string path = test_support::DosPath(SETUPRT_EXE);
   return path;
 }
 
@@ -61,7 +61,7 @@ TEST_P(CorruptedSetupTest, ShowsTheErrorBoxEndsWithCodeTwoAndRemovesTheTempFolde
 
   ChildProcess child = ChildProcess::Start(Runtime(), arguments, scratch.Path());
   ASSERT_TRUE(child.Started());
-  ASSERT_NO_FATAL_FAILURE(e2e::AnswerCorruptedSetupBox(child.Id()));
+  ASSERT_NO_FATAL_FAILURE(test_support::AnswerCorruptedSetupBox(child.Id()));
 
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
   EXPECT_FALSE(test_support::FolderExists(InstFolder()));
@@ -109,7 +109,7 @@ TEST(BuilderTestStart, StartsQuenfoldOneFolderUpAndEndsWithCodeZero) {
   ScratchFolder scratch;
   const std::string work = scratch.Path() + "work";
   ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
-  ASSERT_TRUE(CopyFileA(e2e::DosPath(STAND_IN_QUENFOLD_EXE).c_str(), (scratch.Path() + "quenfold.exe").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(test_support::DosPath(STAND_IN_QUENFOLD_EXE).c_str(), (scratch.Path() + "quenfold.exe").c_str(), FALSE));
   test_support::RemoveTree(InstFolder());
 
   ChildProcess child = ChildProcess::Start(Runtime(), "test /S", work);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using e2e::ChildProcess;
+using test_support::ChildProcess;
 using test_support::ScratchFolder;
 using setup::builder::ListId;
 using setup::builder::PackageProject;
@@ -41,7 +41,7 @@ TEST(SetupDriver, ASoundPackageEndsAsFinishedAndCreatesNoRegistryKey) {
   const std::string package = scratch.Path() + "package.exe";
   setup::builder::BuildPackageFile(ProjectWithValueRef(), package);
 
-  ChildProcess child = ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + package + "\" /S /L=English /P=C:\\x");
+  ChildProcess child = ChildProcess::Start(test_support::DosPath(SETUPRT_EXE), "\"" + package + "\" /S /L=English /P=C:\\x");
   ASSERT_TRUE(child.Started());
   // A message box would keep it running past the wait.
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
@@ -53,17 +53,17 @@ TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   ScratchFolder scratch;
   test_support::RemoveTree(InstFolder());
   PackageProject project = ProjectWithValueRef();
-  const std::vector<uint8_t> launcher = e2e::ProgramImage(LAUNCHER_EXE);
-  project.front = setup::builder::LauncherFront{launcher, e2e::ProgramImage(SETUPRT_EXE)};
+  const std::vector<uint8_t> launcher = test_support::ProgramImage(LAUNCHER_EXE);
+  project.front = setup::builder::LauncherFront{launcher, test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
-  const std::vector<std::string> extractedBefore = e2e::TempEntries("setup-");
+  const std::vector<std::string> extractedBefore = test_support::TempEntries("setup-");
 
   // Silent, so the wizard installs at once and no closing message waits for a click.
   ChildProcess child = ChildProcess::Start(setupFile, "/S");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
-  EXPECT_EQ(e2e::TempEntries("setup-"), extractedBefore);
+  EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
   // The launcher image travels in the package for the uninstaller and outlives the clean-up.
   EXPECT_EQ(test_support::ReadFileBytes(InstFolder() + "\\17.tmp"), launcher);
   test_support::RemoveTree(InstFolder());

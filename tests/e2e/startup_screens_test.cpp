@@ -22,8 +22,8 @@ namespace {
 
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
-using wizard_e2e::ControlOf;
-using wizard_e2e::WizardRun;
+using test_support::ControlOf;
+using test_support::WizardRun;
 
 constexpr COLORREF kRed = RGB(220, 0, 0), kBlue = RGB(0, 0, 200), kGreen = RGB(0, 170, 0);
 
@@ -31,9 +31,9 @@ bool IsStartupWindow(HWND window) { return ControlOf(window, id::StartupTitleLab
 
 HWND WaitForStartupWindow(DWORD processId, DWORD timeoutMs = 20000) {
   HWND found = nullptr;
-  wizard_e2e::WaitFor(
+  test_support::WaitFor(
       [&] {
-        found = e2e::FindTopLevelWindow(processId, IsStartupWindow);
+        found = test_support::FindTopLevelWindow(processId, IsStartupWindow);
         return found != nullptr;
       },
       timeoutMs);
@@ -64,7 +64,7 @@ class Splash : public testing::TestWithParam<SplashCase> {};
 
 TEST_P(Splash, ShowsThePictureCentredAtItsOpacityForItsTime) {
   constexpr int kWidth = 240, kHeight = 120, kTimeMs = 2500;
-  auto project = wizard_e2e::FlowProject({setting::ShowWelcomePage, setting::ShowSplash});
+  auto project = test_support::FlowProject({setting::ShowWelcomePage, setting::ShowSplash});
   project.Set(setting::SplashTime, std::to_string(kTimeMs));
   project.Set(setting::SplashOpacity, std::to_string(GetParam().opacity));
   project.sections.push_back({setup::section::SplashBitmap, test_support::BitmapFile(kWidth, kHeight, [](int x, int) {
@@ -74,7 +74,7 @@ TEST_P(Splash, ShowsThePictureCentredAtItsOpacityForItsTime) {
   HWND splash = WaitForStartupWindow(run.Pid());
   ASSERT_NE(splash, nullptr);
   const DWORD shownAt = GetTickCount();
-  EXPECT_EQ(e2e::FindTopLevelWindow(run.Pid(), [](HWND w) { return ControlOf(w, id::NextButton) != nullptr; }),
+  EXPECT_EQ(test_support::FindTopLevelWindow(run.Pid(), [](HWND w) { return ControlOf(w, id::NextButton) != nullptr; }),
             nullptr);
 
   RECT rect{};
@@ -98,9 +98,9 @@ TEST_P(Splash, ShowsThePictureCentredAtItsOpacityForItsTime) {
     EXPECT_EQ(alpha, GetParam().opacity);
     EXPECT_TRUE(flags & LWA_ALPHA);
   }
-  wizard_e2e::SaveScreenshot(splash, std::string("splash-") + GetParam().name);
+  test_support::SaveScreenshot(splash, std::string("splash-") + GetParam().name);
 
-  HWND wizard = wizard_e2e::WaitForWizard(run.Pid());
+  HWND wizard = test_support::WaitForWizard(run.Pid());
   ASSERT_NE(wizard, nullptr);
   // The splash was found a little after it appeared; the wizard waits out the rest.
   EXPECT_GE(GetTickCount() - shownAt, static_cast<DWORD>(kTimeMs - 500)) << "held for the splash time";
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Opacities, Splash,
 // A background run: the wizard on top of the start-up window, which covers the screen.
 struct BackgroundRun {
   explicit BackgroundRun(setup::builder::PackageProject project) : run(std::move(project)) {
-    wizard = wizard_e2e::WaitForWizard(run.Pid());
+    wizard = test_support::WaitForWizard(run.Pid());
     background = WaitForStartupWindow(run.Pid());
     if (wizard && background) {
       Sleep(300);
@@ -129,7 +129,7 @@ struct BackgroundRun {
 };
 
 setup::builder::PackageProject BackgroundProject(std::initializer_list<int> flags) {
-  auto project = wizard_e2e::FlowProject({setting::ShowWelcomePage, setting::ShowBackgroundWindow});
+  auto project = test_support::FlowProject({setting::ShowWelcomePage, setting::ShowBackgroundWindow});
   for (int flag : flags) project.Set(flag, "1");
   return project;
 }
@@ -164,19 +164,19 @@ TEST(Background, AGradientAcrossTheScreenWithTitleAndFooter) {
   const RECT footer = ClientPlace(r.background, ControlOf(r.background, id::StartupFooterLabel));
   EXPECT_EQ(title.left, 16);
   EXPECT_EQ(title.top, 16);
-  EXPECT_EQ(wizard_e2e::TextOf(ControlOf(r.background, id::StartupTitleLabel)), "English Product");
+  EXPECT_EQ(test_support::TextOf(ControlOf(r.background, id::StartupTitleLabel)), "English Product");
   EXPECT_GE(title.bottom - title.top, 40) << "the title's own font";
   EXPECT_EQ(footer.right, width - 8);
   EXPECT_EQ(footer.bottom, height - 8);
   EXPECT_GE(footer.bottom - footer.top, 2 * 14) << "both lines of the footer";
   EXPECT_GT(footer.right - footer.left, 200) << "as wide as its longer line";
-  wizard_e2e::SaveScreenshot(r.background, "background-gradient");
+  test_support::SaveScreenshot(r.background, "background-gradient");
 
   // A click on the background brings the wizard back in front of it.
   SetForegroundWindow(r.background);
   PostMessageA(r.background, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 500));
   PostMessageA(r.background, WM_LBUTTONUP, 0, MAKELPARAM(50, 500));
-  EXPECT_TRUE(wizard_e2e::WaitFor([&] { return GetForegroundWindow() == r.wizard; }, 5000));
+  EXPECT_TRUE(test_support::WaitFor([&] { return GetForegroundWindow() == r.wizard; }, 5000));
 }
 
 TEST(Background, AGradientDownTheScreen) {
@@ -216,7 +216,7 @@ TEST(Background, APictureTiledFromTheCornerOrStretchedOverTheScreen) {
                                        {2 * kTile + 5, 13 * kTile + 40, kGreen},
                                        {19 * kTile + 10, 2 * kTile + 10, kRed}};
     for (const Probe& p : probes) EXPECT_EQ(PixelAt(r.image, p.x, p.y), p.color) << p.x << ", " << p.y;
-    wizard_e2e::SaveScreenshot(r.background, stretched ? "background-stretched" : "background-tiled");
+    test_support::SaveScreenshot(r.background, stretched ? "background-stretched" : "background-tiled");
   }
 }
 

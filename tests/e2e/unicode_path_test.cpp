@@ -56,13 +56,13 @@ void MoveInto(const std::string& plain, const std::wstring& target) {
 class UnusualPaths : public testing::Test {
  protected:
   void SetUp() override {
-    project_ = wizard_e2e::FlowProject({});
+    project_ = test_support::FlowProject({});
     project_.Set(setup::setting::DefaultInstallDir, scratch_.Path() + "app");
   }
   // setup.exe and the bare package, built under plain names in the scratch folder.
   void BuildBoth() {
     setup::builder::BuildPackageFile(project_, scratch_.Path() + "package.exe");
-    project_.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+    project_.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
     setup::builder::BuildPackageFile(project_, scratch_.Path() + "setup.exe");
   }
   void ExpectInstalled(const char* how) {
@@ -82,7 +82,7 @@ TEST_F(UnusualPaths, SetupInAFolderNamedInJapaneseAndCyrillicInstalls) {
   MoveInto(scratch_.Path() + "package.exe", folder + L"p.exe");
   EXPECT_EQ(RunWide(folder + L"setup.exe", L"/S"), 0u);
   ExpectInstalled("setup.exe");
-  EXPECT_EQ(RunWide(Wide(e2e::DosPath(SETUPRT_EXE)), L"\"" + folder + L"p.exe\" /S"), 0u);
+  EXPECT_EQ(RunWide(Wide(test_support::DosPath(SETUPRT_EXE)), L"\"" + folder + L"p.exe\" /S"), 0u);
   ExpectInstalled("runtime started on the package");
 }
 
@@ -115,7 +115,7 @@ TEST_F(UnusualPaths, PathsOfThreeHundredCharactersInstall) {
   MoveInto(scratch_.Path() + "package.exe", package);
   MoveInto(scratch_.Path() + "setup.exe", setupFile);
 
-  EXPECT_EQ(RunWide(Wide(e2e::DosPath(SETUPRT_EXE)), L"\"" + package + L"\" /S"), 0u);
+  EXPECT_EQ(RunWide(Wide(test_support::DosPath(SETUPRT_EXE)), L"\"" + package + L"\" /S"), 0u);
   ExpectInstalled("runtime started on a package path of 300 characters");
   // No program starts from a path that long; the shell starts it by its short name.
   wchar_t shortForm[MAX_PATH] = {};

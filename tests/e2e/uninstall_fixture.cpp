@@ -34,7 +34,7 @@ setup::builder::FileDefinition File(const std::string& destination, const std::s
   setup::builder::FileDefinition file;
   file.bytes = std::vector<uint8_t>(text.begin(), text.end());
   file.destination = destination;
-  file.fileTime = wizard_e2e::kFileTime;
+  file.fileTime = test_support::kFileTime;
   return file;
 }
 
@@ -85,7 +85,7 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
   fontFile_ = app_ + "\\fonts\\testfont.ttf";
   iniFile_ = app_ + "\\settings.ini";
 
-  project_ = wizard_e2e::FlowProject({setting::CreateUninstaller});
+  project_ = test_support::FlowProject({setting::CreateUninstaller});
   project_.Set(setting::UninstallTitle, "Remove Test Product");
   project_.Set(setting::BannerColor, "16777215");  // white, so the banner's texts show
   project_.Set(setting::DefaultInstallDir, app_);
@@ -110,12 +110,12 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
   project_.List(ListId::UninstallDeletions).push_back({"1", "@$&%04\\logs"});
   project_.List(ListId::UninstallDeletions).push_back({"3", "@$&%04\\bin"});
   if (extra) extra(project_);
-  project_.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  project_.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch_.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project_, setupFile);
 
   const std::string installLog = scratch_.Path() + "install.log";
-  e2e::ChildProcess setupRun = e2e::ChildProcess::Start(setupFile, "/S \"/LOG=" + installLog + "\"");
+  test_support::ChildProcess setupRun = test_support::ChildProcess::Start(setupFile, "/S \"/LOG=" + installLog + "\"");
   const auto installed = setupRun.WaitForExit(60000);
   EXPECT_EQ(installed, static_cast<DWORD>(setup::ExitCode::Finished))
       << test_support::ReadFileText(installLog).value_or("no run log");
@@ -140,7 +140,7 @@ bool Installation::RewriteLog(const std::vector<std::string>& items, const std::
 }
 
 DWORD Installation::RunUninstaller(const std::string& options) const {
-  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(Uninstaller(), options + " \"/LOG=" + RunLog() + "\"");
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(Uninstaller(), options + " \"/LOG=" + RunLog() + "\"");
   EXPECT_TRUE(uninstaller.Started());
   const DWORD code = uninstaller.WaitForExit(60000).value_or(999);
   // The removal's last deletions follow the launcher's end.
@@ -153,6 +153,6 @@ Installation::~Installation() {
   test_support::RemoveTree(group_);
 }
 
-std::string Installation::Text(int number) const { return wizard_e2e::EnglishText(project_, number); }
+std::string Installation::Text(int number) const { return test_support::EnglishText(project_, number); }
 
 }  // namespace uninstall_e2e

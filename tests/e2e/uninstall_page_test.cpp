@@ -21,16 +21,16 @@ namespace {
 
 namespace id = setup::ui::id;
 namespace text = setup::text;
-using wizard_e2e::Click;
-using wizard_e2e::Enabled;
-using wizard_e2e::OwnVisible;
-using wizard_e2e::TextOf;
-using wizard_e2e::WaitFor;
+using test_support::Click;
+using test_support::Enabled;
+using test_support::OwnVisible;
+using test_support::TextOf;
+using test_support::WaitFor;
 
 std::vector<std::string> ListLines(HWND list) {
   std::vector<std::string> lines;
   const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) lines.push_back(pages_e2e::ListViewItemText(list, i));
+  for (int i = 0; i < count; ++i) lines.push_back(test_support::ListViewItemText(list, i));
   return lines;
 }
 
@@ -70,9 +70,9 @@ std::vector<std::string> ExpectedLines(const Installation& installation) {
 TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
-  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(installation.Uninstaller(), "");
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "");
   ASSERT_TRUE(uninstaller.Started());
-  wizard_e2e::Wizard w{wizard_e2e::WaitForWizard(0)};
+  test_support::Wizard w{test_support::WaitForWizard(0)};
   ASSERT_NE(w.window, nullptr);
   ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));
 
@@ -83,7 +83,7 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   EXPECT_FALSE(Enabled(w.Control(id::BackButton)));
   EXPECT_FALSE(OwnVisible(w.Control(id::UninstallLogList)));
   EXPECT_FALSE(OwnVisible(w.Control(id::AfterUninstallBox))) << "setting 68 is not set";
-  wizard_e2e::SaveScreenshot(w.window, "uninstall-ready");
+  test_support::SaveScreenshot(w.window, "uninstall-ready");
 
   Click(w.Control(id::NextButton));
   const HWND list = w.Control(id::UninstallLogList);
@@ -98,7 +98,7 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   ASSERT_TRUE(WaitFor([&] {
     return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(expected.size());
   }));
-  wizard_e2e::SaveScreenshot(w.window, "uninstall-removing");
+  test_support::SaveScreenshot(w.window, "uninstall-removing");
   EXPECT_EQ(ListLines(list), expected);
 
   ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == installation.Text(text::FinishCaption); }));
@@ -109,7 +109,7 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   EXPECT_FALSE(OwnVisible(list));
   EXPECT_TRUE(Enabled(w.Control(id::NextButton)));
   EXPECT_FALSE(Enabled(w.Control(id::CancelButton)));
-  wizard_e2e::SaveScreenshot(w.window, "uninstall-done");
+  test_support::SaveScreenshot(w.window, "uninstall-done");
 
   EXPECT_FALSE(uninstaller.WaitForExit(500)) << "the caller still waits on the done page";
   Click(w.Control(id::NextButton));
@@ -131,19 +131,19 @@ void ManyLoggedFiles(setup::builder::PackageProject& project) {
 TEST(UninstallPage, ConfirmedCancelDuringTheRemovalEndsWithOneAndLeavesTheRest) {
   Installation installation(ManyLoggedFiles);
   ASSERT_TRUE(installation.Installed());
-  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(installation.Uninstaller(), "");
-  wizard_e2e::Wizard w{wizard_e2e::WaitForWizard(0)};
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "");
+  test_support::Wizard w{test_support::WaitForWizard(0)};
   ASSERT_NE(w.window, nullptr);
   ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));
   Click(w.Control(id::NextButton));
   const HWND list = w.Control(id::UninstallLogList);
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) >= 5; }, 20000));
   Click(w.Control(id::CancelButton));
-  HWND box = e2e::WaitForMessageBox(wizard_e2e::ProcessOf(w.window));
+  HWND box = test_support::WaitForMessageBox(test_support::ProcessOf(w.window));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), installation.Text(text::CancelQuestion));
-  wizard_e2e::SaveScreenshot(w.window, "uninstall-cancel-question");
-  EXPECT_TRUE(wizard_e2e::PressBoxButton(box, IDYES));
+  EXPECT_EQ(test_support::MessageBoxText(box), installation.Text(text::CancelQuestion));
+  test_support::SaveScreenshot(w.window, "uninstall-cancel-question");
+  EXPECT_TRUE(test_support::PressBoxButton(box, IDYES));
   EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Cancelled));
   EXPECT_TRUE(test_support::FileExists(installation.Uninstaller())) << "kept to finish the removal later";
   EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName")) << "the registry comes after the files";

@@ -22,7 +22,7 @@
 namespace uninstall_e2e {
 namespace {
 
-using wizard_e2e::WaitFor;
+using test_support::WaitFor;
 
 void ExpectEverythingRemoved(const Installation& installation) {
   const std::string app = installation.App();
@@ -45,9 +45,9 @@ void ExpectEverythingRemoved(const Installation& installation) {
 void WithRemovalProgram(setup::builder::PackageProject& project) {
   // The uninstaller's own record, after all was removed, waited for; the setup's is not run.
   project.List(setup::builder::ListId::SetupRuns)
-      .push_back({"", e2e::DosPath(STAND_IN_RECORDER_EXE), "setup-program", "0", "1", "1"});
+      .push_back({"", test_support::DosPath(STAND_IN_RECORDER_EXE), "setup-program", "0", "1", "1"});
   project.List(setup::builder::ListId::UninstallRuns)
-      .push_back({"", e2e::DosPath(STAND_IN_RECORDER_EXE), "removal-program", "0", "1", "1"});
+      .push_back({"", test_support::DosPath(STAND_IN_RECORDER_EXE), "removal-program", "0", "1", "1"});
 }
 
 // The runtime copy the launcher started, named by the run log's first line.
@@ -85,10 +85,10 @@ TEST(UninstallRun, SilentRemovalFromAWaitingCallerLeavesOnlyWhatTheUserAdded) {
   ASSERT_TRUE(test_support::WriteFileBytes(app + "\\notes.txt", {'m', 'i', 'n', 'e'}));
 
   const std::string record = installation.App() + "\\..\\program.txt";
-  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   const auto started = std::chrono::steady_clock::now();
-  e2e::ChildProcess uninstaller =
-      e2e::ChildProcess::Start(installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"");
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"");
   ASSERT_TRUE(uninstaller.Started());
   EXPECT_EQ(uninstaller.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished))
       << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
@@ -112,7 +112,7 @@ TEST(UninstallRun, SilentRemovalFromAWaitingCallerLeavesOnlyWhatTheUserAdded) {
 TEST(UninstallRun, RemovalOfAnUntouchedInstallationRemovesTheFolderAndItsEmptiedParent) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
-  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(installation.Uninstaller(), "/S");
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "/S");
   EXPECT_EQ(uninstaller.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
   ExpectEverythingRemoved(installation);
   Sleep(2000);
@@ -122,14 +122,14 @@ TEST(UninstallRun, RemovalOfAnUntouchedInstallationRemovesTheFolderAndItsEmptied
 
 void OfferingAProgramAfterTheRemoval(setup::builder::PackageProject& project) {
   project.Set(setup::setting::OfferAfterUninstallPage, "1");
-  project.Set(setup::setting::AfterUninstallPage, e2e::DosPath(STAND_IN_RECORDER_EXE));
+  project.Set(setup::setting::AfterUninstallPage, test_support::DosPath(STAND_IN_RECORDER_EXE));
 }
 
 TEST(UninstallRun, TheAfterUninstallPageOpensAlsoInASilentRun) {
   Installation installation(OfferingAProgramAfterTheRemoval);
   ASSERT_TRUE(installation.Installed());
   const std::string record = installation.Product() + "\\..\\after.txt";
-  const e2e::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   EXPECT_EQ(installation.RunUninstaller(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_TRUE(WaitFor([&] { return test_support::FileExists(record); }, 5000)) << "the box is ticked from the start";
 }

@@ -48,10 +48,10 @@ TEST(UninstallTraps, LinksInsideTheTreeGoAsLinksAndWhatTheyPointAtStays) {
   const std::string app = installation.App();
   // Wine marks a link to a folder as a reparse point, a link to a file not at all: that one
   // shows only in where it resolves to.
-  const std::string script = "ln -s '" + pages_e2e::UnixPath(canary.Folder()) + "' '" + pages_e2e::UnixPath(app) +
-                             "/folder link' && ln -s '" + pages_e2e::UnixPath(canary.File()) + "' '" +
-                             pages_e2e::UnixPath(app) + "/bin/file link'";
-  ASSERT_EQ(pages_e2e::RunUnixScript(script, canary.Folder()), 0);
+  const std::string script = "ln -s '" + test_support::UnixPath(canary.Folder()) + "' '" + test_support::UnixPath(app) +
+                             "/folder link' && ln -s '" + test_support::UnixPath(canary.File()) + "' '" +
+                             test_support::UnixPath(app) + "/bin/file link'";
+  ASSERT_EQ(test_support::RunUnixScript(script, canary.Folder()), 0);
   ASSERT_NE(GetFileAttributesA((app + "\\folder link").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u)
       << "Wine shows the link as a reparse point";
 
@@ -123,13 +123,13 @@ TEST(UninstallTraps, AMissingLogIsToldAndEndsWithFour) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
   DeleteFileA((installation.App() + "\\Uninstall.ini").c_str());
-  e2e::ChildProcess uninstaller = e2e::ChildProcess::Start(installation.Uninstaller(), "");
-  HWND box = e2e::WaitForMessageBox(0);
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "");
+  HWND box = test_support::WaitForMessageBox(0);
   ASSERT_NE(box, nullptr);
-  EXPECT_NE(e2e::MessageBoxText(box).find("Uninstall.ini"), std::string::npos) << e2e::MessageBoxText(box);
-  EXPECT_EQ(e2e::WindowText(box), "Remove Test Product");
-  wizard_e2e::SaveScreenshot(box, "uninstall-missing-log");
-  e2e::PressOk(box);
+  EXPECT_NE(test_support::MessageBoxText(box).find("Uninstall.ini"), std::string::npos) << test_support::MessageBoxText(box);
+  EXPECT_EQ(test_support::WindowText(box), "Remove Test Product");
+  test_support::SaveScreenshot(box, "uninstall-missing-log");
+  test_support::PressOk(box);
   EXPECT_EQ(uninstaller.WaitForExit(), kLogUnusable);
   EXPECT_TRUE(test_support::FileExists(installation.App() + "\\readme.txt"));
 }

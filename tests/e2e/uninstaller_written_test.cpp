@@ -34,16 +34,16 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 // A setup file with the launcher and the runtime at its front, installing one file into
 // `folder` and writing an uninstaller.
 std::string BuildSetupFile(const test_support::ScratchFolder& scratch, const std::string& folder) {
-  setup::builder::PackageProject project = wizard_e2e::FlowProject({setting::CreateUninstaller});
+  setup::builder::PackageProject project = test_support::FlowProject({setting::CreateUninstaller});
   project.Set(setting::DefaultInstallDir, folder);
-  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   return setupFile;
 }
 
 DWORD RunSilently(const std::string& setupFile) {
-  e2e::ChildProcess child = e2e::ChildProcess::Start(setupFile, "/S");
+  test_support::ChildProcess child = test_support::ChildProcess::Start(setupFile, "/S");
   EXPECT_TRUE(child.Started());
   return child.WaitForExit(60000).value_or(999);
 }
@@ -57,8 +57,8 @@ TEST(UninstallerWritten, SetupFileLeavesARunnableUninstallerPair) {
             "[f]\r\n1=" + app + "\\readme.txt\r\n[s]\r\n0=1\r\n1=" + app + "\\\r\n2=0\r\n");
   // The runtime reads it as a sound uninstaller package, not as a damaged one, and removes
   // what the log lists.
-  e2e::ChildProcess uninstaller =
-      e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE), "\"" + app + "\\Uninstall.exe\" /S");
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(test_support::DosPath(SETUPRT_EXE), "\"" + app + "\\Uninstall.exe\" /S");
   EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_FALSE(test_support::FolderExists(app));
 }
@@ -67,7 +67,7 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
   test_support::ScratchFolder scratch;
   {
     SCOPED_TRACE("a drive too small for Uninstall.exe");
-    pages_e2e::SmallDrive drive(scratch.Path(), 512 * 1024);
+    test_support::SmallDrive drive(scratch.Path(), 512 * 1024);
     if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
     const std::string app = drive.Root() + "app";
     EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
@@ -90,19 +90,19 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
 
 TEST(UninstallerWritten, AnInteractiveRunNamesTheFolderInAnErrorBox) {
   test_support::ScratchFolder scratch;
-  pages_e2e::SmallDrive drive('U', scratch.Path(), 512 * 1024);
+  test_support::SmallDrive drive(scratch.Path(), 512 * 1024);
   if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
   const std::string app = drive.Root() + "app";
-  e2e::ChildProcess child = e2e::ChildProcess::Start(BuildSetupFile(scratch, app), "");
-  HWND box = e2e::WaitForMessageBox(0);
+  test_support::ChildProcess child = test_support::ChildProcess::Start(BuildSetupFile(scratch, app), "");
+  HWND box = test_support::WaitForMessageBox(0);
   ASSERT_NE(box, nullptr);
-  EXPECT_NE(e2e::MessageBoxText(box).find(app + "\\"), std::string::npos) << e2e::MessageBoxText(box);
-  EXPECT_EQ(e2e::WindowText(box), "Flow Test Setup");
-  wizard_e2e::SaveScreenshot(box, "uninstaller-not-written");
-  e2e::PressOk(box);
+  EXPECT_NE(test_support::MessageBoxText(box).find(app + "\\"), std::string::npos) << test_support::MessageBoxText(box);
+  EXPECT_EQ(test_support::WindowText(box), "Flow Test Setup");
+  test_support::SaveScreenshot(box, "uninstaller-not-written");
+  test_support::PressOk(box);
   // Without a finish page the closing message follows.
-  ASSERT_TRUE(wizard_e2e::WaitFor([&] { return !IsWindow(box); }));
-  if (HWND closing = e2e::WaitForMessageBox(0, 10000)) e2e::PressOk(closing);
+  ASSERT_TRUE(test_support::WaitFor([&] { return !IsWindow(box); }));
+  if (HWND closing = test_support::WaitForMessageBox(0, 10000)) test_support::PressOk(closing);
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
   EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"readme.txt"}));
 }

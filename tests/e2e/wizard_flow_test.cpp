@@ -18,7 +18,7 @@ namespace {
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
 using setup::ExitCode;
-using namespace wizard_e2e;
+using namespace test_support;
 
 constexpr DWORD kNoBoxWaitMs = 1500;
 
@@ -26,12 +26,12 @@ DWORD Code(ExitCode code) { return static_cast<DWORD>(code); }
 
 TEST(WizardFlow, WithoutOptionalPagesTheInstallationStartsWithoutAClick) {
   WizardRun run(FlowProject({}));
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr) << "the closing message of a run without finish page";
-  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(83));
-  EXPECT_EQ(e2e::WindowText(box), "Flow Test Setup");
+  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(83));
+  EXPECT_EQ(test_support::WindowText(box), "Flow Test Setup");
   EXPECT_TRUE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
-  e2e::PressOk(box);
+  test_support::PressOk(box);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
   EXPECT_FALSE(test_support::FolderExists(InstFolder()));
 }
@@ -72,7 +72,7 @@ TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
 
   PostKey(next, VK_ESCAPE);  // Cancel is disabled on the finish page: no question
   ASSERT_TRUE(PostedMessagesHandled(w.window));
-  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 0), nullptr);
+  EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), 0), nullptr);
   Click(next);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
 }
@@ -83,13 +83,13 @@ TEST(WizardFlow, TheWindowsCarryTheSetupTitleWithItsMacrosExpanded) {
   WizardRun run(project);
   Wizard w{WaitForWizard(run.Pid())};
   ASSERT_NE(w.window, nullptr);
-  EXPECT_EQ(e2e::WindowText(w.window), "Flow C: Setup");
+  EXPECT_EQ(test_support::WindowText(w.window), "Flow C: Setup");
   HWND application = GetWindow(w.window, GW_OWNER);
   ASSERT_NE(application, nullptr);
-  EXPECT_EQ(e2e::WindowText(application), "Flow C: Setup") << "the taskbar button's caption";
+  EXPECT_EQ(test_support::WindowText(application), "Flow C: Setup") << "the taskbar button's caption";
   EXPECT_TRUE(IsWindowVisible(application)) << "a run with a wizard has a taskbar button";
   PostKey(w.Control(id::CancelButton), VK_ESCAPE);
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
@@ -103,9 +103,9 @@ TEST(WizardFlow, CancelAsksAndOnlyYesEnds) {
   ASSERT_TRUE(w.OnPanel(id::LicensePanel));
 
   Click(w.Control(id::CancelButton));
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(46));
+  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(46));
   EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
   PressBoxButton(box, IDNO);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
@@ -114,7 +114,7 @@ TEST(WizardFlow, CancelAsksAndOnlyYesEnds) {
   EXPECT_TRUE(test_support::FolderExists(InstFolder())) << "the license document is still there";
 
   PostKey(w.Control(id::NextButton), VK_ESCAPE);
-  box = e2e::WaitForMessageBox(run.Pid());
+  box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr) << "Esc presses Cancel";
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
@@ -131,7 +131,7 @@ TEST(WizardFlow, NoCancelRefusesEveryCloseRequest) {
   PostKey(w.Control(id::NextButton), VK_ESCAPE);
   PostMessageA(w.window, WM_CLOSE, 0, 0);
   ASSERT_TRUE(PostedMessagesHandled(w.window));
-  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), 0), nullptr);
+  EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), 0), nullptr);
   EXPECT_EQ(run.Child().WaitForExit(0), std::nullopt);
   Click(w.Control(id::NextButton));
   ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == run.Text(41); }));
@@ -174,9 +174,9 @@ TEST(WizardFlow, ACloseRequestDuringALongInstallationEndsItAtOnce) {
   Click(w.Control(id::NextButton));
   Click(w.Control(id::BackButton));
   PostMessageA(w.window, WM_CLOSE, 0, 0);
-  HWND box = e2e::WaitForMessageBox(run.Pid());
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(46));
+  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(46));
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
   EXPECT_FALSE(test_support::FileExists(run.AppFolder() + "\\large3.bin")) << "the installation did not go on";
@@ -189,16 +189,16 @@ TEST(WizardFlow, TheStartMessageAppearsOnceOwnedByTheWizard) {
   WizardRun run(std::move(project));
   Wizard w{WaitForWizard(run.Pid())};
   ASSERT_NE(w.window, nullptr);
-  HWND box = e2e::WaitForMessageBox(run.Pid(), 5000);
+  HWND box = test_support::WaitForMessageBox(run.Pid(), 5000);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(e2e::MessageBoxText(box), "Before you start: close other programs.");
+  EXPECT_EQ(test_support::MessageBoxText(box), "Before you start: close other programs.");
   EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
-  e2e::PressOk(box);
+  test_support::PressOk(box);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
-  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr) << "shown once";
+  EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr) << "shown once";
 
   Click(w.Control(id::CancelButton));
-  box = e2e::WaitForMessageBox(run.Pid());
+  box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
@@ -207,7 +207,7 @@ TEST(WizardFlow, TheStartMessageAppearsOnceOwnedByTheWizard) {
 TEST(WizardFlow, WithoutStartMessageNoBoxAppears) {
   WizardRun run(FlowProject({setting::ShowWelcomePage}));
   ASSERT_NE(WaitForWizard(run.Pid()), nullptr);
-  EXPECT_EQ(e2e::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
+  EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), kNoBoxWaitMs), nullptr);
 }
 
 }  // namespace

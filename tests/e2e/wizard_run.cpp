@@ -5,7 +5,7 @@
 #include "package_writer.h"
 #include "wizard_window.h"
 
-namespace wizard_e2e {
+namespace test_support {
 
 namespace setting = setup::setting;
 
@@ -29,7 +29,7 @@ WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& 
         test_support::RemoveTree(InstFolder());
         const std::string package = scratch_.Path() + "package.exe";
         setup::builder::BuildPackageFile(project_, package);
-        return e2e::ChildProcess::Start(e2e::DosPath(SETUPRT_EXE),
+        return test_support::ChildProcess::Start(test_support::DosPath(SETUPRT_EXE),
                                         "\"" + package + "\"" + (options.empty() ? "" : " " + options));
       }()) {}
 
@@ -37,4 +37,4 @@ std::string WizardRun::Text(int number) const { return EnglishText(project_, num
 
 std::string InstFolder() { return test_support::TempFolder() + "$inst"; }
 
-}  // namespace wizard_e2e
+}  // namespace test_support

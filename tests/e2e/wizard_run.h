@@ -11,7 +11,7 @@
 #include "process_helpers.h"
 #include "scratch_folder.h"
 
-namespace wizard_e2e {
+namespace test_support {
 
 inline constexpr int64_t kFileTime = 130000000000000000;  // 2012-12-14, a time no build has
 
@@ -26,7 +26,7 @@ class WizardRun {
   explicit WizardRun(setup::builder::PackageProject project, const std::string& options = {});
 
   DWORD Pid() const { return child_.Id(); }
-  e2e::ChildProcess& Child() { return child_; }
+  test_support::ChildProcess& Child() { return child_; }
   const setup::builder::PackageProject& Project() const { return project_; }
   const std::string& AppFolder() const { return appFolder_; }
   std::string Text(int number) const;
@@ -35,10 +35,10 @@ class WizardRun {
   test_support::ScratchFolder scratch_;
   setup::builder::PackageProject project_;
   std::string appFolder_;
-  e2e::ChildProcess child_;
+  test_support::ChildProcess child_;
 };
 
 // The run's temporary working folder.
 std::string InstFolder();
 
-}  // namespace wizard_e2e
+}  // namespace test_support

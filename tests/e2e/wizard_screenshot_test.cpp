@@ -24,14 +24,14 @@
 namespace {
 
 namespace id = setup::ui::id;
-using namespace wizard_e2e;
+using namespace test_support;
 
 std::string DemoProjectPath() {
   std::string source = __FILE__;  // tests/e2e/ of the source tree
   source = source.substr(0, source.find_last_of("/\\"));
   source = source.substr(0, source.find_last_of("/\\"));
   source = source.substr(0, source.find_last_of("/\\"));
-  return e2e::DosPath(source + "/samples/demo/project.json");
+  return test_support::DosPath(source + "/samples/demo/project.json");
 }
 
 void Photograph(HWND window, const std::string& name) {
@@ -54,14 +54,14 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
       data.destination = "@$&%04\\data\\part" + std::to_string(i) + ".bin";
       project.files.push_back(std::move(data));
     }
-    program = e2e::DosPath(SETUPRT_EXE);
+    program = test_support::DosPath(SETUPRT_EXE);
     // The demo writes an uninstaller, which is made from the launcher at the package's front.
-    project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
     const std::string package = scratch.Path() + "demo-setup.exe";
     setup::builder::BuildPackageFile(project, package);
     arguments = "\"" + package + "\" \"/P=" + scratch.Path() + "Demo Product\"";
   }
-  e2e::ChildProcess child = e2e::ChildProcess::Start(program, arguments);
+  test_support::ChildProcess child = test_support::ChildProcess::Start(program, arguments);
   ASSERT_TRUE(child.Started());
   // A setup file is a launcher that starts the runtime: the wizard is the runtime's.
   HWND wizard = WaitForWizard(givenSetup && *givenSetup ? 0 : child.Id());
@@ -70,10 +70,10 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   auto control = [wizard](int controlId) { return ControlOf(wizard, controlId); };
   auto text = [&project](int number) { return EnglishText(project, number); };
 
-  HWND box = e2e::WaitForMessageBox(runtime, 5000);
+  HWND box = test_support::WaitForMessageBox(runtime, 5000);
   ASSERT_NE(box, nullptr) << "the start message";
   Photograph(box, "00-start-message");
-  e2e::PressOk(box);
+  test_support::PressOk(box);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
 
   struct Page {

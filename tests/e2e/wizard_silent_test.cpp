@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace wizard_e2e;
+using namespace test_support;
 
 int64_t LastWriteTime(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};

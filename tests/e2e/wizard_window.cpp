@@ -7,7 +7,7 @@
 #include "screenshot_folder.h"
 #include "ui/control_ids.h"
 
-namespace wizard_e2e {
+namespace test_support {
 
 namespace id = setup::ui::id;
 
@@ -15,7 +15,7 @@ HWND WaitForWizard(DWORD processId, DWORD timeoutMs) {
   HWND wizard = nullptr;
   WaitFor(
       [&] {
-        wizard = e2e::FindTopLevelWindow(processId,
+        wizard = test_support::FindTopLevelWindow(processId,
                                          [](HWND window) { return ControlOf(window, id::NextButton) != nullptr; });
         return wizard != nullptr;
       },
@@ -30,7 +30,7 @@ DWORD ProcessOf(HWND window) {
 }
 
 bool ShowsAnyWindow(DWORD processId) {
-  return e2e::FindTopLevelWindow(processId, [](HWND) { return true; }) != nullptr;
+  return test_support::FindTopLevelWindow(processId, [](HWND) { return true; }) != nullptr;
 }
 
 bool Enabled(HWND hwnd) { return hwnd && IsWindowEnabled(hwnd) != FALSE; }
@@ -102,4 +102,4 @@ std::string EnglishText(const setup::builder::PackageProject& project, int numbe
   return project.languages.at(0).texts.at(static_cast<size_t>(number - 1));
 }
 
-}  // namespace wizard_e2e
+}  // namespace test_support

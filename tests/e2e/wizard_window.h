@@ -10,7 +10,7 @@
 #include "package_project.h"
 #include "window_controls.h"
 
-namespace wizard_e2e {
+namespace test_support {
 
 // The visible wizard window of the process (0: of any other process, such as the runtime a
 // launcher started), or null when none appeared in time.
@@ -20,9 +20,6 @@ DWORD ProcessOf(HWND window);
 bool ShowsAnyWindow(DWORD processId);
 
 // Controls by their IDs and their state, read the same way in-process tests read them.
-using test_support::ControlOf;
-using test_support::OwnVisible;
-using test_support::TextOf;
 bool Enabled(HWND hwnd);
 // The control ID of the one page panel on display; 0 when none or several.
 int VisiblePanel(HWND wizard);
@@ -57,4 +54,4 @@ bool SaveScreenshot(HWND window, const std::string& name);
 // Language text n of the builder's English texts.
 std::string EnglishText(const setup::builder::PackageProject& project, int number);
 
-}  // namespace wizard_e2e
+}  // namespace test_support

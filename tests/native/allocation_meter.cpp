@@ -50,7 +50,7 @@ void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, size_t) noexcept { Release(p); }
 void operator delete[](void* p, size_t) noexcept { Release(p); }
 
-namespace setup::testing {
+namespace setup::test {
 
 namespace {
 size_t g_startLive = 0;
@@ -65,4 +65,4 @@ AllocationMeter::AllocationMeter() {
 size_t AllocationMeter::PeakBytes() const { return g_peak.load() - g_startLive; }
 size_t AllocationMeter::LargestAllocation() const { return g_largest.load(); }
 
-}  // namespace setup::testing
+}  // namespace setup::test

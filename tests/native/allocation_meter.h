@@ -3,7 +3,7 @@
 // functions with counting ones.
 #include <cstddef>
 
-namespace setup::testing {
+namespace setup::test {
 
 class AllocationMeter {
  public:
@@ -12,4 +12,4 @@ class AllocationMeter {
   size_t LargestAllocation() const;
 };
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -3,7 +3,7 @@
 #include "base/little_endian.h"
 #include "ui/bitmap_file.h"
 
-namespace setup::testing {
+namespace setup::test {
 
 std::vector<uint8_t> BitmapFile(int32_t width, int32_t height, uint16_t bitCount) {
   const size_t table = bitCount <= 8 ? 4u << bitCount : 0;
@@ -25,4 +25,4 @@ std::vector<uint8_t> BitmapFile(int32_t width, int32_t height, uint16_t bitCount
   return bytes;
 }
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class MkpackageCommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing::TestFolder("builder-cli");
+    folder_ = test::TestFolder("builder-cli");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "out");
     Write("payload.bin", std::string(50000, 'p'));

@@ -25,7 +25,7 @@ const fs::path kDemo = fs::path(TEST_DATA_DIR) / "../../samples/demo";
 
 SetupPackage Decoded(const builder::PackageProject& project) {
   SetupPackage package;
-  EXPECT_TRUE(testing::ReadsCleanly(testing::BuildBytes(project), &package));
+  EXPECT_TRUE(test::ReadsCleanly(test::BuildBytes(project), &package));
   return package;
 }
 

@@ -37,7 +37,7 @@ class AnsweringMachine final : public MachineFolders {
 class BuilderNames : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing::TestFolder("builder-names");
+    folder_ = test::TestFolder("builder-names");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     std::ofstream(folder_ / "app.exe", std::ios::binary) << "MZ";

@@ -26,7 +26,7 @@ using Bytes = std::vector<uint8_t>;
 class TempFolder {
  public:
   TempFolder() {
-    path_ = testing::TestFolder("builder");
+    path_ = test::TestFolder("builder");
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -480,7 +480,7 @@ TEST(BuilderPackage, LargeFilesStreamThroughWithoutBeingHeldInMemory) {
     file.sourcePath = source;
     file.destination = "big.bin";
     project.files.push_back(file);
-    testing::AllocationMeter meter;
+    test::AllocationMeter meter;
     const auto summary = builder::BuildPackageFile(project, temp / "setup.exe");
     // The setup stream's LZMA encoder takes about 12 MiB; the file itself is 100 MiB.
     EXPECT_LT(meter.PeakBytes(), 24u << 20);

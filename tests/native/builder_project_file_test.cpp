@@ -22,7 +22,7 @@ using builder::ProjectError;
 class BuilderProjectFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing::TestFolder("builder-project");
+    folder_ = test::TestFolder("builder-project");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "payload");
     Write("payload/app.exe", "MZ app");

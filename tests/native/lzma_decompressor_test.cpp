@@ -126,7 +126,7 @@ TEST(LzmaDecompressor, InputIsTakenIn64KiBSteps) {
 // A stream our own encoder did not make: xz's raw LZMA1 encoder, with the 5-byte header in front.
 TEST(LzmaDecompressor, DecodesAStreamMadeByXz) {
   const auto data = Text(200000);
-  const std::filesystem::path dir = testing::TestFolder("xz");
+  const std::filesystem::path dir = test::TestFolder("xz");
   std::filesystem::create_directories(dir);
   const std::string in = (dir / "input.bin").string(), out = (dir / "output.lzma").string();
   ASSERT_TRUE(WriteWholeFile(in, data.data(), data.size()));

@@ -10,7 +10,7 @@
 
 #include "package_fixtures.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 constexpr int kRounds = 5;
@@ -33,4 +33,4 @@ TEST(PackageDamageSpeed, DISABLED_RejectionTimes) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -6,7 +6,7 @@
 #include "package/package_reader.h"
 #include "package_fixtures.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 // What reading any package may use beyond its own size: the copy piece, the decoder's input
@@ -115,4 +115,4 @@ TEST(PackageDamage, CommittedCorpus) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test

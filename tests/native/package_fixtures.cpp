@@ -13,7 +13,7 @@
 #include "package/package_reader.h"
 #include "package_writer.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 using builder::ListId;
@@ -328,4 +328,4 @@ std::vector<DamageCase> DamageCases() {
   };
 }
 
-}  // namespace setup::testing
+}  // namespace setup::test

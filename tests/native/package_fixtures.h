@@ -10,7 +10,7 @@
 #include "package/package.h"
 #include "package_project.h"
 
-namespace setup::testing {
+namespace setup::test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -57,4 +57,4 @@ Bytes SignedSetupFile(size_t payloadSize);
 // Runs the runtime's whole reading of a package; false when it reads as damaged.
 bool ReadsCleanly(const Bytes& package, SetupPackage* result = nullptr);
 
-}  // namespace setup::testing
+}  // namespace setup::test

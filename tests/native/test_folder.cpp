@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace setup::testing {
+namespace setup::test {
 
 std::filesystem::path TestFolder(std::string_view prefix) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -13,4 +13,4 @@ std::filesystem::path TestFolder(std::string_view prefix) {
                                                    test->name() + "-" + std::to_string(::getpid()));
 }
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-namespace setup::testing {
+namespace setup::test {
 
 std::filesystem::path TestFolder(std::string_view prefix);
 
-}  // namespace setup::testing
+}  // namespace setup::test

@@ -14,7 +14,7 @@ namespace setup::ui {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using testing::BitmapFile;
+using test::BitmapFile;
 
 TEST(BitmapFile, GoodFilesGiveTheirLayout) {
   struct Case {

@@ -11,7 +11,7 @@
 #include "package_fixtures.h"
 #include "uninstall/uninstaller_package.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 PackageTrailer TrailerOf(const Bytes& file) {
@@ -145,4 +145,4 @@ TEST(UninstallerPackageTest, ShortSourceOrFullTargetFails) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test

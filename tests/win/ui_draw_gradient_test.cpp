@@ -62,7 +62,7 @@ TEST(DrawGradientTest, SystemColoursAreDrawnInTheirCurrentValue) {
 }
 
 TEST(BitmapTest, DamagedFilesGiveNoBitmap) {
-  auto good = ui_test::BitmapFile(4, 3, RGB(10, 20, 30), RGB(40, 50, 60));
+  auto good = setup::test::BitmapFile(4, 3, RGB(10, 20, 30), RGB(40, 50, 60));
   const auto loaded = Bitmap::FromFileBytes(good);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->Width(), 4);
@@ -84,7 +84,7 @@ TEST(BitmapTest, DamagedFilesGiveNoBitmap) {
 
 // The banner picture area on the license page, photographed.
 test_support::Image BannerArea(bool transparentCorner) {
-  ui_test::WizardFixture fixture([transparentCorner](setup::SetupPackage& package) {
+  setup::test::WizardFixture fixture([transparentCorner](setup::SetupPackage& package) {
     package.Tables.Settings.Set(setup::setting::BannerImageTransparent, transparentCorner ? "1" : "0");
   });
   SendMessageA(fixture.Find(setup::ui::id::NextButton), BM_CLICK, 0, 0);

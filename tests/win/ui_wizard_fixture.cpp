@@ -10,7 +10,7 @@
 #include "screenshot_folder.h"
 #include "window_controls.h"
 
-namespace ui_test {
+namespace setup::test {
 
 namespace setting = setup::setting;
 
@@ -79,4 +79,4 @@ void WizardFixture::Screenshot(const std::string& name) const {
       << name;
 }
 
-}  // namespace ui_test
+}  // namespace setup::test

@@ -18,7 +18,7 @@
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
 
-namespace ui_test {
+namespace setup::test {
 
 // A 24-bit bitmap file filled with `fill`, whose top-left pixel is `corner`.
 std::vector<uint8_t> BitmapFile(int width, int height, COLORREF fill, COLORREF corner);
@@ -49,4 +49,4 @@ class WizardFixture {
   std::unique_ptr<setup::ui::WizardRecord> wizard_;
 };
 
-}  // namespace ui_test
+}  // namespace setup::test

@@ -18,7 +18,7 @@ namespace {
 
 namespace id = setup::ui::id;
 using test_support::TextOf;
-using ui_test::WizardFixture;
+using setup::test::WizardFixture;
 
 constexpr int kAuto = -1;
 constexpr int kWindow = 0;  // parent: the wizard window itself

@@ -23,7 +23,7 @@ namespace setting = setup::setting;
 using setup::ui::Application;
 using test_support::OwnVisible;
 using test_support::TextOf;
-using ui_test::WizardFixture;
+using setup::test::WizardFixture;
 
 void Click(const WizardFixture& fixture, int control) {
   SendMessageA(fixture.Find(control), BM_CLICK, 0, 0);

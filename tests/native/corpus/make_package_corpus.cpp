@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  using namespace setup::testing;
+  using namespace setup::test;
   const std::string folder = std::string(argv[1]) + "/";
   const auto goods = GoodPackages();
   for (const auto& good : goods) {
