@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/path_parts.h"
+
 namespace setup {
 namespace {
 
@@ -23,11 +25,7 @@ bool IsWithin(const std::string& inner, const std::string& outer) {
 }  // namespace
 
 std::string ParentPath(const std::string& path) {
-  const size_t last = path.find_last_of("\\/:");
-  if (last == std::string::npos) return {};
-  std::string parent = path.substr(0, last + 1);
-  if (!parent.empty() && parent.back() == '\\') parent.pop_back();
-  return parent;
+  return WithoutTrailingBackslash(FolderPart(path));
 }
 
 bool IsAbsolutePath(const std::string& path) {

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "file_system.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
+#include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
 #include "ui/control_ids.h"
@@ -23,19 +23,6 @@
 namespace {
 
 using namespace test_support;
-using test_support::ScratchFolder;
-
-std::vector<std::string> LogLines(const std::string& path) {
-  std::vector<std::string> lines;
-  const std::optional<std::string> text = test_support::ReadFileText(path);
-  if (!text) return lines;
-  std::istringstream in(*text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
   for (const std::string& line : lines)
@@ -74,7 +61,7 @@ TEST(RunLog, NamesTheCommandLinePackageModeLanguagePagesEachFileAndTheExitCode) 
   const std::optional<DWORD> code = run.Child().WaitForExit(60000);
   ASSERT_TRUE(code.has_value()) << "the silent run did not end";
 
-  const std::vector<std::string> lines = LogLines(log);
+  const std::vector<std::string> lines = ReadLines(log);
   SCOPED_TRACE(Joined(lines));
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.front().find("command line: "), std::string::npos);
@@ -112,10 +99,10 @@ TEST(RunLog, AnInteractiveRunLogsEachPageShown) {
   EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
 
   std::vector<std::string> pages;
-  for (const std::string& line : LogLines(log))
+  for (const std::string& line : ReadLines(log))
     if (line.rfind("page shown: ", 0) == 0) pages.push_back(line.substr(sizeof "page shown: " - 1));
   EXPECT_EQ(pages, (std::vector<std::string>{"welcome", "folder", "installing"}));
-  EXPECT_TRUE(HasLine(LogLines(log), "mode: setup, interactive"));
+  EXPECT_TRUE(HasLine(ReadLines(log), "mode: setup, interactive"));
 }
 
 TEST(RunLog, AloneItIsNamedAfterThePackageInTheTemporaryFolder) {
@@ -123,7 +110,7 @@ TEST(RunLog, AloneItIsNamedAfterThePackageInTheTemporaryFolder) {
   DeleteFileA(log.c_str());
   WizardRun run(FlowProject({}), "/S /LOG");
   EXPECT_EQ(run.Child().WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
-  const std::vector<std::string> lines = LogLines(log);
+  const std::vector<std::string> lines = ReadLines(log);
   EXPECT_TRUE(HasLine(lines, "file written: " + run.AppFolder() + "\\readme.txt")) << Joined(lines);
   EXPECT_TRUE(HasLine(lines, "exit code 0 (finished)")) << Joined(lines);
   DeleteFileA(log.c_str());
@@ -140,7 +127,7 @@ TEST(RunLog, APackageRefusedForDamageLogsTheReadersReason) {
   ASSERT_NO_FATAL_FAILURE(test_support::AnswerCorruptedSetupBox(child.Id()));
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
 
-  const std::vector<std::string> lines = LogLines(log);
+  const std::vector<std::string> lines = ReadLines(log);
   SCOPED_TRACE(Joined(lines));
   // The reason is the reader's own words, more than the bare fact of a refusal.
   ASSERT_TRUE(HasLine(lines, "package refused: "));

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/little_endian.h"
 #include "build_error.h"
 
 namespace setup::builder {
@@ -26,22 +27,11 @@ constexpr int kMaxDepth = 3;
 
 uint32_t Read32(const std::vector<uint8_t>& b, size_t at) {
   if (at + 4 > b.size() || at + 4 < at) Refuse("truncated");
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 |
-         static_cast<uint32_t>(b[at + 3]) << 24;
+  return ReadLittleEndian<uint32_t>(b.data() + at);
 }
 uint16_t Read16(const std::vector<uint8_t>& b, size_t at) {
   if (at + 2 > b.size() || at + 2 < at) Refuse("truncated");
-  return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
-void Write32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-}
-void Append32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void Append16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
+  return ReadLittleEndian<uint16_t>(b.data() + at);
 }
 uint32_t AlignUp(uint32_t value, uint32_t alignment) { return (value + alignment - 1) / alignment * alignment; }
 
@@ -165,23 +155,23 @@ std::vector<uint8_t> BuildResourceSection(const ResourceTable& resources, uint32
   std::vector<uint8_t> out;
   const auto header = [&](size_t entries) {
     out.resize(out.size() + 12, 0);  // characteristics, time stamp, version
-    Append16(out, 0);                // named entries
-    Append16(out, static_cast<uint16_t>(entries));
+    AppendLittleEndian<uint16_t>(out, 0);                // named entries
+    AppendLittleEndian<uint16_t>(out, static_cast<uint16_t>(entries));
   };
   // Pass one writes the root and type directories; each points at directories laid out
   // in the same order right after.
   size_t next = directorySize(tree.size());
   header(tree.size());
   for (const auto& [type, names] : tree) {
-    Append32(out, type);
-    Append32(out, static_cast<uint32_t>(next) | kSubdirectoryFlag);
+    AppendLittleEndian<uint32_t>(out, type);
+    AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(next) | kSubdirectoryFlag);
     next += directorySize(names.size());
   }
   for (const auto& [type, names] : tree) {
     header(names.size());
     for (const auto& [name, languages] : names) {
-      Append32(out, name);
-      Append32(out, static_cast<uint32_t>(next) | kSubdirectoryFlag);
+      AppendLittleEndian<uint32_t>(out, name);
+      AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(next) | kSubdirectoryFlag);
       next += directorySize(languages.size());
     }
   }
@@ -190,18 +180,18 @@ std::vector<uint8_t> BuildResourceSection(const ResourceTable& resources, uint32
     for (const auto& [name, languages] : names) {
       header(languages.size());
       for (uint32_t language : languages) {
-        Append32(out, language);
-        Append32(out, static_cast<uint32_t>(dataEntry));
+        AppendLittleEndian<uint32_t>(out, language);
+        AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(dataEntry));
         dataEntry += kDataEntrySize;
       }
     }
   size_t data = dataStart;
   std::vector<uint8_t> blobs;
   for (const auto& [key, bytes] : resources) {
-    Append32(out, sectionRva + static_cast<uint32_t>(data));
-    Append32(out, static_cast<uint32_t>(bytes.size()));
-    Append32(out, 0);  // code page
-    Append32(out, 0);
+    AppendLittleEndian<uint32_t>(out, sectionRva + static_cast<uint32_t>(data));
+    AppendLittleEndian<uint32_t>(out, static_cast<uint32_t>(bytes.size()));
+    AppendLittleEndian<uint32_t>(out, 0);  // code page
+    AppendLittleEndian<uint32_t>(out, 0);
     data += (bytes.size() + kDataAlignment - 1) / kDataAlignment * kDataAlignment;
   }
   out.resize(dataStart, 0);
@@ -241,9 +231,9 @@ std::vector<uint8_t> WithResources(const std::vector<uint8_t>& image, const Reso
   const uint32_t bodySize = static_cast<uint32_t>(body.size());
   out.insert(out.end(), body.begin(), body.end());
   out.resize(rsrc.rawPointer + AlignUp(bodySize, layout.fileAlignment), 0);
-  Write32(out, rsrc.header + 8, bodySize);
-  Write32(out, rsrc.header + 16, AlignUp(bodySize, layout.fileAlignment));
-  Write32(out, layout.directories + kResourceDirectory * 8 + 4, bodySize);
+  WriteLittleEndian<uint32_t>(out.data() + rsrc.header + 8, bodySize);
+  WriteLittleEndian<uint32_t>(out.data() + rsrc.header + 16, AlignUp(bodySize, layout.fileAlignment));
+  WriteLittleEndian<uint32_t>(out.data() + layout.directories + kResourceDirectory * 8 + 4, bodySize);
 
   uint32_t nextRva = rsrc.virtualAddress + AlignUp(bodySize, layout.sectionAlignment);
   uint32_t imageEnd = nextRva;
@@ -252,17 +242,18 @@ std::vector<uint8_t> WithResources(const std::vector<uint8_t>& image, const Reso
     const Section& moved = layout.sections[i];
     const uint32_t pointer = static_cast<uint32_t>(out.size());
     out.insert(out.end(), image.begin() + moved.rawPointer, image.begin() + moved.rawPointer + moved.rawSize);
-    Write32(out, moved.header + 12, nextRva);
-    Write32(out, moved.header + 20, pointer);
+    WriteLittleEndian<uint32_t>(out.data() + moved.header + 12, nextRva);
+    WriteLittleEndian<uint32_t>(out.data() + moved.header + 20, pointer);
     if (relocationRva >= moved.virtualAddress && relocationRva < moved.virtualAddress + moved.virtualSize)
-      Write32(out, layout.directories + kRelocationDirectory * 8, relocationRva - moved.virtualAddress + nextRva);
+      WriteLittleEndian<uint32_t>(out.data() + layout.directories + kRelocationDirectory * 8,
+                                  relocationRva - moved.virtualAddress + nextRva);
     nextRva += AlignUp(std::max(moved.virtualSize, 1u), layout.sectionAlignment);
     imageEnd = nextRva;
   }
-  Write32(out, layout.optionalHeader + 56, imageEnd);  // SizeOfImage
+  WriteLittleEndian<uint32_t>(out.data() + layout.optionalHeader + 56, imageEnd);  // SizeOfImage
   const size_t checksumField = layout.optionalHeader + 64;
-  Write32(out, checksumField, 0);
-  Write32(out, checksumField, ImageChecksum(out, checksumField));
+  WriteLittleEndian<uint32_t>(out.data() + checksumField, 0);
+  WriteLittleEndian<uint32_t>(out.data() + checksumField, ImageChecksum(out, checksumField));
   return out;
 }
 
