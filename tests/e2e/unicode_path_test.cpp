@@ -105,7 +105,8 @@ TEST_F(UnusualPaths, ATemporaryFolderNamedInJapaneseAndCyrillicWorks) {
 TEST_F(UnusualPaths, PathsOfThreeHundredCharactersInstall) {
   BuildBoth();
   std::wstring folder = Wide(scratch_.Path());
-  while (folder.size() < 280) {
+  // As deep as leaves room for a file name: the temporary folder's own length varies.
+  while (folder.size() + 41 < 296) {
     folder += std::wstring(40, L'd') + L"\\";
     ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << GetLastError();
   }

@@ -18,7 +18,7 @@ class PrivateTempFolder : public ::testing::Environment {
  public:
   void SetUp() override {
     // A folder left by an ended program with the same ID is stale: IDs are unique while running.
-    path_ = TempFolder() + "test program " + std::to_string(GetCurrentProcessId()) + "\\";
+    path_ = TempFolder() + "run " + std::to_string(GetCurrentProcessId()) + "\\";
     RemoveTree(path_);
     ASSERT_TRUE(CreateDirectoryA(path_.c_str(), nullptr)) << path_;
     for (const char* name : {"TMP", "TEMP"}) ASSERT_TRUE(SetEnvironmentVariableA(name, path_.c_str()));
