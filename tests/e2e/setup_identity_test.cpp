@@ -136,4 +136,30 @@ TEST(SetupIdentity, ALauncherWithoutAProductKeepsItsOwnResources) {
   EXPECT_EQ(IconColour(launcher), RGB(0x2F, 0x6F, 0xB0));
 }
 
+// Its resources are rewritten, which would break a signature: the built setup.exe is what to
+// sign, and a signed launcher is refused.
+TEST(SetupIdentity, ASignedLauncherIsRefused) {
+  std::vector<uint8_t> launcher = e2e::ProgramImage(LAUNCHER_EXE);
+  ASSERT_GT(launcher.size(), 0x40u);
+  const size_t pe = launcher[0x3C] | launcher[0x3D] << 8;
+  const size_t certificateSize = pe + 24 + 96 + 4 * 8 + 4;  // optional header, data directory 4
+  ASSERT_LT(certificateSize + 4, launcher.size());
+  launcher[certificateSize] = 0x10;
+  setup::builder::PackageProject project;
+  project.files.push_back({});
+  project.files.back().bytes = std::vector<uint8_t>{'x'};
+  project.files.back().destination = "@$&%04\\x.txt";
+  project.launcherIdentity = setup::builder::LauncherIdentity{"Signed", "1.0", "", false, {}};
+  project.front = setup::builder::LauncherFront{launcher, e2e::ProgramImage(SETUPRT_EXE)};
+  test_support::ScratchFolder scratch;
+  try {
+    setup::builder::BuildPackageFile(project, scratch.Path() + "setup.exe");
+    ADD_FAILURE() << "a signed launcher was rewritten";
+  } catch (const setup::builder::BuildError& error) {
+    EXPECT_NE(std::string(error.what()).find("is signed; sign the built setup.exe instead"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_FALSE(test_support::FileExists(scratch.Path() + "setup.exe"));
+}
+
 }  // namespace

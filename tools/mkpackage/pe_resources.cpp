@@ -15,6 +15,7 @@ constexpr uint16_t kPe32Magic = 0x10B;
 constexpr size_t kSectionHeaderSize = 40;
 constexpr size_t kResourceDirectory = 2;
 constexpr size_t kRelocationDirectory = 5;
+constexpr size_t kCertificateDirectory = 4;
 constexpr uint32_t kSubdirectoryFlag = 0x80000000u;
 constexpr uint32_t kNamedEntryFlag = 0x80000000u;
 constexpr size_t kDirectoryHeaderSize = 16;
@@ -82,6 +83,9 @@ Layout ReadLayout(const std::vector<uint8_t>& image) {
     layout.sections.push_back(section);
   }
   if (layout.resourceSection == SIZE_MAX) Refuse("has no resources");
+  // Rewriting its resources would break the signature; the finished setup.exe is what to sign.
+  if (Read32(image, layout.directories + kCertificateDirectory * 8 + 4) != 0)
+    Refuse("is signed; sign the built setup.exe instead");
   if (layout.sections[layout.resourceSection].virtualAddress != resourceRva) Refuse("resources do not start their section");
   for (size_t i = layout.resourceSection + 1; i < layout.sections.size(); ++i)
     if (layout.sections[i].name != ".reloc") Refuse("section " + layout.sections[i].name + " follows the resources");
