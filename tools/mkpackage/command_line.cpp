@@ -86,6 +86,17 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
   auto* runtime = app.add_option("--runtime", runtimePath, "runtime executable the launcher starts");
   launcher->needs(runtime);
   runtime->needs(launcher);
+  SigningOptions signing;
+  auto* cert = app.add_option("--sign-cert", signing.certFile, "sign setup.exe with this certificate (osslsigncode)");
+  auto* key = app.add_option("--sign-key", signing.keyFile, "the certificate's private key");
+  app.add_option("--sign-password-file", signing.passwordFile, "a file holding the key's password")->needs(key);
+  app.add_option("--timestamp-url", signing.timestampUrl, "an RFC 3161 time-stamp server for the signature")
+      ->needs(cert);
+  auto* command = app.add_option("--sign-command", signing.command,
+                                 "sign with this command instead; {file} is the file to sign in place");
+  cert->needs(key);
+  key->needs(cert);
+  command->excludes(cert);
   bool parsed = false;
   const int code = ParseOrExit(app, argc, argv, out, err, parsed);
   if (!parsed) return code;
@@ -101,11 +112,11 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
     std::error_code error;
     if (!folder.empty() && !fs::is_directory(folder, error) && !fs::create_directories(folder, error))
       throw BuildError("-o " + outputPath + ": cannot create the folder '" + folder.string() + "': " + error.message());
-    const PackageSummary summary = BuildPackageFile(project, outputPath);
+    const PackageSummary summary = BuildPackageFile(project, outputPath, signing);
     out << "mkpackage: wrote " << outputPath << " (" << summary.packageSize << " bytes, "
         << summary.fileSizeTable.size() << " files, " << static_cast<int>(summary.trailer.SectionCount) << " sections";
     if (summary.continuationVolumes > 0) out << ", " << summary.continuationVolumes << " continuation volumes";
-    out << ")\n";
+    out << ")" << (signing.Requested() ? ", signed" : "") << "\n";
     return kBuilt;
   } catch (const BuildError& error) {
     err << "mkpackage: error: " << error.what() << "\n";

@@ -176,7 +176,10 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   return summary;
 }
 
-PackageSummary BuildPackageFile(const PackageProject& project, const std::string& outputPath) {
+PackageSummary BuildPackageFile(const PackageProject& project, const std::string& outputPath,
+                                const SigningOptions& signing) {
+  if (signing.Requested() && !project.front)
+    throw BuildError("signing needs a setup.exe: a bare package has no program to sign (give --launcher)");
   StagedOutputs outputs;
   std::string error;
   Stream* package = outputs.Create(outputPath, error);
@@ -187,7 +190,13 @@ PackageSummary BuildPackageFile(const PackageProject& project, const std::string
     return outputs.Create((folder / name).string(), volumeError);
   };
   PackageSummary summary = WritePackage(project, *package, openVolume);
-  outputs.Commit();
+  if (signing.Requested())
+    outputs.Commit([&](const std::string& written) {
+      SignFile(signing, written);
+      summary.packageSize = std::filesystem::file_size(written);
+    });
+  else
+    outputs.Commit();
   return summary;
 }
 

@@ -10,6 +10,7 @@
 #include "output_streams.h"
 #include "package/package_layout.h"
 #include "package_project.h"
+#include "signing.h"
 
 namespace setup::builder {
 
@@ -26,8 +27,10 @@ struct PackageSummary {
 PackageSummary WritePackage(const PackageProject& project, Stream& out, const VolumeOpener& openVolume = {});
 
 // The package file and its continuation volumes beside it. Each is written under a temporary
-// name and renamed only after all were written, so a failed build leaves nothing behind.
-PackageSummary BuildPackageFile(const PackageProject& project, const std::string& outputPath);
+// name and renamed only after all were written (and the package signed, when `signing` asks
+// for it), so a failed build or signing leaves nothing behind.
+PackageSummary BuildPackageFile(const PackageProject& project, const std::string& outputPath,
+                                const SigningOptions& signing = {});
 
 // The file name of continuation volume `volumeNumber`: the pattern with its first volume
 // number token replaced.

@@ -33,9 +33,10 @@ Stream* StagedOutputs::Create(const std::string& finalPath, std::string& error) 
   return outputs_.back().stream.get();
 }
 
-void StagedOutputs::Commit() {
+void StagedOutputs::Commit(const std::function<void(const std::string& firstOutput)>& finish) {
   for (Output& output : outputs_)
     if (!output.stream->Close()) throw BuildError("writing '" + TemporaryName(output.finalPath) + "' failed");
+  if (finish && !outputs_.empty()) finish(TemporaryName(outputs_.front().finalPath));
   for (auto it = outputs_.rbegin(); it != outputs_.rend(); ++it) {
     std::error_code error;
     std::filesystem::rename(TemporaryName(it->finalPath), it->finalPath, error);

@@ -1,0 +1,111 @@
+// The builder's signing options: osslsigncode with a certificate and key made for the test,
+// a wrong key, and a sign command that fails. The output appears only once signed, and the
+// signed setup.exe still reads as its package.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "command_line.h"
+#include "package/package_reader.h"
+#include "package_fixtures.h"
+#include "signing.h"
+#include "test_folder.h"
+
+namespace setup {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BuilderSigning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = testing::TestFolder("builder-signing");
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "out");
+    std::ofstream(folder_ / "project.json") << R"({"settings": {"DefaultInstallDir": "{pf}\\Signed"}, "files": [{"source": "payload.bin", "destination": "{app}\\a"}]})";
+    std::ofstream(folder_ / "payload.bin") << std::string(20000, 'p');
+    const testing::Bytes pe = testing::MinimalPeImage();
+    std::ofstream(folder_ / "launcher.exe", std::ios::binary).write(reinterpret_cast<const char*>(pe.data()), pe.size());
+    std::ofstream(folder_ / "setuprt.exe", std::ios::binary) << "MZ runtime";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // A self-signed test certificate and its key, and a second key that does not belong to it.
+  void MakeCertificate() const {
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj '/CN=Setup Test Signer' -keyout " +
+                             builder::ShellQuoted(Path("key.pem")) + " -out " + builder::ShellQuoted(Path("cert.pem")) +
+                             " >/dev/null 2>&1 && openssl genrsa -out " + builder::ShellQuoted(Path("other.pem")) +
+                             " 2048 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+  }
+
+  int Build(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"mkpackage", Path("project.json"), "-o", Path("out/setup.exe"), "--launcher",
+                                     Path("launcher.exe"), "--runtime", Path("setuprt.exe")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    out_.str("");
+    err_.str("");
+    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_);
+  }
+
+  bool OutputIsEmpty() const { return fs::is_empty(folder_ / "out"); }
+
+  fs::path folder_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(BuilderSigning, SignsWithOsslsigncodeAndTheSignedFileReadsAsItsPackage) {
+  MakeCertificate();
+  ASSERT_EQ(Build({"--sign-cert", Path("cert.pem"), "--sign-key", Path("key.pem")}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("signed"), std::string::npos) << out_.str();
+  const std::string verify = "osslsigncode verify -CAfile " + builder::ShellQuoted(Path("cert.pem")) + " -in " +
+                             builder::ShellQuoted(Path("out/setup.exe")) + " >/dev/null 2>&1";
+  EXPECT_EQ(std::system(verify.c_str()), 0) << "osslsigncode verify reports the signature intact";
+  testing::Bytes bytes;
+  ASSERT_TRUE(ReadWholeFile(Path("out/setup.exe"), bytes));
+  SetupPackage read;
+  EXPECT_TRUE(testing::ReadsCleanly(bytes, &read));
+  MemoryStream file(bytes);
+  EXPECT_LT(PackageEndOf(file), bytes.size()) << "the signature follows the package";
+  EXPECT_EQ(fs::directory_iterator(folder_ / "out")->path().filename(), "setup.exe") << "no leftovers";
+}
+
+TEST_F(BuilderSigning, AFailedSigningLeavesNoOutputAndSaysWhy) {
+  MakeCertificate();
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a key of another certificate", {"--sign-cert", Path("cert.pem"), "--sign-key", Path("other.pem")},
+       "signing with osslsigncode failed"},
+      {"a sign command that fails", {"--sign-command", "echo no token here; false {file}"},
+       "--sign-command failed: no token here"},
+      {"a sign command without {file}", {"--sign-command", "true"}, "does not name {file}"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Build(c.options), 1) << c.name;
+    EXPECT_NE(err_.str().find(c.reason), std::string::npos) << c.name << ": " << err_.str();
+    EXPECT_TRUE(OutputIsEmpty()) << c.name;
+  }
+}
+
+TEST_F(BuilderSigning, ASignCommandSignsInPlace) {
+  // Stands in for a signing service: it appends a mark to the file it is given.
+  ASSERT_EQ(Build({"--sign-command", "printf signed-by-command >> {file}"}), 0) << err_.str();
+  std::ifstream in(Path("out/setup.exe"), std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content.substr(content.size() - 17), "signed-by-command");
+}
+
+}  // namespace
+}  // namespace setup
