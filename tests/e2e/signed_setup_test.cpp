@@ -33,20 +33,20 @@ std::vector<uint8_t> AsSigned(std::vector<uint8_t> file, uint32_t tableSize) {
 
 TEST(SignedSetup, InstallsFromInFrontOfItsCertificateTable) {
   test_support::ScratchFolder scratch("signed setup");
-  test_support::RemoveTree(wizard_e2e::InstFolder());
-  setup::builder::PackageProject project = wizard_e2e::FlowProject({});
+  test_support::RemoveTree(test_support::InstFolder());
+  setup::builder::PackageProject project = test_support::FlowProject({});
   project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
-  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string built = scratch.Path() + "built.exe";
   setup::builder::BuildPackageFile(project, built);
   const std::string setupFile = scratch.Path() + "setup.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(setupFile, AsSigned(*test_support::ReadFileBytes(built), 1800)));
 
-  e2e::ChildProcess child = e2e::ChildProcess::Start(setupFile, "/S");
+  test_support::ChildProcess child = test_support::ChildProcess::Start(setupFile, "/S");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_EQ(test_support::ReadFileText(scratch.Path() + "app\\readme.txt"), "read me");
-  test_support::RemoveTree(wizard_e2e::InstFolder());
+  test_support::RemoveTree(test_support::InstFolder());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "package_writer.h"
 #include "uninstall/uninstaller_package.h"
 
-namespace setup::testing {
+namespace setup::test {
 namespace {
 
 Bytes UninstallerOf(const Bytes& setupFile, const SetupPackage& read) {
@@ -48,4 +48,4 @@ TEST(PackageSignature, AFileWithoutSignatureEndsAtItsEnd) {
 }
 
 }  // namespace
-}  // namespace setup::testing
+}  // namespace setup::test
