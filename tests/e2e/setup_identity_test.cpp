@@ -139,7 +139,7 @@ TEST(SetupIdentity, ALauncherWithoutAProductKeepsItsOwnResources) {
 // Its resources are rewritten, which would break a signature: the built setup.exe is what to
 // sign, and a signed launcher is refused.
 TEST(SetupIdentity, ASignedLauncherIsRefused) {
-  std::vector<uint8_t> launcher = e2e::ProgramImage(LAUNCHER_EXE);
+  std::vector<uint8_t> launcher = test_support::ProgramImage(LAUNCHER_EXE);
   ASSERT_GT(launcher.size(), 0x40u);
   const size_t pe = launcher[0x3C] | launcher[0x3D] << 8;
   const size_t certificateSize = pe + 24 + 96 + 4 * 8 + 4;  // optional header, data directory 4
@@ -150,7 +150,7 @@ TEST(SetupIdentity, ASignedLauncherIsRefused) {
   project.files.back().bytes = std::vector<uint8_t>{'x'};
   project.files.back().destination = "@$&%04\\x.txt";
   project.launcherIdentity = setup::builder::LauncherIdentity{"Signed", "1.0", "", false, {}};
-  project.front = setup::builder::LauncherFront{launcher, e2e::ProgramImage(SETUPRT_EXE)};
+  project.front = setup::builder::LauncherFront{launcher, test_support::ProgramImage(SETUPRT_EXE)};
   test_support::ScratchFolder scratch;
   try {
     setup::builder::BuildPackageFile(project, scratch.Path() + "setup.exe");
