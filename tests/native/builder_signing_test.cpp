@@ -23,12 +23,12 @@ namespace fs = std::filesystem;
 class BuilderSigning : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing::TestFolder("builder-signing");
+    folder_ = test::TestFolder("builder-signing");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "out");
     std::ofstream(folder_ / "project.json") << R"({"settings": {"DefaultInstallDir": "{pf}\\Signed"}, "files": [{"source": "payload.bin", "destination": "{app}\\a"}]})";
     std::ofstream(folder_ / "payload.bin") << std::string(20000, 'p');
-    const testing::Bytes pe = testing::MinimalPeImage();
+    const test::Bytes pe = test::MinimalPeImage();
     std::ofstream(folder_ / "launcher.exe", std::ios::binary).write(reinterpret_cast<const char*>(pe.data()), pe.size());
     std::ofstream(folder_ / "setuprt.exe", std::ios::binary) << "MZ runtime";
   }
@@ -69,10 +69,10 @@ TEST_F(BuilderSigning, SignsWithOsslsigncodeAndTheSignedFileReadsAsItsPackage) {
   const std::string verify = "osslsigncode verify -CAfile " + builder::ShellQuoted(Path("cert.pem")) + " -in " +
                              builder::ShellQuoted(Path("out/setup.exe")) + " >/dev/null 2>&1";
   EXPECT_EQ(std::system(verify.c_str()), 0) << "osslsigncode verify reports the signature intact";
-  testing::Bytes bytes;
+  test::Bytes bytes;
   ASSERT_TRUE(ReadWholeFile(Path("out/setup.exe"), bytes));
   SetupPackage read;
-  EXPECT_TRUE(testing::ReadsCleanly(bytes, &read));
+  EXPECT_TRUE(test::ReadsCleanly(bytes, &read));
   MemoryStream file(bytes);
   EXPECT_LT(PackageEndOf(file), bytes.size()) << "the signature follows the package";
   EXPECT_EQ(fs::directory_iterator(folder_ / "out")->path().filename(), "setup.exe") << "no leftovers";
