@@ -20,6 +20,8 @@ namespace setup::ui {
 namespace {
 
 constexpr int kFinishPageHeightOfText = 65;
+// The finish page's choices stand one below the other, this far apart.
+constexpr int kFinishChoiceStep = 24;
 
 void EnterFolderOf(const std::string& path) {
   const std::string folder = FolderPart(path);
@@ -36,6 +38,15 @@ void EnableShutdownPrivilege() {
   privileges.PrivilegeCount = 1;
   privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
   AdjustTokenPrivileges(token.Get(), FALSE, &privileges, 0, nullptr, nullptr);
+}
+
+// The restart choice stands below the offered check boxes: in their places it would cover
+// them, and neither could be read or clicked.
+void PlaceRestartChoice(WizardRecord& w) {
+  const int boxesAbove = (w.RunProgramBox->Visible() ? 1 : 0) + (w.OpenDocumentBox->Visible() ? 1 : 0);
+  const int top = w.RunProgramBox->Top() + kFinishChoiceStep * boxesAbove;
+  w.RestartNowButton->SetTop(top);
+  w.RestartLaterButton->SetTop(top + kFinishChoiceStep);
 }
 
 }  // namespace
@@ -80,6 +91,7 @@ void ShowFinishPage(WizardRecord& w) {
   w.OpenDocumentBox->SetColor(kWhite);
   w.RunProgramBox->SetColor(kWhite);
   if (!w.RunProgramBox->Visible()) w.OpenDocumentBox->SetTop(w.RunProgramBox->Top());
+  PlaceRestartChoice(w);
   w.NextButton->SetEnabled(true);
   w.NextButton->Focus();
   w.CancelButton->SetEnabled(false);

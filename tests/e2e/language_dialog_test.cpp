@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "locale_run.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
+#include "package_writer.h"
 #include "process_helpers.h"
+#include "scratch_folder.h"
+#include "screenshot.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -270,6 +274,33 @@ TEST(LanguageOption, ASilentRunTakesThePreselectedLanguageWithoutADialog) {
     EXPECT_EQ(run.WaitForExit(), static_cast<int>(ExitCode::Finished)) << "a dialog would keep it waiting";
     EXPECT_TRUE(test_support::FileExists(run.AppFolder() + "\\" + c.language + ".txt"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LanguageDialog, ShowsTheSetupFilesIconInItsIconArea) {
+  test_support::ScratchFolder scratch;
+  auto project = ProjectWith({setup::builder::EnglishLanguage(), German()});
+  project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
+  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  const std::string setupFile = scratch.Path() + "setup.exe";
+  setup::builder::BuildPackageFile(project, setupFile);
+  e2e::ChildProcess launcher = e2e::ChildProcess::Start(setupFile, "");
+  // The launcher starts the runtime: the dialog is another process's.
+  HWND dialog = WaitForLanguageDialog(0);
+  ASSERT_NE(dialog, nullptr);
+  const HWND icon = ControlOf(dialog, id::LanguageIcon);
+  Sleep(200);
+  const test_support::Image area = test_support::CaptureWindow(icon);
+  ASSERT_EQ(area.Width, 32);
+  const uint32_t face = area.Pixels.front();
+  EXPECT_TRUE(std::any_of(area.Pixels.begin(), area.Pixels.end(), [face](uint32_t p) { return p != face; }))
+      << "the icon is drawn";
+  wizard_e2e::SaveScreenshot(dialog, "language-dialog-with-icon");
+  wizard_e2e::PostKey(ControlOf(dialog, id::LanguageBox), VK_ESCAPE);
+  EXPECT_EQ(launcher.WaitForExit(), Code(ExitCode::Cancelled)) << "the launcher passes the code on";
 }
 
 }  // namespace

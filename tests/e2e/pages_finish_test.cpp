@@ -185,6 +185,10 @@ TEST_F(PagesFinish, RestartLaterStartsTheProgramAndDoesNotEndTheSession) {
   EXPECT_EQ(TextOf(later), run.Text(67));
   EXPECT_EQ(SendMessageA(now, BM_GETCHECK, 0, 0), BST_CHECKED) << "restart now is preselected";
   EXPECT_EQ(TextOf(ControlOf(wizard, id::WelcomeText)), run.Text(79));
+  // Below the run-program box, not over it: each choice can be read and clicked.
+  EXPECT_EQ(RectInParent(ControlOf(wizard, id::RunProgramBox)).top, 152);
+  EXPECT_EQ(RectInParent(now).top, 176);
+  EXPECT_EQ(RectInParent(later).top, 200);
   SaveScreenshot(wizard, "pages-finish-restart");
 
   Click(later);

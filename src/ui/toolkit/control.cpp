@@ -101,8 +101,17 @@ LRESULT Control::CallOriginal(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Control::SetText(std::string_view text) {
+  const RECT before = Rect();
   SetWindowTextA(hwnd_, std::string(text).c_str());
   if (autoWidth_ || autoHeight_) FitToText();
+  RepaintInParent(before);
+}
+
+void Control::RepaintInParent(const RECT& area) {
+  // A control that paints no background of its own, or that shrank, would leave its old
+  // letters in the parent's picture: the parent paints the whole old area again, and every
+  // control in it.
+  if (parent_) RedrawWindow(parent_->Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 std::string Control::Text() const {
@@ -129,7 +138,9 @@ RECT Control::Rect() const {
 }
 
 void Control::SetBounds(const Bounds& bounds) {
+  const RECT before = Rect();
   MoveWindow(hwnd_, bounds.Left, bounds.Top, bounds.Width, bounds.Height, TRUE);
+  RepaintInParent(before);
 }
 
 void Control::SetFont(FontPtr font) {

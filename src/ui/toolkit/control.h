@@ -109,6 +109,7 @@ class Control {
 
  private:
   RECT Rect() const;
+  void RepaintInParent(const RECT& area);
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   Container* parent_;
