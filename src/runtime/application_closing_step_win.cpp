@@ -11,8 +11,8 @@ void CloseConfiguredApplications(SetupContext& context) {
   if (!settings.IsOptionSet(setup ? setting::CloseAppsOnSetup : setting::CloseAppsOnUninstall)) return;
   const CloseTarget target{settings.Text(setup ? setting::SetupCloseTitle : setting::UninstallCloseTitle),
                            settings.IsOptionSet(setup ? setting::SetupCloseByPart : setting::UninstallCloseByPart)};
-  context.Run.Log.Line("closing running applications " + std::string(target.ByPart ? "whose caption holds \"" : "captioned \"") +
-                       target.Title + "\"");
+  const std::string how = target.ByPart ? "whose caption holds \"" : "captioned \"";
+  context.Run.Log.Line("closing running applications " + how + target.Title + "\"");
   CloseRunningApplications(target, context.Run.Log);
 }
 

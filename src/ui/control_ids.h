@@ -1,6 +1,7 @@
 #pragma once
-// Control IDs of the wizard window, the language dialog and the start-up window. Another process finds any control by its ID
-// (EnumChildWindows + GetDlgCtrlID), so these numbers are the contract with the tests.
+// Control IDs of the wizard window, the language dialog and the start-up window. Another
+// process finds any control by its ID (EnumChildWindows + GetDlgCtrlID), so these numbers are
+// the contract with the tests.
 // The values follow the creation order; none is 1 or 2 (IDOK, IDCANCEL).
 
 namespace setup::ui::id {
