@@ -284,10 +284,10 @@ TEST(LanguageDialog, ShowsTheSetupFilesIconInItsIconArea) {
   test_support::ScratchFolder scratch;
   auto project = ProjectWith({setup::builder::EnglishLanguage(), German()});
   project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
-  project.front = setup::builder::LauncherFront{e2e::ProgramImage(LAUNCHER_EXE), e2e::ProgramImage(SETUPRT_EXE)};
+  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
-  e2e::ChildProcess launcher = e2e::ChildProcess::Start(setupFile, "");
+  test_support::ChildProcess launcher = test_support::ChildProcess::Start(setupFile, "");
   // The launcher starts the runtime: the dialog is another process's.
   HWND dialog = WaitForLanguageDialog(0);
   ASSERT_NE(dialog, nullptr);
@@ -298,8 +298,8 @@ TEST(LanguageDialog, ShowsTheSetupFilesIconInItsIconArea) {
   const uint32_t face = area.Pixels.front();
   EXPECT_TRUE(std::any_of(area.Pixels.begin(), area.Pixels.end(), [face](uint32_t p) { return p != face; }))
       << "the icon is drawn";
-  wizard_e2e::SaveScreenshot(dialog, "language-dialog-with-icon");
-  wizard_e2e::PostKey(ControlOf(dialog, id::LanguageBox), VK_ESCAPE);
+  test_support::SaveScreenshot(dialog, "language-dialog-with-icon");
+  test_support::PostKey(ControlOf(dialog, id::LanguageBox), VK_ESCAPE);
   EXPECT_EQ(launcher.WaitForExit(), Code(ExitCode::Cancelled)) << "the launcher passes the code on";
 }
 
