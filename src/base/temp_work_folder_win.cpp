@@ -1,28 +1,113 @@
+// rand_s: random bits from the system, so no other program can tell the next name.
+#define _CRT_RAND_S
 #include "base/temp_work_folder_win.h"
 
 #include <windows.h>
+#include <sddl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "base/file_system_win.h"
-#include "base/path_parts.h"
+
+#include "base/win_handles.h"
 
 namespace setup {
 namespace {
 
-constexpr int kLastRemovedFile = 12;
+constexpr int kNameAttempts = 100;
+constexpr char kNamePrefix[] = "$inst-";
+
+std::string RandomName() {
+  unsigned int value = 0;
+  rand_s(&value);
+  char digits[9];
+  wsprintfA(digits, "%08x", value);
+  return kNamePrefix + std::string(digits);
+}
+
+bool ProcessIsElevated() {
+  UniqueHandle token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive())) return false;
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  return GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size) &&
+         elevation.TokenIsElevated != 0;
+}
+
+// "D:P(A;OICI;FA;;;<the user's SID>)": full access for the current user alone, nothing
+// inherited from the temporary folder above.
+std::string CurrentUserOnlyDescriptor() {
+  UniqueHandle token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive())) return {};
+  DWORD size = 0;
+  GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
+  std::vector<uint8_t> buffer(size);
+  if (size == 0 || !GetTokenInformation(token.Get(), TokenUser, buffer.data(), size, &size)) return {};
+  char* sid = nullptr;
+  if (!ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid)) return {};
+  std::string descriptor = std::string("D:P(A;OICI;FA;;;") + sid + ")";
+  LocalFree(sid);
+  return descriptor;
+}
+
+struct LocalFreeDeleter {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
+
+bool CreatePrivateFolder(const std::string& path, bool userOnly) {
+  if (!userOnly) return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+  const std::string descriptor = CurrentUserOnlyDescriptor();
+  PSECURITY_DESCRIPTOR raw = nullptr;
+  if (descriptor.empty() ||
+      !ConvertStringSecurityDescriptorToSecurityDescriptorA(descriptor.c_str(), SDDL_REVISION_1, &raw, nullptr))
+    return false;
+  const std::unique_ptr<void, LocalFreeDeleter> owned(raw);
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, raw, FALSE};
+  return CreateDirectoryA(path.c_str(), &attributes) != FALSE;
+}
 
 }  // namespace
 
-TempWorkFolder LocateTempWorkFolder(const std::string& tempFolder) {
+std::optional<TempWorkFolder> CreateTempWorkFolder(const std::string& tempFolder) {
   std::string base = tempFolder.empty() ? UserTempFolder() : tempFolder;
-  if (!base.empty() && base.back() != '\\') base += '\\';
-  return TempWorkFolder{base + "$inst\\"};
+  if (base.empty()) return std::nullopt;
+  if (base.back() != '\\') base += '\\';
+  const bool userOnly = ProcessIsElevated();
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string path = base + RandomName();
+    // Creating it is what makes it ours: an existing entry of that name, whatever it is, fails.
+    if (CreatePrivateFolder(path, userOnly)) {
+      const DWORD attributes = GetFileAttributesA(path.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+          !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return TempWorkFolder{path + "\\"};
+      SetLastError(ERROR_CANNOT_MAKE);
+      return std::nullopt;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
-bool CreateTempWorkFolder(const TempWorkFolder& folder) { return CreateFolderChain(folder.Path); }
-
 void RemoveTempWorkFolder(const TempWorkFolder& folder) {
-  for (int n = 0; n <= kLastRemovedFile; ++n) DeleteFileA(folder.FilePath(n).c_str());
-  RemoveDirectoryA(WithoutTrailingBackslash(folder.Path).c_str());
+  if (folder.Path.empty()) return;
+  WIN32_FIND_DATAA entry;
+  {
+    UniqueFindHandle search(FindFirstFileA((folder.Path + "*").c_str(), &entry));
+    if (search) {
+      do {
+        const std::string path = folder.Path + entry.cFileName;
+        const DWORD attributes = entry.dwFileAttributes;
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+          DeleteFileA(path.c_str());
+        else if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+          RemoveDirectoryA(path.c_str());  // the link itself, never what it points to
+      } while (FindNextFileA(search.Get(), &entry));
+    }
+  }
+  RemoveDirectoryA(folder.Path.substr(0, folder.Path.size() - 1).c_str());
 }
 
 }  // namespace setup

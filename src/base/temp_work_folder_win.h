@@ -1,26 +1,31 @@
 #pragma once
-// The run's temporary working folder: "$inst\" inside the user's temporary folder, holding
-// the numbered section files of the package.
+// The run's own temporary working folder: a new folder with a name no other run has, in the
+// user's temporary folder, holding the numbered section files of the package. Nothing outside
+// the run ever chooses it, so a folder, file or link planted under any name is never used.
 
+#include <optional>
 #include <string>
 
 namespace setup {
 
+// The box of a run that cannot create its temporary folder or a file in it.
+inline constexpr char kTempFolderFailedText[] = "The setup cannot create its temporary files.";
+
 struct TempWorkFolder {
-  std::string Path;  // ends with a backslash
+  std::string Path;  // ends with a backslash; empty until the folder is created
 
   // The folder followed by n in decimal and ".tmp".
   std::string FilePath(int n) const { return Path + std::to_string(n) + ".tmp"; }
 };
 
-// `tempFolder` is the folder it lies in; empty takes the user's temporary folder.
-TempWorkFolder LocateTempWorkFolder(const std::string& tempFolder = {});
+// Creates a fresh folder "$inst-" followed by random hexadecimal digits in `tempFolder` (empty
+// takes the user's temporary folder); a name that exists in any form is passed over for
+// another. When the process is elevated only the current user may open the folder. nullopt
+// when no folder could be created; GetLastError() then says why.
+std::optional<TempWorkFolder> CreateTempWorkFolder(const std::string& tempFolder = {});
 
-// Creates the folder and any missing parent folders; false when it does not exist afterwards.
-bool CreateTempWorkFolder(const TempWorkFolder& folder);
-
-// Deletes the numbered files 0 to 12, then the folder if that left it empty. Files with
-// other numbers keep the folder in place on purpose: later steps still need them.
+// Deletes every file in the folder, then the folder. Only the folder's own entries are
+// touched: a link inside it is deleted as a link, and nothing is followed.
 void RemoveTempWorkFolder(const TempWorkFolder& folder);
 
 }  // namespace setup

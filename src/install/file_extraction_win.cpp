@@ -16,6 +16,7 @@
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
 #include "install/destination_file_win.h"
+#include "install/install_folder.h"
 #include "package/package_data_check.h"
 #include "package/package_reader.h"
 #include "package/text_index.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr size_t kWorkBufferSize = 8192;
 constexpr char kVolumeNumberMacro[] = "@$&%19";
-constexpr char kCompressedTempFileName[] = "$inst\\compfile.tmp";
+constexpr char kCompressedTempFileName[] = "compfile.tmp";
 
 struct FileRecord {
   int32_t index;
@@ -64,6 +65,7 @@ class Extraction {
       : context_(context), ui_(ui), installedItems_(installedItems) {
     previousEnd_ = SetProcessEndHandler([this](ExitCode code) {
       if (inFlight_) inFlight_->Discard();
+      DiscardGathered();  // an open file would keep the run's temporary folder in place
       if (previousEnd_) previousEnd_(code);
     });
   }
@@ -136,6 +138,14 @@ class Extraction {
 
   void LogKept(const FileRecord& file) const { Log().Line("file kept: " + file.destination); }
 
+  // A destination that expanded to no real folder (an unknown macro gives an empty value)
+  // would land beside wherever the run happens to stand: it is not written, nor recorded.
+  bool RefusedAsRelative(const FileRecord& file) {
+    if (IsAbsoluteWindowsPath(file.destination)) return false;
+    Log().ItemFailed("file " + file.destination + " (not an absolute path)", ERROR_BAD_PATHNAME);
+    return true;
+  }
+
   void Finish(const FileRecord& file, DestinationFile& out, bool existed) {
     inFlight_ = nullptr;
     if (out.Commit(file.fileTime))
@@ -151,6 +161,10 @@ class Extraction {
     TCompressedBlockReader reader(*stream_, TLZMADecompressor::Create);
     for (int32_t i = 0; i < RecordCount(); ++i) {
       const FileRecord file = Record(i);
+      if (RefusedAsRelative(file)) {
+        if (!CopyContent(file, reader, nullptr)) ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
+        continue;
+      }
       const DestinationAction action = ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
       if (action != DestinationAction::Keep) {
         PrepareDestination(file.destination);
@@ -175,6 +189,11 @@ class Extraction {
       if (static_cast<size_t>(i) >= sizes.size()) ui_.AbortCorruptedSetup("the file size table is shorter than the file list");
       const auto remaining = static_cast<uint32_t>(sizes[static_cast<size_t>(i)]);
       const FileRecord file = Record(i);
+      if (RefusedAsRelative(file)) {
+        PassOver(remaining);
+        ProgressStep(ui_);
+        continue;
+      }
       const DestinationAction action = ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
       if (action != DestinationAction::Keep) {
         PrepareDestination(file.destination);
@@ -198,7 +217,7 @@ class Extraction {
   }
 
   std::string CompressedTempFile() const {
-    return WithoutTrailingBackslash(context_.Machine.TempFolder()) + "\\" + kCompressedTempFileName;
+    return context_.TempFolder.Path + kCompressedTempFileName;
   }
 
   // The file's compressed bytes lie inside the current volume: decoded where they are.
@@ -223,36 +242,35 @@ class Extraction {
   // The file's compressed bytes span volumes: gathered into one file first.
   void WriteFromVolumes(const FileRecord& file, uint32_t remaining, DestinationAction action) {
     const std::string gatheredPath = CompressedTempFile();
-    DeleteFileA(gatheredPath.c_str());
-    auto gathered = FileStream::Open(gatheredPath, FileStream::Mode::Create);
-    if (!gathered) {
-      // Nowhere to gather the data: the file cannot be written, later files stay in step.
-      Log().ItemFailed("file " + file.destination + " (no gather file " + gatheredPath + ")", GetLastError());
-      PassOver(remaining);
-      if (file.record) installedItems_.push_back(file.destination);
-      return;
+    gathered_ = FileStream::Open(gatheredPath, FileStream::Mode::Create);
+    if (!gathered_) {
+      // The run's own folder refuses a file: nothing later can be trusted to work either.
+      Log().Line("refused: the temporary file " + gatheredPath + " cannot be created (Windows error " +
+                 std::to_string(GetLastError()) + ")");
+      ui_.ShowError(kTempFolderFailedText, context_.Settings().Text(setting::SetupTitle));
+      ui_.EndProgram(ExitCode::CheckRefused);
     }
     while (remaining > 0) {
       const auto piece = static_cast<uint32_t>(std::min<uint64_t>(remaining, Available()));
       if (piece > 0) {
         // Inside a volume every byte asked for is there; fewer means the volume is unreadable.
-        if (CopyStreamPart(*gathered, *stream_, piece, [this] { ui_.ProcessMessages(); }) != piece) {
-          DiscardGathered(gathered, gatheredPath);
+        if (CopyStreamPart(*gathered_, *stream_, piece, [this] { ui_.ProcessMessages(); }) != piece) {
+          DiscardGathered();
           ui_.AbortCorruptedSetup("volume " + std::to_string(volume_) + " cannot be read in full");
         }
         remaining -= piece;
       }
       if (remaining > 0) ChangeVolume();
     }
-    gathered->Seek(0);
+    gathered_->Seek(0);
     DestinationFile out(file.destination, action);
     inFlight_ = &out;
     bool complete = false;
     {
-      TCompressedBlockReader reader(*gathered, TLZMADecompressor::Create);
+      TCompressedBlockReader reader(*gathered_, TLZMADecompressor::Create);
       complete = CopyContent(file, reader, &out);
     }
-    DiscardGathered(gathered, gatheredPath);
+    DiscardGathered();
     if (!complete) {
       out.Discard();
       ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
@@ -281,6 +299,7 @@ class Extraction {
     const std::string& caption = context_.Settings().Text(setting::SetupTitle);
     // Asked again after OK for as long as the volume cannot be opened.
     while (!(stream_ = FileStream::Open(name, FileStream::Mode::Read))) {
+      Log().Line("volume " + std::to_string(volume_) + " cannot be opened: " + name);
       if (!ui_.ConfirmWarning(context_.Texts().Text(text::VolumePrompt) + std::to_string(volume_), caption)) {
         ui_.ShowError(context_.Texts().Text(text::VolumeRefused), caption);
         ui_.RemoveTempWorkFolder();
@@ -294,9 +313,10 @@ class Extraction {
     }
   }
 
-  static void DiscardGathered(std::unique_ptr<FileStream>& gathered, const std::string& path) {
-    gathered.reset();
-    DeleteFileA(path.c_str());
+  void DiscardGathered() {
+    if (!gathered_) return;
+    gathered_.reset();
+    DeleteFileA(CompressedTempFile().c_str());
   }
 
   const InstallContext& context_;
@@ -306,6 +326,7 @@ class Extraction {
   ProcessEndHandler previousEnd_;
   DestinationFile* inFlight_ = nullptr;  // the file being written, removed if the process ends
   std::unordered_set<std::string> madeFolders_;
+  std::unique_ptr<FileStream> gathered_;  // one file's data from the volumes, while it is gathered
   uint64_t regionEnd_ = 0;
   int volume_ = 1;
   std::array<uint8_t, kWorkBufferSize> buffer_;

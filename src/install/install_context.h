@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/temp_work_folder_win.h"
 #include "install/folder_codes.h"
 #include "install/run_state.h"
 #include "package/package.h"
@@ -15,6 +16,7 @@ struct InstallContext {
   RunState& Run;
   SetupPackage& Package;
   const MachineFolders& Machine;
+  const TempWorkFolder& TempFolder;  // the run's own temporary folder
   std::string InstallDir;  // always ends in one backslash
 
   const SetupSettings& Settings() const { return Package.Tables.Settings; }

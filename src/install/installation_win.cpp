@@ -8,6 +8,7 @@
 #include "install/file_extraction_win.h"
 #include "install/fonts_win.h"
 #include "install/ini_entries_win.h"
+#include "install/install_folder_win.h"
 #include "install/registry_writer_win.h"
 #include "install/run_programs_win.h"
 #include "install/server_registration_win.h"
@@ -18,6 +19,8 @@
 
 namespace setup {
 namespace {
+
+constexpr char kInstallFolderRefusedText[] = "The installation folder cannot be used:\n";
 
 // Lets the full bar be seen before the next page replaces it.
 constexpr auto kFullBarPause = std::chrono::milliseconds(100);
@@ -45,6 +48,11 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   ui.SetProgressRange(context.Settings().OptionInt(setting::ProgressTotal));
   if (!PackageIntegrityHolds(context.Settings())) ui.AbortCorruptedSetup("the integrity check value does not match");
   CheckFileData(context, ui);
+  if (const auto problem = InstallFolderProblem(context.InstallDir)) {
+    context.Run.Log.Line("refused: the installation folder " + context.InstallDir + " cannot be used: " + *problem);
+    ui.ShowError(kInstallFolderRefusedText + context.InstallDir, context.Settings().Text(setting::SetupTitle));
+    ui.EndProgram(ExitCode::CheckRefused);
+  }
 
   RunPrograms(context, ui, kBeforeFiles);
   std::vector<std::string> installedItems;
@@ -68,13 +76,12 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
 
   ui.SetStatus(context.Texts().Text(text::RemovingTempFilesStatus));
   ui.RemoveTempWorkFolder();
-  context.Run.Log.Line("installation finished, " + std::to_string(context.Run.Log.FailedItemCount()) +
-                       " items failed");
+  const unsigned failedItems = context.Run.Log.FailedItemCount();
+  context.Run.Log.Line("installation finished, " + std::to_string(failedItems) + " items failed");
   ui.ProgressToMaximum();
   std::this_thread::sleep_for(kFullBarPause);
-  if (!uninstallerWritten && !context.Run.SilentMode)
-    ui.ShowError(UninstallerNotWrittenText(context.InstallDir),
-                 ExpandPath(context, context.Settings().Text(setting::SetupTitle)));
+  if (failedItems > 0)
+    ui.ReportFailedItems(failedItems, uninstallerWritten ? std::string() : UninstallerNotWrittenText(context.InstallDir));
   if (context.Run.SilentMode) ui.EndProgram(FinishedExitCode(context.Run));
   ui.ShowNextPage();
 }

@@ -44,6 +44,11 @@ class InstallerUi {
   // folder; false when the pair could not be put in place (the run log says why).
   virtual bool WriteUninstaller(const std::vector<std::string>& installedItems) = 0;
 
+  // Items of the installation could not be done: the run log is kept in a file, and unless
+  // the run is silent a box says how many failed and where that file is, after `detail`
+  // when there is one.
+  virtual void ReportFailedItems(unsigned count, const std::string& detail) = 0;
+
   // Moves the wizard to the page after the installing page and shows it.
   virtual void ShowNextPage() = 0;
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/process_end_win.h"
+#include "base/run_message_box_win.h"
 
 namespace setup {
 
-void AbortCorruptedSetup(const TempWorkFolder& folder, HWND owner, const RunLog& log, std::string_view reason) {
+void AbortCorruptedSetup(const RunLog& log, bool silent, HWND owner, std::string_view reason) {
   log.Line("package refused: " + std::string(reason));
-  RemoveTempWorkFolder(folder);
-  MessageBoxA(owner, kCorruptedSetupText, kErrorCaption, MB_OK | MB_ICONERROR);
+  ShowRunMessageBox(log, silent, owner, kCorruptedSetupText, kErrorCaption, MB_OK | MB_ICONERROR, IDOK);
   EndProcess(ExitCode::PackageDamaged);
 }
 

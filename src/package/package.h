@@ -23,6 +23,13 @@ class PackageDamaged : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Thrown by the package reading when a numbered file cannot be written into the run's
+// temporary folder: the package is sound, the machine refuses the run.
+class TempFileNotWritten : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 struct ImageSlots {
   // Bitmap-file bytes of section types 4, 5, 7 and 8; absent when the package has none.
   std::array<std::optional<std::vector<uint8_t>>, 4> bitmaps;

@@ -192,9 +192,9 @@ MemoryStream ReadPackageFile(Stream& file, const std::string& tempFolder, SetupP
     if (IsImageSectionType(type)) {
       package.Images.ForType(type) = body.TakeData();
     } else {
-      // A numbered file that cannot be written shows up later where it is used.
       const auto& data = body.Data();
-      WriteWholeFile(tempFolder + std::to_string(type) + ".tmp", data.data(), data.size());
+      const std::string path = tempFolder + std::to_string(type) + ".tmp";
+      if (!WriteWholeFile(path, data.data(), data.size())) throw TempFileNotWritten(path);
     }
   }
   return mainSection;

@@ -35,7 +35,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::optional<std::string> RunLogPath(const CommandLine& commandLine, const std::string& tempFolder) {
   if (!commandLine.LogFile) return std::nullopt;
   if (!commandLine.LogFile->empty()) return *commandLine.LogFile;
-  std::string name = FileNamePart(commandLine.PackageFile);
+  return DefaultRunLogPath(commandLine.PackageFile, tempFolder);
+}
+
+std::string DefaultRunLogPath(const std::string& package, const std::string& tempFolder) {
+  std::string name = FileNamePart(package);
   const size_t dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0) name.erase(dot);
   if (name.empty()) name = "setup";

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   if (!context.Run.InstallMode) setup::TakeOverLauncherLink(context);
 
   const auto wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package,
-                                              context.Install, context.TempFolder, &context.Startup.Window()});
+                                              context.Install, context.TempFolder, &context.Startup.Window(),
+                                              [&context] { return context.LogFile.Keep(); }});
   context.Startup.BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
   // Every run ends inside the loop, through EndProcess.
   setup::ui::Application::Run();

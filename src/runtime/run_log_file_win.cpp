@@ -2,24 +2,43 @@
 
 #include <windows.h>
 
-#include <memory>
-
-#include "base/win_handles.h"
-
 namespace setup {
 
-bool AttachRunLogFile(RunLog& log, const std::string& path) {
+void RunLogFile::Attach(RunLog& log, const std::optional<std::string>& path, const std::string& fallbackPath) {
+  fallbackPath_ = fallbackPath;
+  inMemory_ = !path;
+  if (path) Open(*path);
+  log.SetSink([this](std::string_view line) { Write(line); });
+}
+
+bool RunLogFile::Open(const std::string& path) {
   // Readable by others while the run goes on, so a deployment tool can follow it.
-  auto file = std::make_shared<UniqueHandle>(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!*file) return false;
-  log.SetSink([file](std::string_view line) {
-    std::string text(line);
-    text += "\r\n";
-    DWORD written = 0;
-    WriteFile(file->Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  });
-  return true;
+  file_.Reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                          nullptr));
+  if (file_) path_ = path;
+  return static_cast<bool>(file_);
+}
+
+void RunLogFile::Write(std::string_view line) {
+  if (inMemory_) {
+    pending_.emplace_back(line);
+    return;
+  }
+  if (!file_) return;
+  std::string text(line);
+  text += "\r\n";
+  DWORD written = 0;
+  WriteFile(file_.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+std::string RunLogFile::Keep() {
+  if (inMemory_) {
+    inMemory_ = false;
+    if (Open(fallbackPath_))
+      for (const std::string& line : pending_) Write(line);
+    pending_.clear();
+  }
+  return path_;
 }
 
 }  // namespace setup

@@ -6,7 +6,9 @@
 
 #include "base/file_system_win.h"
 #include "base/process_end_win.h"
-#include "runtime/run_log_file_win.h"
+#include "base/run_message_box_win.h"
+#include "base/temp_work_folder_win.h"
+#include "package/corrupted_setup.h"
 
 namespace setup {
 namespace {
@@ -23,15 +25,18 @@ const char* Meaning(ExitCode code) {
   return "unknown";
 }
 
+void EndRun(SetupContext& context, ExitCode code) {
+  RemoveTempWorkFolder(context.TempFolder);
+  context.Run.Log.Line("exit code " + std::to_string(static_cast<unsigned>(code)) + " (" + Meaning(code) + ")");
+}
+
 }  // namespace
 
 void StartRunRecord(SetupContext& context, const CommandLine& commandLine) {
-  RunLog& log = context.Run.Log;
-  if (const auto path = RunLogPath(commandLine, UserTempFolder())) AttachRunLogFile(log, *path);
-  log.Line(std::string("command line: ") + GetCommandLineA());
-  SetProcessEndHandler([&log](ExitCode code) {
-    log.Line("exit code " + std::to_string(static_cast<unsigned>(code)) + " (" + Meaning(code) + ")");
-  });
+  const std::string temp = UserTempFolder();
+  context.LogFile.Attach(context.Run.Log, RunLogPath(commandLine, temp), DefaultRunLogPath(commandLine.PackageFile, temp));
+  context.Run.Log.Line(std::string("command line: ") + GetCommandLineA());
+  SetProcessEndHandler([&context](ExitCode code) { EndRun(context, code); });
 }
 
 void LogPackageFile(const SetupContext& context) {
@@ -59,6 +64,33 @@ void LogLanguage(const SetupContext& context) {
                             : at < list.size()                 ? list[at]
                                                                : run.SelectedLanguageName;
   run.Log.Line("language: " + name + " (number " + std::to_string(run.SelectedLanguageIndex) + ")");
+}
+
+void EndUnlessWindowsExist(const RunLog& log, std::initializer_list<HWND> windows) {
+  for (HWND window : windows) {
+    if (window) continue;
+    log.Line("refused: the windows cannot be created (no desktop to draw on)");
+    EndProcess(ExitCode::CheckRefused);
+  }
+}
+
+void CreateRunTempFolder(SetupContext& context) {
+  if (auto folder = CreateTempWorkFolder()) {
+    context.TempFolder = *folder;
+    context.Run.Log.Line("temporary folder: " + context.TempFolder.Path);
+    return;
+  }
+  RefuseRun(context,
+            "no temporary folder can be created in " + UserTempFolder() + " (Windows error " +
+                std::to_string(GetLastError()) + ")",
+            kTempFolderFailedText);
+}
+
+void RefuseRun(const SetupContext& context, const std::string& reason, const std::string& boxText) {
+  context.Run.Log.Line("refused: " + reason);
+  ShowRunMessageBox(context.Run.Log, context.Run.SilentMode, context.Application.Handle(), boxText, kErrorCaption,
+                    MB_OK | MB_ICONERROR, IDOK);
+  EndProcess(ExitCode::CheckRefused);
 }
 
 }  // namespace setup

@@ -6,6 +6,7 @@
 #include "install/machine_folders_win.h"
 #include "install/run_state.h"
 #include "package/package.h"
+#include "runtime/run_log_file_win.h"
 #include "ui/startup_window.h"
 #include "ui/toolkit/application.h"
 
@@ -16,9 +17,10 @@ struct SetupContext {
   ui::StartupWindow Startup{Application.Handle()};
   RunState Run;
   SetupPackage Package;
-  TempWorkFolder TempFolder = LocateTempWorkFolder();
+  TempWorkFolder TempFolder;  // created by the driver
+  RunLogFile LogFile;
   WindowsMachineFolders Machine;
-  InstallContext Install{Run, Package, Machine, {}};
+  InstallContext Install{Run, Package, Machine, TempFolder, {}};
 };
 
 }  // namespace setup

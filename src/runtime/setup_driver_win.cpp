@@ -99,7 +99,9 @@ void ShowRunCaption(SetupContext& context) {
 
 void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments) {
   const CommandLine commandLine = ParseCommandLine(arguments);
+  context.Run.SilentMode = commandLine.Silent;  // until the package has its say
   StartRunRecord(context, commandLine);
+  EndUnlessWindowsExist(context.Run.Log, {context.Application.Handle(), context.Startup.Window().Handle()});
   if (commandLine.TestStart) {
     StartBuilderProgram();
     EndProcess(ExitCode::Finished);
@@ -110,17 +112,20 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   // and no short name stands in for them. The package is not damaged, only out of reach.
   if (context.Run.PackageFile.find('?') != std::string::npos) RefuseUnreachablePackage(context, commandLine);
   if (!FileExists(context.Run.PackageFile))
-    AbortCorruptedSetup(context.TempFolder, context.Application.Handle(), context.Run.Log, "no package file at '" + context.Run.PackageFile + "'");
+    AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, context.Application.Handle(),
+                        "no package file at '" + context.Run.PackageFile + "'");
   LogPackageFile(context);
   context.Application.SetIconFrom(context.Run.PackageFile);
-  CreateTempWorkFolder(context.TempFolder);
+  CreateRunTempFolder(context);
 
   try {
     ReadPackage(context, commandLine);
+  } catch (const TempFileNotWritten& file) {
+    RefuseRun(context, "the temporary file " + std::string(file.what()) + " cannot be written", kTempFolderFailedText);
   } catch (const std::exception& damage) {
     // Damage found by the reader, and the allocation failures that absurd counts in a
     // damaged package cause, end the same way.
-    AbortCorruptedSetup(context.TempFolder, context.Application.Handle(), context.Run.Log, damage.what());
+    AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, context.Application.Handle(), damage.what());
   }
   LogRunMode(context);
   ShowRunCaption(context);

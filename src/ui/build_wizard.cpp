@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "base/process_end_win.h"
 #include "ui/control_ids.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/color.h"
@@ -172,6 +173,10 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
   const FontPtr windowFont = MakeFont("Tahoma", -11);
   w.Window = std::make_unique<Form>(environment.Application, "*", Bounds{0, 0, 495, 359}, Form::kDialogFrame,
                                     windowFont);
+  if (!w.Window->Handle()) {
+    environment.Run.Log.Line("refused: the wizard window cannot be created (no desktop to draw on)");
+    EndProcess(ExitCode::CheckRefused);
+  }
   for (WPARAM size : {ICON_BIG, ICON_SMALL}) {
     const LPARAM icon = SendMessageA(environment.Application, WM_GETICON, size, 0);
     if (icon) SendMessageA(w.Window->Handle(), WM_SETICON, size, icon);

@@ -4,10 +4,11 @@
 #include <shlobj.h>
 
 #include "base/ascii_case.h"
-#include "base/file_system_win.h"
+#include "base/critical_error_boxes_win.h"
 #include "base/path_parts.h"
 #include "base/win_com.h"
 #include "base/win_handles.h"
+#include "install/install_folder_win.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "ui/toolkit/color.h"
@@ -19,16 +20,6 @@ namespace setup::ui {
 namespace {
 
 constexpr int kStartMenuProgramsCode = 8;
-
-// No system dialog for an empty floppy or CD drive while a drive is looked at.
-class CriticalErrorBoxesOff {
- public:
-  CriticalErrorBoxesOff() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
-  ~CriticalErrorBoxesOff() { SetErrorMode(previous_); }
-
- private:
-  UINT previous_;
-};
 
 std::string DriveRoot(const std::string& path) { return std::string(1, path.empty() ? '\0' : path[0]) + ":\\"; }
 
@@ -108,10 +99,11 @@ void AttachFolderPageHandlers(WizardRecord& w) {
   w.NoGroupBox->OnClick = [&w] { OnNoGroupClicked(w); };
 }
 
+// A drive letter and colon alone are not yet a folder; past them, the same test the
+// installation makes before its first step.
 void ApplyFolderPageTest(WizardRecord& w) {
   const std::string text = w.FolderEdit->Text();
-  CriticalErrorBoxesOff guard;
-  w.NextButton->SetEnabled(text.size() >= 3 && FolderExists(DriveRoot(text)));
+  w.NextButton->SetEnabled(text.size() >= 3 && !InstallFolderProblem(WithTrailingBackslash(text)));
 }
 
 void ApplyGroupPageTest(WizardRecord& w) { w.NextButton->SetEnabled(!w.GroupEdit->Text().empty()); }

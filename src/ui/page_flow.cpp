@@ -1,6 +1,7 @@
 #include "ui/page_flow.h"
 
 #include "base/process_end_win.h"
+#include "base/run_message_box_win.h"
 #include "install/installation_win.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
@@ -205,7 +206,8 @@ void InitInstallMode(WizardRecord& w) {
   w.OpenDocumentBox->SetChecked(env.IsSet(setting::OpenDocumentChecked));
   if (env.Setting(setting::StartMessage) != "0") {
     w.StartMessageTimer.Start(kStartMessageDelayMs, [&w] {
-      ShowMessageBox(w.Window->Handle(), w.Env.Setting(setting::StartMessage), w.Title(), MB_OK | MB_ICONINFORMATION);
+      ShowRunMessageBox(w.Env.Run.Log, w.Env.Run.SilentMode, w.Window->Handle(), w.Env.Setting(setting::StartMessage),
+                        w.Title(), MB_OK | MB_ICONINFORMATION, IDOK);
     });
   }
 }

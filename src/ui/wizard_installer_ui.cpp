@@ -1,6 +1,7 @@
 #include "ui/wizard_installer_ui.h"
 
 #include "base/process_end_win.h"
+#include "base/run_message_box_win.h"
 #include "package/corrupted_setup_win.h"
 #include "package/package_layout.h"
 #include "ui/page_flow.h"
@@ -74,14 +75,29 @@ ShortcutChoices WizardInstallerUi::ChosenShortcuts() const {
                          wizard_.StartMenuShortcutBox->Checked(), wizard_.QuickLaunchShortcutBox->Checked()};
 }
 
+// A silent run cannot be asked: the question counts as cancelled.
 bool WizardInstallerUi::ConfirmWarning(const std::string& text, const std::string& caption) {
   UpdateWindow();
-  return ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+  const RunState& run = wizard_.Env.Run;
+  return ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, caption,
+                           MB_OKCANCEL | MB_ICONWARNING, IDCANCEL) == IDOK;
 }
 
 void WizardInstallerUi::ShowError(const std::string& text, const std::string& caption) {
   UpdateWindow();
-  ShowMessageBox(wizard_.Window->Handle(), text, caption, MB_OK | MB_ICONERROR);
+  const RunState& run = wizard_.Env.Run;
+  ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, caption, MB_OK | MB_ICONERROR, IDOK);
+}
+
+void WizardInstallerUi::ReportFailedItems(unsigned count, const std::string& detail) {
+  UpdateWindow();
+  const std::string logFile = wizard_.Env.KeepRunLog ? wizard_.Env.KeepRunLog() : std::string();
+  std::string text = detail.empty() ? std::string() : detail + "\r\n\r\n";
+  text += std::to_string(count) + (count == 1 ? " item" : " items") + " could not be installed.";
+  text += logFile.empty() ? " The run log could not be written." : " The run log lists them:\n" + logFile;
+  const RunState& run = wizard_.Env.Run;
+  ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, wizard_.Title(),
+                    MB_OK | MB_ICONWARNING, IDOK);
 }
 
 bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {
@@ -100,7 +116,7 @@ void WizardInstallerUi::RemoveTempWorkFolder() { setup::RemoveTempWorkFolder(wiz
 void WizardInstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
 
 void WizardInstallerUi::AbortCorruptedSetup(std::string_view reason) {
-  setup::AbortCorruptedSetup(wizard_.Env.TempFolder, wizard_.Env.Application, wizard_.Env.Run.Log, reason);
+  setup::AbortCorruptedSetup(wizard_.Env.Run.Log, wizard_.Env.Run.SilentMode, wizard_.Env.Application, reason);
 }
 
 }  // namespace setup::ui

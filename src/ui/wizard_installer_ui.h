@@ -31,6 +31,7 @@ class WizardInstallerUi final : public InstallerUi {
   bool ConfirmWarning(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text, const std::string& caption) override;
   bool WriteUninstaller(const std::vector<std::string>& installedItems) override;
+  void ReportFailedItems(unsigned count, const std::string& detail) override;
   void ShowNextPage() override;
   void RemoveTempWorkFolder() override;
   [[noreturn]] void EndProgram(ExitCode code) override;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,8 @@ struct WizardEnvironment {
   InstallContext& Install;  // holds InstallDir
   const TempWorkFolder& TempFolder;
   Form* StartupWindow = nullptr;
+  // The run log's file, written out now if the log was kept only in memory; empty when none.
+  std::function<std::string()> KeepRunLog;
 
   const SetupSettings& Settings() const { return Package.Tables.Settings; }
   const std::string& Text(int number) const { return Package.Tables.Texts.Text(number); }

@@ -26,6 +26,7 @@ class RemovalProgramsUi final : public InstallerUi {
   bool ConfirmWarning(const std::string&, const std::string&) override { return false; }
   void ShowError(const std::string&, const std::string&) override {}
   bool WriteUninstaller(const std::vector<std::string>&) override { return false; }
+  void ReportFailedItems(unsigned, const std::string&) override {}
   void ShowNextPage() override {}
   void RemoveTempWorkFolder() override { ui_.RemoveTempWorkFolder(); }
   [[noreturn]] void EndProgram(ExitCode code) override { ui_.EndProgram(code); }

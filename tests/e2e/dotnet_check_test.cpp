@@ -78,7 +78,7 @@ TEST(DotNetCheck, TheHighestPolicyVersionMeetsAtLeastButNotExactly) {
     EXPECT_EQ(GetDlgItem(box, IDYES), nullptr) << "no download offered: an OK box";
     test_support::PressOk(box);
     EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
-    EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
+    EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
   }
 }
 

@@ -154,7 +154,7 @@ TEST(LanguageDialog, MatchesItsControlTable) {
 
   test_support::PostKey(box, VK_ESCAPE);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
-  EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 
 struct PreselectionCase {
@@ -211,7 +211,7 @@ TEST_P(LanguageDialogAnswer, ConfirmsTheSelectedLanguageOrEndsTheRunAsCancelled)
   c.answer(dialog);
   if (!c.confirms) {
     EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
-    EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
+    EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
     return;
   }
   test_support::Wizard w{test_support::WaitForWizard(run.Pid())};

@@ -15,7 +15,7 @@ using test_support::ShellQuoted;
 LocaleRun::LocaleRun(const std::string& locale, setup::builder::PackageProject project, const std::string& options)
     : appFolder_(scratch_.Path() + "app") {
   project.Set(setup::setting::DefaultInstallDir, appFolder_);
-  test_support::RemoveTree(test_support::InstFolder());
+  test_support::RemoveRunTempFolders();
   const std::string package = scratch_.Path() + "package.exe";
   setup::builder::BuildPackageFile(project, package);
   std::string command = "LC_ALL=" + locale + " wine " + ShellQuoted(test_support::DosPath(SETUPRT_EXE)) + " " +

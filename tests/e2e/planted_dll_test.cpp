@@ -103,7 +103,7 @@ TEST(PlantedDll, NeverLoadedBesideSetupBesideTheRuntimeOrFromTheCurrentFolder) {
   for (const Run& run : {Run{"setup.exe", setupFile, "/S"},
                          Run{"runtime beside the DLLs", packageFolder.Path() + "setuprt.exe", "\"" + package + "\" /S"}}) {
     SCOPED_TRACE(run.name);
-    test_support::RemoveTree(test_support::InstFolder());
+    test_support::RemoveRunTempFolders();
     test_support::RemoveTree(packageFolder.Path() + "app");
     test_support::ChildProcess child = test_support::ChildProcess::Start(run.program, run.arguments, currentFolder.Path());
     ASSERT_TRUE(child.Started());
@@ -112,7 +112,7 @@ TEST(PlantedDll, NeverLoadedBesideSetupBesideTheRuntimeOrFromTheCurrentFolder) {
     ExpectNoneLoaded(packageFolder.Path());
     ExpectNoneLoaded(currentFolder.Path());
   }
-  test_support::RemoveTree(test_support::InstFolder());
+  test_support::RemoveRunTempFolders();
 }
 
 }  // namespace

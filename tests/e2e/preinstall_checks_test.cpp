@@ -49,7 +49,7 @@ void ExpectRefusalBox(WizardRun& run, const std::string& text, const std::string
   EXPECT_EQ(GetDlgItem(box, IDYES), nullptr) << "an OK box";
   EXPECT_TRUE(test_support::PressOk(box));
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
-  EXPECT_FALSE(test_support::FolderExists(test_support::InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 
 void ExpectWizard(WizardRun& run) {

@@ -128,4 +128,10 @@ std::vector<std::string> TempEntries(const std::string& prefix) {
   return names;
 }
 
+std::vector<std::string> RunTempFolders() { return TempEntries("$inst-"); }
+
+void RemoveRunTempFolders() {
+  for (const std::string& name : RunTempFolders()) RemoveTree(TempFolder() + name);
+}
+
 }  // namespace test_support

@@ -53,6 +53,14 @@ bool PressOk(HWND box);
 
 // Names in the temporary folder that start with `prefix`.
 std::vector<std::string> TempEntries(const std::string& prefix);
+// The runs' own temporary folders ("$inst-" and a unique part); none is left after a run.
+std::vector<std::string> RunTempFolders();
+// Removes what an earlier, broken run may have left, so a test starts without any.
+void RemoveRunTempFolders();
+// The runs' own temporary folders ("$inst-" and a unique part); none is left after a run.
+std::vector<std::string> RunTempFolders();
+// Removes what an earlier, broken run may have left, so a test starts without any.
+void RemoveRunTempFolders();
 
 // Sets an environment variable for the test's lifetime; children inherit it.
 class ScopedEnvironment {

@@ -33,7 +33,7 @@ std::vector<uint8_t> AsSigned(std::vector<uint8_t> file, uint32_t tableSize) {
 
 TEST(SignedSetup, InstallsFromInFrontOfItsCertificateTable) {
   test_support::ScratchFolder scratch("signed setup");
-  test_support::RemoveTree(test_support::InstFolder());
+  test_support::RemoveRunTempFolders();
   setup::builder::PackageProject project = test_support::FlowProject({});
   project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
   project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
@@ -46,7 +46,7 @@ TEST(SignedSetup, InstallsFromInFrontOfItsCertificateTable) {
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_EQ(test_support::ReadFileText(scratch.Path() + "app\\readme.txt"), "read me");
-  test_support::RemoveTree(test_support::InstFolder());
+  test_support::RemoveRunTempFolders();
 }
 
 }  // namespace

@@ -22,14 +22,15 @@ const std::string& Runtime() {
   return path;
 }
 
-std::string InstFolder() { return test_support::TempFolder() + "$inst"; }
+// The fixed name older runs used: whatever stands there belongs to someone else.
+std::string PlantedInstFolder() { return test_support::TempFolder() + "$inst"; }
 
-// Numbered files a previous run left behind: the abort has to take them and the folder away.
-void PlantLeftoverTempFiles() {
-  test_support::RemoveTree(InstFolder());
-  ASSERT_TRUE(CreateDirectoryA(InstFolder().c_str(), nullptr));
+void PlantOldStyleTempFiles() {
+  test_support::RemoveRunTempFolders();
+  test_support::RemoveTree(PlantedInstFolder());
+  ASSERT_TRUE(CreateDirectoryA(PlantedInstFolder().c_str(), nullptr));
   for (const char* name : {"\\0.tmp", "\\12.tmp"})
-    ASSERT_TRUE(test_support::WriteFileBytes(InstFolder() + name, {1, 2, 3}));
+    ASSERT_TRUE(test_support::WriteFileBytes(PlantedInstFolder() + name, {1, 2, 3}));
 }
 
 std::vector<uint8_t> PackageBytes(size_t bodySize, const setup::PackageTrailer& trailer) {
@@ -56,7 +57,7 @@ class CorruptedSetupTest : public testing::TestWithParam<AbortCase> {};
 
 TEST_P(CorruptedSetupTest, ShowsTheErrorBoxEndsWithCodeTwoAndRemovesTheTempFolder) {
   ScratchFolder scratch;
-  PlantLeftoverTempFiles();
+  PlantOldStyleTempFiles();
   const std::string arguments = GetParam().arguments(scratch);
 
   ChildProcess child = ChildProcess::Start(Runtime(), arguments, scratch.Path());
@@ -64,7 +65,10 @@ TEST_P(CorruptedSetupTest, ShowsTheErrorBoxEndsWithCodeTwoAndRemovesTheTempFolde
   ASSERT_NO_FATAL_FAILURE(test_support::AnswerCorruptedSetupBox(child.Id()));
 
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
-  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
+  for (const char* name : {"\\0.tmp", "\\12.tmp"})
+    EXPECT_EQ(test_support::ReadFileBytes(PlantedInstFolder() + name), (std::vector<uint8_t>{1, 2, 3})) << name;
+  test_support::RemoveTree(PlantedInstFolder());
 }
 
 setup::PackageTrailer SetupTrailer() {
@@ -110,7 +114,7 @@ TEST(BuilderTestStart, StartsQuenfoldOneFolderUpAndEndsWithCodeZero) {
   const std::string work = scratch.Path() + "work";
   ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
   ASSERT_TRUE(CopyFileA(test_support::DosPath(STAND_IN_QUENFOLD_EXE).c_str(), (scratch.Path() + "quenfold.exe").c_str(), FALSE));
-  test_support::RemoveTree(InstFolder());
+  test_support::RemoveRunTempFolders();
 
   ChildProcess child = ChildProcess::Start(Runtime(), "test /S", work);
   ASSERT_TRUE(child.Started());
@@ -122,7 +126,7 @@ TEST(BuilderTestStart, StartsQuenfoldOneFolderUpAndEndsWithCodeZero) {
   const std::optional<std::string> startedIn = test_support::ReadFileText(record);
   ASSERT_TRUE(startedIn.has_value()) << "quenfold.exe did not run";
   EXPECT_EQ(lstrcmpiA(startedIn->c_str(), work.c_str()), 0) << *startedIn;
-  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ using setup::builder::PackageProject;
 
 constexpr char kMissingKey[] = "Software\\SetupRuntimeTests\\ValueRefs\\Missing";
 
-std::string InstFolder() { return test_support::TempFolder() + "$inst"; }
 
 PackageProject ProjectWithValueRef() {
   PackageProject project;
@@ -37,7 +36,7 @@ bool KeyExists(HKEY root, const char* path) {
 TEST(SetupDriver, ASoundPackageEndsAsFinishedAndCreatesNoRegistryKey) {
   ScratchFolder scratch;
   RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\SetupRuntimeTests\\ValueRefs");
-  test_support::RemoveTree(InstFolder());
+  test_support::RemoveRunTempFolders();
   const std::string package = scratch.Path() + "package.exe";
   setup::builder::BuildPackageFile(ProjectWithValueRef(), package);
 
@@ -46,12 +45,12 @@ TEST(SetupDriver, ASoundPackageEndsAsFinishedAndCreatesNoRegistryKey) {
   // A message box would keep it running past the wait.
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, "Software\\SetupRuntimeTests\\ValueRefs"));
-  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 
 TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   ScratchFolder scratch;
-  test_support::RemoveTree(InstFolder());
+  test_support::RemoveRunTempFolders();
   PackageProject project = ProjectWithValueRef();
   const std::vector<uint8_t> launcher = test_support::ProgramImage(LAUNCHER_EXE);
   project.front = setup::builder::LauncherFront{launcher, test_support::ProgramImage(SETUPRT_EXE)};
@@ -60,13 +59,11 @@ TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   const std::vector<std::string> extractedBefore = test_support::TempEntries("setup-");
 
   // Silent, so the wizard installs at once and no closing message waits for a click.
-  ChildProcess child = ChildProcess::Start(setupFile, "/S");
+  ChildProcess child = ChildProcess::Start(setupFile, "/S \"/P=" + scratch.Path() + "app\"");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
-  // The launcher image travels in the package for the uninstaller and outlives the clean-up.
-  EXPECT_EQ(test_support::ReadFileBytes(InstFolder() + "\\17.tmp"), launcher);
-  test_support::RemoveTree(InstFolder());
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(WizardFlow, WithoutOptionalPagesTheInstallationStartsWithoutAClick) {
   EXPECT_TRUE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
   test_support::PressOk(box);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
-  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 
 TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
@@ -68,7 +68,7 @@ TEST(WizardFlow, WelcomeFolderFinishWithBackAndTheKeyboard) {
   EXPECT_TRUE(Enabled(next));
   EXPECT_EQ(TextOf(w.Control(id::WelcomeTitle)), run.Text(6));
   EXPECT_TRUE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
-  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 
   PostKey(next, VK_ESCAPE);  // Cancel is disabled on the finish page: no question
   ASSERT_TRUE(PostedMessagesHandled(w.window));
@@ -111,14 +111,14 @@ TEST(WizardFlow, CancelAsksAndOnlyYesEnds) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_FALSE(run.Child().WaitForExit(300).has_value());
   EXPECT_EQ(VisiblePanel(w.window), id::LicensePanel);
-  EXPECT_TRUE(test_support::FolderExists(InstFolder())) << "the license document is still there";
+  EXPECT_EQ(test_support::RunTempFolders().size(), 1u) << "the license document is still there";
 
   PostKey(w.Control(id::NextButton), VK_ESCAPE);
   box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr) << "Esc presses Cancel";
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
-  EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
   EXPECT_FALSE(test_support::FileExists(run.AppFolder() + "\\readme.txt"));
 }
 
@@ -180,7 +180,7 @@ TEST(WizardFlow, ACloseRequestDuringALongInstallationEndsItAtOnce) {
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
   EXPECT_FALSE(test_support::FileExists(run.AppFolder() + "\\large3.bin")) << "the installation did not go on";
-  test_support::RemoveTree(InstFolder());
+  test_support::RemoveRunTempFolders();
 }
 
 TEST(WizardFlow, TheStartMessageAppearsOnceOwnedByTheWizard) {

@@ -25,8 +25,8 @@ setup::builder::PackageProject FlowProject(std::initializer_list<int> flags) {
 WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& options)
     : project_(std::move(project)), appFolder_(scratch_.Path() + "app"), child_([&] {
         project_.Set(setting::DefaultInstallDir, appFolder_);
-        // Runs with documents leave the folder in place; each run starts without one.
-        test_support::RemoveTree(InstFolder());
+        // Each run starts without any run's temporary folder, so a test can see that none is left.
+        RemoveRunTempFolders();
         const std::string package = scratch_.Path() + "package.exe";
         setup::builder::BuildPackageFile(project_, package);
         return test_support::ChildProcess::Start(test_support::DosPath(SETUPRT_EXE),
@@ -34,7 +34,5 @@ WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& 
       }()) {}
 
 std::string WizardRun::Text(int number) const { return EnglishText(project_, number); }
-
-std::string InstFolder() { return test_support::TempFolder() + "$inst"; }
 
 }  // namespace test_support

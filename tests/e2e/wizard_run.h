@@ -38,7 +38,4 @@ class WizardRun {
   test_support::ChildProcess child_;
 };
 
-// The run's temporary working folder.
-std::string InstFolder();
-
 }  // namespace test_support

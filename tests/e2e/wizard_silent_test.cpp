@@ -28,7 +28,7 @@ TEST(WizardSilent, InstallsAtOnceWithoutEverShowingAWindow) {
   };
   for (const Case c : {Case{"/S", false}, Case{"setting 110", true}}) {
     SCOPED_TRACE(c.name);
-    test_support::RemoveTree(InstFolder());
+    test_support::RemoveRunTempFolders();
     setup::builder::PackageProject project = FlowProject(
         {setup::setting::ShowWelcomePage, setup::setting::ShowFolderPage, setup::setting::ShowFinishPage});
     if (c.bySetting) project.Set(setup::setting::SilentByDefault, "1");
@@ -47,7 +47,7 @@ TEST(WizardSilent, InstallsAtOnceWithoutEverShowingAWindow) {
     EXPECT_EQ(test_support::ReadFileText(run.AppFolder() + "\\readme.txt"), "read me");
     EXPECT_EQ(LastWriteTime(run.AppFolder() + "\\readme.txt"), kFileTime);
     EXPECT_EQ(LastWriteTime(run.AppFolder() + "\\data\\nested.bin"), kFileTime + 10000000);
-    EXPECT_FALSE(test_support::FolderExists(InstFolder()));
+    EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
   }
 }
 

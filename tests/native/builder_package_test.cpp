@@ -217,6 +217,23 @@ TEST(BuilderPackage, SectionsKeepTheirTypesAndImagesLandInTheirSlots) {
   EXPECT_EQ(body, (Bytes{1, 2}));
 }
 
+// The reader stops at a numbered file it cannot write, and says which, instead of leaving the
+// run to miss the file later.
+TEST(BuilderPackage, ASectionFileThatCannotBeWrittenStopsTheReading) {
+  TempFolder temp;
+  PackageProject project;
+  project.sections = {{section::LicenseDocument, Bytes{'x'}}};
+  MemoryStream file(Build(project));
+  SetupPackage package;
+  const std::string missing = (temp.Path() / "missing").string() + "/";
+  try {
+    ReadPackageFile(file, missing, package);
+    ADD_FAILURE() << "the reading went on";
+  } catch (const TempFileNotWritten& error) {
+    EXPECT_EQ(std::string(error.what()), missing + "15.tmp");
+  }
+}
+
 TEST(BuilderPackage, SetupExeIsTheLauncherWithTheRestAppended) {
   TempFolder temp;
   for (const bool storedStream : {false, true}) {

@@ -22,7 +22,6 @@ constexpr char kJsonKey[] = R"(Software\\SetupWinTest\\DerivedProgress)";
 
 TEST(BuilderProgressTotal, TheDerivedTotalIsTheNumberOfStepsTheInstallationTakes) {
   test_support::ScratchFolder scratch{"derived-progress"};
-  WorkFolderInPlace workFolder;
   for (const char* name : {"a.txt", "sub\\b.txt", "sub\\c.txt"}) {
     const std::string path = scratch.Path() + "payload\\" + name;
     CreateDirectoryA((scratch.Path() + "payload").c_str(), nullptr);

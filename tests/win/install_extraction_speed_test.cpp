@@ -49,7 +49,6 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 TEST(ExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
   test_support::ScratchFolder scratch("speed");
-  WorkFolderInPlace workFolder;
   builder::PackageProject project = ProjectWithTitle("Speed");
   project.Set(setting::ProgressTotal, std::to_string(kFileCount));
   uint64_t decodedSize = 0;

@@ -64,7 +64,6 @@ class FileExtractionTest : public testing::TestWithParam<FileLayoutKind> {
   }
 
   test_support::ScratchFolder scratch_{"extraction"};
-  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
 };
 

@@ -22,15 +22,6 @@ int64_t FromFileTime(const FILETIME& t) {
 
 }  // namespace
 
-WorkFolderInPlace::WorkFolderInPlace() { CreateTempWorkFolder(LocateTempWorkFolder()); }
-
-WorkFolderInPlace::~WorkFolderInPlace() {
-  DeleteFileA(CompressedTempFile().c_str());
-  RemoveTempWorkFolder(LocateTempWorkFolder());
-}
-
-std::string WorkFolderInPlace::CompressedTempFile() const { return LocateTempWorkFolder().Path + "compfile.tmp"; }
-
 LoadedPackage::LoadedPackage(const builder::PackageProject& project, const std::string& packagePath,
                              const std::function<void()>& beforeReading) {
   const builder::PackageSummary summary = builder::BuildPackageFile(project, packagePath);
@@ -39,6 +30,7 @@ LoadedPackage::LoadedPackage(const builder::PackageProject& project, const std::
   auto file = FileStream::Open(packagePath, FileStream::Mode::Read);
   if (!file) throw std::runtime_error("package not readable: " + packagePath);
   const std::string sections = FolderPart(packagePath);
+  tempFolder.Path = sections;
   MemoryStream mainSection = ReadPackageFile(*file, sections, package);
   ReadSettingsAndValueRefs(mainSection, package.Tables, [](int32_t, const std::string&, const std::string&) {
     return std::string();

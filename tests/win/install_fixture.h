@@ -49,6 +49,9 @@ class RecordingUi final : public InstallerUi {
     uninstallerItems.push_back(items);
     return writeUninstaller ? writeUninstaller(items) : true;
   }
+  void ReportFailedItems(unsigned count, const std::string& detail) override {
+    failedItemReports.push_back({count, detail});
+  }
   void ShowNextPage() override { ++nextPages; }
   void RemoveTempWorkFolder() override { ++tempFolderRemovals; }
   [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
@@ -69,21 +72,15 @@ class RecordingUi final : public InstallerUi {
   int stepsAtMaximum = -1;  // the steps made when the bar was set to its maximum
   int pumps = 0;
   std::vector<Box> warnings, errors;
+  struct FailedItemReport {
+    unsigned count;
+    std::string detail;
+  };
+  std::vector<FailedItemReport> failedItemReports;
   int nextPages = 0;
   int tempFolderRemovals = 0;
   int aborts = 0;
   std::string abortReason;
-};
-
-// The run's temporary working folder, which the volume layout gathers data in; removed
-// afterwards with what a cancelled run leaves there.
-class WorkFolderInPlace {
- public:
-  WorkFolderInPlace();
-  ~WorkFolderInPlace();
-  WorkFolderInPlace(const WorkFolderInPlace&) = delete;
-  WorkFolderInPlace& operator=(const WorkFolderInPlace&) = delete;
-  std::string CompressedTempFile() const;
 };
 
 // A package built from `project` into a file and read back as the runtime reads it.
@@ -94,11 +91,14 @@ class LoadedPackage {
   LoadedPackage(const builder::PackageProject& project, const std::string& packagePath,
                 const std::function<void()>& beforeReading = {});
 
-  InstallContext Context() { return InstallContext{run, package, machine, installDir}; }
+  InstallContext Context() { return InstallContext{run, package, machine, tempFolder, installDir}; }
+  // Where the volume layout gathers a file's data.
+  std::string CompressedTempFile() const { return tempFolder.Path + "compfile.tmp"; }
 
   RunState run;
   SetupPackage package;
   WindowsMachineFolders machine;
+  TempWorkFolder tempFolder;  // the package's own folder, where its sections are written
   std::string installDir;
   int continuationVolumes = 0;
 };

@@ -95,7 +95,6 @@ class IntegrityTest : public testing::Test {
 
   test_support::ScratchFolder scratch_{"integrity"};
   std::string target_ = scratch_.Path() + "target\\";
-  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
 };
 
@@ -185,7 +184,7 @@ TEST_F(IntegrityTest, DataWithConsistentChunkCrcsNeverReplacesAFile) {
       EXPECT_EQ(end.code, ExitCode::PackageDamaged);
     }
     ExpectOldFilesOnly(checkedFirst ? "whole installation" : "extraction alone");
-    EXPECT_FALSE(test_support::FileExists(workFolder_.CompressedTempFile()));
+    EXPECT_FALSE(test_support::FileExists(loaded.CompressedTempFile()));
   }
 }
 

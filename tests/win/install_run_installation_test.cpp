@@ -31,7 +31,6 @@ class RunInstallationTest : public testing::Test {
   std::string Installed() const { return scratch_.Path() + "target\\app.exe"; }
 
   test_support::ScratchFolder scratch_{"driver"};
-  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
 };
 

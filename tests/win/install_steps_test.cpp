@@ -41,7 +41,6 @@ class InstallStepsTest : public testing::Test {
   }
 
   test_support::ScratchFolder scratch_{"steps"};
-  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
   std::vector<std::string> lines_;
 };

@@ -61,7 +61,6 @@ class VolumeLayoutTest : public testing::Test {
   test_support::ScratchFolder scratch_{"volumes"};
   std::string target_ = scratch_.Path() + "target\\";
   std::vector<std::vector<uint8_t>> bytes_;
-  WorkFolderInPlace workFolder_;
   RecordingUi ui_;
   std::vector<std::string> items_;
 };
@@ -72,7 +71,7 @@ TEST_F(VolumeLayoutTest, FilesRunAcrossVolumes) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFileBytes(Destination(i)), bytes_[i]) << kNames[i];
   EXPECT_EQ(ui_.steps, 3);
   EXPECT_TRUE(ui_.warnings.empty());
-  EXPECT_FALSE(FileExists(workFolder_.CompressedTempFile())) << "the gathered data is removed";
+  EXPECT_FALSE(FileExists(loaded.CompressedTempFile())) << "the gathered data is removed";
 }
 
 TEST_F(VolumeLayoutTest, SkippedFilePassesOverTheVolumeBoundary) {

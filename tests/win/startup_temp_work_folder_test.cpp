@@ -1,14 +1,20 @@
-// The temporary working folder: where it lies, creating it with its parents, and removing
-// exactly the numbered files 0 to 12 before the folder itself.
+// The run's own temporary folder: a fresh, uniquely named folder that nothing planted can
+// stand in for, private to the user when elevated, and removed with everything in it.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
+#include <set>
 #include <string>
 
 #include "base/file_system_win.h"
 #include "base/temp_work_folder_win.h"
+#include "base/win_handles.h"
+#include "file_system.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -17,56 +23,96 @@ using setup::TempWorkFolder;
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 void Touch(const std::string& path) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-  CloseHandle(file);
+  ASSERT_TRUE(test_support::WriteFileBytes(path, {1})) << path;
 }
 
-class TempWorkFolderTest : public testing::Test {
- protected:
-  void SetUp() override {
-    base_ = setup::UserTempFolder() + "temp folder test " + std::to_string(GetCurrentProcessId()) + "\\";
+TEST(TempWorkFolder, EachCreationIsANewFolderOfItsOwnInTheGivenFolder) {
+  test_support::ScratchFolder base("temp folder test");
+  std::set<std::string> paths;
+  for (int i = 0; i < 20; ++i) {
+    const std::optional<TempWorkFolder> folder = setup::CreateTempWorkFolder(base.Path());
+    ASSERT_TRUE(folder.has_value()) << GetLastError();
+    EXPECT_EQ(folder->Path.rfind(base.Path() + "$inst-", 0), 0u) << folder->Path;
+    EXPECT_EQ(folder->Path.back(), '\\');
+    EXPECT_EQ(folder->FilePath(3), folder->Path + "3.tmp");
+    const DWORD attributes = GetFileAttributesA(folder->Path.c_str());
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_FALSE(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    paths.insert(folder->Path);
   }
-  void TearDown() override {
-    const TempWorkFolder folder = setup::LocateTempWorkFolder(base_ + "a\\b");
-    for (int n : {13, 15, 17}) DeleteFileA(folder.FilePath(n).c_str());
-    setup::RemoveTempWorkFolder(folder);
-    for (const std::string& level : {base_ + "a\\b", base_ + "a", base_}) RemoveDirectoryA(level.c_str());
-  }
-  std::string base_;
-};
-
-TEST_F(TempWorkFolderTest, LiesInTheTempFolderAndNamesNumberedFiles) {
-  const TempWorkFolder user = setup::LocateTempWorkFolder();
-  EXPECT_EQ(user.Path, setup::UserTempFolder() + "$inst\\");
-  EXPECT_EQ(user.FilePath(3), setup::UserTempFolder() + "$inst\\3.tmp");
-  EXPECT_EQ(setup::LocateTempWorkFolder("C:\\t").FilePath(17), "C:\\t\\$inst\\17.tmp");
+  EXPECT_EQ(paths.size(), 20u);
+  const std::optional<TempWorkFolder> user = setup::CreateTempWorkFolder();
+  ASSERT_TRUE(user.has_value());
+  EXPECT_EQ(user->Path.rfind(setup::UserTempFolder() + "$inst-", 0), 0u) << user->Path;
+  setup::RemoveTempWorkFolder(*user);
 }
 
-TEST_F(TempWorkFolderTest, CreationMakesMissingParents) {
-  const TempWorkFolder folder = setup::LocateTempWorkFolder(base_ + "a\\b");
-  ASSERT_FALSE(Exists(base_));
-  EXPECT_TRUE(setup::CreateTempWorkFolder(folder));
-  EXPECT_TRUE(Exists(folder.Path));
-  EXPECT_TRUE(setup::CreateTempWorkFolder(folder)) << "an existing folder is fine";
+TEST(TempWorkFolder, AFolderThatCannotBeCreatedIsNoFolder) {
+  test_support::ScratchFolder base("temp folder test");
+  EXPECT_FALSE(setup::CreateTempWorkFolder(base.Path() + "missing\\").has_value());
+  Touch(base.Path() + "a file");
+  EXPECT_FALSE(setup::CreateTempWorkFolder(base.Path() + "a file\\").has_value());
 }
 
-TEST_F(TempWorkFolderTest, RemovalTakesFilesZeroToTwelveAndThenTheEmptyFolder) {
-  const TempWorkFolder folder = setup::LocateTempWorkFolder(base_ + "a\\b");
-  ASSERT_TRUE(setup::CreateTempWorkFolder(folder));
-  for (int n : {0, 6, 11, 12}) Touch(folder.FilePath(n));
+TEST(TempWorkFolder, RemovalTakesEveryFileAndTheFolderButFollowsNothing) {
+  test_support::ScratchFolder base("temp folder test");
+  const TempWorkFolder folder = setup::CreateTempWorkFolder(base.Path()).value();
+  for (int n : {0, 3, 12, 13, 15, 16, 17}) Touch(folder.FilePath(n));
+  Touch(folder.Path + "compfile.tmp");
+  // A link to a folder outside, planted inside: removed as a link, its target untouched.
+  const std::string outside = base.Path() + "outside";
+  ASSERT_TRUE(CreateDirectoryA(outside.c_str(), nullptr));
+  Touch(outside + "\\canary.txt");
+  EXPECT_TRUE(CreateSymbolicLinkA((folder.Path + "link").c_str(), outside.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY))
+      << GetLastError();
+
   setup::RemoveTempWorkFolder(folder);
+  EXPECT_TRUE(Exists(outside + "\\canary.txt"));
   EXPECT_FALSE(Exists(folder.Path));
+  for (int n : {0, 3, 12, 13, 15, 16, 17}) EXPECT_FALSE(Exists(folder.FilePath(n))) << n;
+  EXPECT_FALSE(Exists(folder.Path + "compfile.tmp"));
+  setup::RemoveTempWorkFolder(TempWorkFolder{});  // a run that never made its folder
 }
 
-TEST_F(TempWorkFolderTest, OtherNumberedFilesKeepTheFolder) {
-  const TempWorkFolder folder = setup::LocateTempWorkFolder(base_ + "a\\b");
-  ASSERT_TRUE(setup::CreateTempWorkFolder(folder));
-  for (int n : {3, 13, 15, 17}) Touch(folder.FilePath(n));
+// Elevated, only the current user may open the folder.
+TEST(TempWorkFolder, ElevatedTheFolderIsTheUsersAlone) {
+  setup::UniqueHandle token;
+  ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive()));
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  if (!GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size) ||
+      !elevation.TokenIsElevated)
+    GTEST_SKIP() << "the test process is not elevated";
+
+  test_support::ScratchFolder base("temp folder test");
+  const TempWorkFolder folder = setup::CreateTempWorkFolder(base.Path()).value();
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ASSERT_EQ(GetNamedSecurityInfoA(folder.Path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                  &dacl, nullptr, &descriptor),
+            static_cast<DWORD>(ERROR_SUCCESS));
+  ASSERT_NE(dacl, nullptr);
+  char* text = nullptr;
+  ASSERT_TRUE(ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor, SDDL_REVISION_1,
+                                                                   DACL_SECURITY_INFORMATION, &text, nullptr));
+  const std::string sddl = text;
+  LocalFree(text);
+  LocalFree(descriptor);
+
+  std::vector<uint8_t> user(256);
+  ASSERT_TRUE(GetTokenInformation(token.Get(), TokenUser, user.data(), static_cast<DWORD>(user.size()), &size));
+  char* sid = nullptr;
+  ASSERT_TRUE(ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid));
+  const std::string userSid = sid;
+  LocalFree(sid);
+  // Wine keeps an access list as Unix mode bits and reads it back with an entry for the
+  // system account added, so that one is let through; Windows reads back the one entry.
+  std::set<std::string> trustees;
+  for (size_t at = sddl.find(";;;"); at != std::string::npos; at = sddl.find(";;;", at + 3))
+    trustees.insert(sddl.substr(at + 3, sddl.find(')', at) - at - 3));
+  trustees.erase("SY");
+  EXPECT_EQ(trustees, std::set<std::string>{userSid}) << sddl;
   setup::RemoveTempWorkFolder(folder);
-  EXPECT_FALSE(Exists(folder.FilePath(3)));
-  for (int n : {13, 15, 17}) EXPECT_TRUE(Exists(folder.FilePath(n))) << n;
-  EXPECT_TRUE(Exists(folder.Path));
 }
 
 }  // namespace

@@ -32,13 +32,12 @@ class UninstallLogCopyTest : public testing::Test {
     base_ = setup::UserTempFolder() + "log copy test " + std::to_string(GetCurrentProcessId()) + "\\";
     ASSERT_TRUE(CreateDirectoryA(base_.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA((base_ + "App").c_str(), nullptr));
-    temp_ = setup::LocateTempWorkFolder(base_ + "temp");
-    ASSERT_TRUE(setup::CreateTempWorkFolder(temp_));
+    temp_ = setup::CreateTempWorkFolder(base_).value();
   }
   void TearDown() override {
     setup::RemoveTempWorkFolder(temp_);
     DeleteFileA((base_ + "App\\Uninstall.ini").c_str());
-    for (const std::string& folder : {base_ + "App", base_ + "temp", base_}) RemoveDirectoryA(folder.c_str());
+    for (const std::string& folder : {base_ + "App", base_}) RemoveDirectoryA(folder.c_str());
   }
   std::string base_;
   setup::TempWorkFolder temp_;

@@ -50,8 +50,8 @@ WizardFixture::WizardFixture(const Configure& configure) {
   if (configure) configure(package_);
 
   base_ = setup::UserTempFolder() + "ui wizard test " + std::to_string(GetCurrentProcessId());
-  temp_ = setup::LocateTempWorkFolder(base_);
-  setup::CreateTempWorkFolder(temp_);
+  CreateDirectoryA(base_.c_str(), nullptr);
+  temp_ = setup::CreateTempWorkFolder(base_).value();
   const std::string license = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 {\\b License} text.\\par}";
   const std::string info = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 Information text.\\par}";
   setup::WriteWholeFile(temp_.FilePath(15), license.data(), license.size());
@@ -62,10 +62,7 @@ WizardFixture::WizardFixture(const Configure& configure) {
 }
 
 WizardFixture::~WizardFixture() {
-  DeleteFileA(temp_.FilePath(15).c_str());
-  DeleteFileA(temp_.FilePath(16).c_str());
   setup::RemoveTempWorkFolder(temp_);
-  RemoveDirectoryA(temp_.Path.c_str());
   RemoveDirectoryA(base_.c_str());
 }
 

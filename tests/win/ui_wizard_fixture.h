@@ -43,9 +43,9 @@ class WizardFixture {
   setup::RunState run_;
   setup::SetupPackage package_;
   setup::WindowsMachineFolders machine_;
-  setup::InstallContext install_{run_, package_, machine_, {}};
-  std::string base_;
   setup::TempWorkFolder temp_;
+  setup::InstallContext install_{run_, package_, machine_, temp_, {}};
+  std::string base_;
   std::unique_ptr<setup::ui::WizardRecord> wizard_;
 };
 

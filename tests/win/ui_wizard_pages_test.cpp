@@ -172,6 +172,7 @@ TEST(WizardFolderTest, FolderTextDecidesNextAndInstallDir) {
   const Case cases[] = {{"C", false, "C\\"},           {"C:", false, "C:\\"},
                         {"C:\\", true, "C:\\"},        {"c:\\x", true, "c:\\x\\"},
                         {"c:\\x\\", true, "c:\\x\\"},  {"Q:\\any", false, "Q:\\any\\"},
+                        {"c:x\\y", false, "c:x\\y\\"}, {"c:\\bad|name", false, "c:\\bad|name\\"},
                         {"", false, "\\"}};
   for (const Case& c : cases) {
     SetWindowTextA(edit, c.text);

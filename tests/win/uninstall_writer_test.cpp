@@ -69,7 +69,6 @@ class UninstallWriterTest : public testing::Test {
   }
 
   test_support::ScratchFolder scratch_{"uninstaller writer"};
-  WorkFolderInPlace workFolder_;
   std::optional<ExitCode> ended_;
   unsigned failedItems_ = 0;
 };
@@ -197,11 +196,12 @@ TEST_F(UninstallWriterTest, InstallationGoesOnThenTellsTheUserAndEndsWithFive) {
   project.sections.clear();
   project.files.push_back(FileOf("@$&%04\\app.txt", {'n'}, builder::kReplaceExisting, kTime));
   {
-    SCOPED_TRACE("interactive: an error box naming the folder, then the next page");
+    SCOPED_TRACE("interactive: the failed-items box names the folder, then the next page");
     const RecordingUi ui = Install(project);
-    ASSERT_EQ(ui.errors.size(), 1u);
-    EXPECT_NE(ui.errors[0].text.find(Target()), std::string::npos) << ui.errors[0].text;
-    EXPECT_EQ(ui.errors[0].caption, "Writer test");
+    EXPECT_TRUE(ui.errors.empty());
+    ASSERT_EQ(ui.failedItemReports.size(), 1u);
+    EXPECT_EQ(ui.failedItemReports[0].count, 1u);
+    EXPECT_NE(ui.failedItemReports[0].detail.find(Target()), std::string::npos) << ui.failedItemReports[0].detail;
     EXPECT_EQ(ui.tempFolderRemovals, 1);
     EXPECT_EQ(ui.nextPages, 1);
     EXPECT_EQ(failedItems_, 1u);

@@ -76,15 +76,90 @@ class BoundedText {
 using PathText = BoundedText<kPathCapacity>;
 using CommandLineText = BoundedText<kCommandLineCapacity>;
 
-[[noreturn]] void Fail(const char* text) {
-  MessageBoxA(nullptr, text, setup::kErrorCaption, MB_OK | MB_ICONERROR);
-  ExitProcess(static_cast<UINT>(setup::ExitCode::PackageDamaged));
+bool EqualsIgnoringCase(const char* text, const char* upper) {
+  for (; *upper != '\0'; ++text, ++upper) {
+    char c = *text;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != *upper) return false;
+  }
+  return *text == '\0';
 }
 
-[[noreturn]] void Refuse(const char* text) {
-  MessageBoxA(nullptr, text, setup::kErrorCaption, MB_OK | MB_ICONERROR);
-  ExitProcess(static_cast<UINT>(setup::ExitCode::CheckRefused));
+// The two options the runtime reads that matter for a run ending in the launcher: "/S" (no
+// box) and "/LOG" (the launcher's reason goes into the log). Read once, before anything can
+// end the run.
+struct Options {
+  bool silent = false;
+  bool log = false;
+  const char* logPath = nullptr;  // "/LOG=path"; null for "/LOG" alone
+};
+
+Options& RunOptions() {
+  static Options options;
+  return options;
 }
+
+void ReadOptions(int argc, char** argv) {
+  Options& options = RunOptions();
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    if (EqualsIgnoringCase(argument, "/S")) options.silent = true;
+    if (EqualsIgnoringCase(argument, "/LOG")) options = Options{options.silent, true, nullptr};
+    char prefix[6] = {};
+    lstrcpynA(prefix, argument, sizeof prefix);
+    if (EqualsIgnoringCase(prefix, "/LOG="))
+      options = Options{options.silent, true, argument[5] != '\0' ? argument + 5 : nullptr};
+  }
+}
+
+// "/LOG" alone: the setup file's name with ".log", in the temporary folder, as the runtime
+// names it.
+bool DefaultLogPath(PathText& path) {
+  char temp[MAX_PATH + 1];
+  char own[MAX_PATH + 1];
+  const DWORD tempLength = GetTempPathA(sizeof temp, temp);
+  const DWORD ownLength = GetModuleFileNameA(nullptr, own, sizeof own);
+  if (tempLength == 0 || tempLength >= sizeof temp || ownLength == 0 || ownLength >= sizeof own) return false;
+  path.Append(temp, tempLength);
+  if (temp[tempLength - 1] != '\\') path.Append('\\');
+  const char* name = own;
+  for (const char* c = own; *c != '\0'; ++c)
+    if (*c == '\\' || *c == '/' || *c == ':') name = c + 1;
+  const char* dot = std::strrchr(name, '.');
+  const size_t nameLength = dot && dot != name ? static_cast<size_t>(dot - name) : std::strlen(name);
+  path.Append(nameLength > 0 ? name : "setup", nameLength > 0 ? nameLength : 5);
+  path.Append(".log");
+  return path.Ok();
+}
+
+void LogEnd(const char* reason, const char* text, setup::ExitCode code) {
+  const Options& options = RunOptions();
+  if (!options.log) return;
+  static PathText path;
+  if (options.logPath)
+    path.Append(options.logPath);
+  else if (!DefaultLogPath(path))
+    return;
+  if (!path.Ok()) return;
+  const UniqueHandle log(
+      CreateFileA(path.CStr(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!log) return;
+  char line[512];
+  wsprintfA(line, "%s%s\r\nexit code %u\r\n", reason, text, static_cast<unsigned>(code));
+  DWORD written = 0;
+  WriteFile(log.Get(), line, static_cast<DWORD>(std::strlen(line)), &written, nullptr);
+}
+
+// A run that ends in the launcher: logged when asked, a box unless silent.
+[[noreturn]] void End(const char* reason, const char* text, setup::ExitCode code) {
+  LogEnd(reason, text, code);
+  if (!RunOptions().silent) MessageBoxA(nullptr, text, setup::kErrorCaption, MB_OK | MB_ICONERROR);
+  ExitProcess(static_cast<UINT>(code));
+}
+
+[[noreturn]] void Fail(const char* text) { End("package refused: ", text, setup::ExitCode::PackageDamaged); }
+
+[[noreturn]] void Refuse(const char* text) { End("refused: ", text, setup::ExitCode::CheckRefused); }
 
 // Appends a form of `path` that the ANSI functions can open: the path itself when the code
 // page spells it within MAX_PATH, else its short (8.3) name. False when neither does.
@@ -286,6 +361,7 @@ int main(int argc, char** argv) {
   PathText folder;
   PathText runtime;
   bool uninstaller = false;
+  ReadOptions(argc, argv);
   {
     // Closed before the runtime starts, so an uninstaller's file is not held open by us.
     if (!ReadOwnPath(self)) Refuse(kUnreachableSelfText);
