@@ -250,8 +250,9 @@ TEST(UnattendedRun, AnInstallationFolderThatIsNoRealFolderIsRefusedBeforeAnythin
     ASSERT_TRUE(run.Code().has_value()) << "still running: a box waits";
     EXPECT_EQ(*run.Code(), Code(c.code)) << Joined(run.Log());
     EXPECT_FALSE(run.WindowSeen());
-    if (c.code == ExitCode::CheckRefused)
+    if (c.code == ExitCode::CheckRefused) {
       EXPECT_TRUE(HasLineStartingWith(run.Log(), "refused: the installation folder ")) << Joined(run.Log());
+    }
     // Nothing outside the chosen folder: not where the run stood, not beside the package,
     // not at the root of the drive.
     EXPECT_EQ(Entries(run.Work()), std::vector<std::string>{});
@@ -259,7 +260,9 @@ TEST(UnattendedRun, AnInstallationFolderThatIsNoRealFolderIsRefusedBeforeAnythin
     EXPECT_FALSE(test_support::FileExists(std::string("C:\\") + kProbeName));
     EXPECT_EQ(Entries(places.Path()), c.probeAt.empty() ? std::vector<std::string>{"a file"}
                                                         : (std::vector<std::string>{"a file", "good"}));
-    if (!c.probeAt.empty()) EXPECT_EQ(test_support::ReadFileText(c.probeAt), "probe");
+    if (!c.probeAt.empty()) {
+      EXPECT_EQ(test_support::ReadFileText(c.probeAt), "probe");
+    }
     EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
   }
 }

@@ -62,9 +62,11 @@ TEST(BuilderDemo, TheDemoInNamesBuildsTheDemoInNumbersPlusItsProductEntry) {
   // What the product block changes, and how.
   const int changed[] = {setting::CreateUninstaller, setting::RegistryEntryCount, setting::ProgressTotal,
                          setting::RequiredSpace, setting::PackageCheckValue};
-  for (int i = 0; i < setting::Count; ++i)
-    if (std::find(std::begin(changed), std::end(changed), i) == std::end(changed))
+  for (int i = 0; i < setting::Count; ++i) {
+    if (std::find(std::begin(changed), std::end(changed), i) == std::end(changed)) {
       EXPECT_EQ(a.Settings.Text(i), b.Settings.Text(i)) << "setting " << i;
+    }
+  }
   EXPECT_EQ(b.Settings.Text(setting::CreateUninstaller), "1");
   uint64_t payload = 0;
   for (const auto& file : names.files) payload += fs::file_size(file.sourcePath);

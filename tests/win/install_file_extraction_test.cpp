@@ -167,7 +167,9 @@ TEST_P(FileExtractionTest, DamagedDataLeavesNoWrongBytes) {
                          scratch_.Path() + "setup.pkg");
     loaded.installDir = target;
     ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
-    if (existed) EXPECT_TRUE(WriteFileBytes(target + "data.bin", kOld)) << target + "data.bin";
+    if (existed) {
+      EXPECT_TRUE(WriteFileBytes(target + "data.bin", kOld)) << target + "data.bin";
+    }
 
     std::optional<std::vector<uint8_t>> package = ReadFileBytes(loaded.run.PackageFile);
     ASSERT_TRUE(package) << "cannot read " << loaded.run.PackageFile;
@@ -185,7 +187,9 @@ TEST_P(FileExtractionTest, DamagedDataLeavesNoWrongBytes) {
     }
     EXPECT_EQ(ui.aborts, 1);
     EXPECT_NE(ui.abortReason.find(target + "data.bin"), std::string::npos) << ui.abortReason;
-    if (existed) EXPECT_EQ(ReadFileBytes(target + "data.bin"), kOld);
+    if (existed) {
+      EXPECT_EQ(ReadFileBytes(target + "data.bin"), kOld);
+    }
     EXPECT_EQ(FilesIn(target), existed ? std::vector<std::string>{"data.bin"} : std::vector<std::string>{});
     EXPECT_TRUE(items.empty());
   }
