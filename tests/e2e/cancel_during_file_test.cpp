@@ -1,0 +1,80 @@
+// Cancelling while one large file is written: messages run inside the file, so the question
+// comes at once, and the half-written file is removed when the run ends.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "base/exit_code.h"
+#include "file_system.h"
+#include "package/setting_index.h"
+#include "process_helpers.h"
+#include "ui/control_ids.h"
+#include "wizard_run.h"
+#include "wizard_window.h"
+
+namespace {
+
+namespace id = setup::ui::id;
+namespace setting = setup::setting;
+using setup::ExitCode;
+using namespace wizard_e2e;
+
+constexpr size_t kLargeSize = 32u << 20;
+
+// Bytes the encoder cannot shrink, so decoding them takes a while.
+std::vector<uint8_t> Noise(size_t size) {
+  std::vector<uint8_t> bytes(size);
+  uint32_t state = 12345;
+  for (auto& b : bytes) {
+    state = state * 1664525u + 1013904223u;
+    b = static_cast<uint8_t>(state >> 24);
+  }
+  return bytes;
+}
+
+uint64_t SizeOf(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+TEST(CancelDuringFile, TheQuestionComesWithinTwoSecondsAndTheUnfinishedFileIsRemoved) {
+  auto project = FlowProject({setting::ShowWelcomePage});
+  project.fileDataCompression.level = 0;  // quick to build; decoding noise still takes seconds
+  setup::builder::FileDefinition large;
+  large.bytes = Noise(kLargeSize);
+  large.destination = "@$&%04\\large.bin";
+  large.fileTime = kFileTime;
+  project.files.push_back(std::move(large));
+  WizardRun run(std::move(project));
+  const std::string target = run.AppFolder() + "\\large.bin";
+
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return Enabled(w.Control(id::NextButton)); }));
+  Click(w.Control(id::NextButton));
+  ASSERT_TRUE(WaitFor([&] { return SizeOf(target) > 0; }, 30000)) << "the large file is written in place";
+
+  const uint64_t sizeAtClose = SizeOf(target);
+  const DWORD start = GetTickCount();
+  PostMessageA(w.window, WM_CLOSE, 0, 0);  // what the Cancel button does
+  HWND box = e2e::WaitForMessageBox(run.Pid(), 2000);
+  const DWORD answered = GetTickCount() - start;
+  ASSERT_NE(box, nullptr) << "no question within 2 s";
+  std::printf("cancel question after %lu ms, %llu of %zu bytes written\n", answered,
+              static_cast<unsigned long long>(sizeAtClose), kLargeSize);
+  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(46));
+  const uint64_t sizeAtQuestion = SizeOf(target);
+  PressBoxButton(box, IDYES);
+  EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(ExitCode::Cancelled));
+  if (sizeAtQuestion < kLargeSize)
+    EXPECT_FALSE(test_support::FileExists(target)) << "the unfinished file stays behind";
+  else
+    ADD_FAILURE() << "the file was complete before the question; make it larger";
+}
+
+}  // namespace
