@@ -3,7 +3,7 @@
 
 Expects WINEPREFIX and a running wineserver and display (scripts/bench sets them up), and the
 built mkpackage, launcher.exe, setuprt.exe and probe.exe named in the environment."""
-import hashlib, json, os, random, shutil, statistics, subprocess, sys, time
+import hashlib, json, os, random, re, shutil, statistics, subprocess, sys, time
 
 env = os.environ
 work = env["BENCH_DIR"]
@@ -55,7 +55,9 @@ def make_payload(folder):
         source, size = next(picks[kind])
         if total + size > budget * 1.02 or size > budget / 20:
             continue
-        dest = os.path.join(folder, f"d{count % 97:02d}", f"s{count % 7}", f"{count:05d}-{os.path.basename(source)}")
+        # Names that both installers keep as they are on Windows.
+        name = re.sub(r"[^A-Za-z0-9_-]", "_", os.path.basename(source))[:40]
+        dest = os.path.join(folder, f"d{count % 97:02d}", f"s{count % 7}", f"{count:05d}-{name}.dat")
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         shutil.copyfile(source, dest)
         os.utime(dest, (1600000000, 1600000000))
