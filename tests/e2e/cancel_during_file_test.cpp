@@ -21,7 +21,7 @@ namespace {
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
 using setup::ExitCode;
-using namespace wizard_e2e;
+using namespace test_support;
 
 constexpr size_t kLargeSize = 32u << 20;
 
@@ -62,12 +62,12 @@ TEST(CancelDuringFile, TheQuestionComesWithinTwoSecondsAndTheUnfinishedFileIsRem
   const uint64_t sizeAtClose = SizeOf(target);
   const DWORD start = GetTickCount();
   PostMessageA(w.window, WM_CLOSE, 0, 0);  // what the Cancel button does
-  HWND box = e2e::WaitForMessageBox(run.Pid(), 2000);
+  HWND box = test_support::WaitForMessageBox(run.Pid(), 2000);
   const DWORD answered = GetTickCount() - start;
   ASSERT_NE(box, nullptr) << "no question within 2 s";
   std::printf("cancel question after %lu ms, %llu of %zu bytes written\n", answered,
               static_cast<unsigned long long>(sizeAtClose), kLargeSize);
-  EXPECT_EQ(e2e::MessageBoxText(box), run.Text(46));
+  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(46));
   const uint64_t sizeAtQuestion = SizeOf(target);
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(ExitCode::Cancelled));

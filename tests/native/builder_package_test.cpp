@@ -8,6 +8,7 @@
 #include <random>
 
 #include "allocation_meter.h"
+#include "base/little_endian.h"
 #include "compress/block_reader.h"
 #include "file_time.h"
 #include "package/check_transform.h"
@@ -337,6 +338,33 @@ void ExpectFilesDecode(const VolumeBuild& build, const std::vector<Bytes>& conte
     offset += static_cast<size_t>(build.summary.fileSizeTable[i]);
   }
   EXPECT_EQ(offset, build.data.size());
+}
+
+// Each file's block declares a dictionary no larger than the file needs (in the header's
+// steps, from 4 KiB), so the runtime allocates little for small files; the bytes still decode.
+TEST(BuilderPackage, PerFileBlocksDeclareNoMoreDictionaryThanTheirFile) {
+  struct Case {
+    size_t size;
+    uint32_t dictionary;
+  };
+  const Case cases[] = {{100, 4096}, {30000, 32768}, {200000, 262144}, {0, 4096}};
+  TempFolder temp;
+  PackageProject project;
+  project.fileDataCompression.dictionarySize = 8u << 20;
+  std::vector<Bytes> contents;
+  for (const Case& c : cases) {
+    contents.push_back(Noise(c.size, static_cast<uint32_t>(c.size)));
+    project.files.push_back(BytesFile(contents.back(), "f"));
+  }
+  const VolumeBuild build = BuildVolumes(project, 1u << 30, temp);
+  ExpectFilesDecode(build, contents);
+  size_t offset = 0;
+  constexpr size_t kDictionaryAt = TCompressedBlockReader::kHeaderSize + TCompressedBlockReader::kChunkCrcSize + 1;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_LE(offset + kDictionaryAt + 4, build.data.size());
+    EXPECT_EQ(ReadLittleEndian<uint32_t>(&build.data[offset + kDictionaryAt]), cases[i].dictionary) << cases[i].size;
+    offset += static_cast<size_t>(build.summary.fileSizeTable[i]);
+  }
 }
 
 TEST(BuilderPackage, VolumeLayoutSplitsTheBlocksAtTheVolumeSize) {

@@ -19,7 +19,7 @@ namespace {
 
 namespace id = setup::ui::id;
 using test_support::TextOf;
-using ui_test::WizardFixture;
+using setup::test::WizardFixture;
 
 struct Case {
   const char* name;

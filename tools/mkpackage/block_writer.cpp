@@ -55,6 +55,8 @@ class ChunkSink {
   bool ok_ = true;
 };
 
+constexpr uint64_t kSmallestDictionary = 1u << 12;  // the smallest the stream header can declare
+
 void* LzmaAlloc(void*, size_t size) { return size ? ::operator new(size, std::nothrow) : nullptr; }
 void LzmaFree(void*, void* address) { ::operator delete(address); }
 ISzAlloc g_lzmaAlloc = {LzmaAlloc, LzmaFree};
@@ -85,7 +87,9 @@ bool Encode(ChunkSink& sink, const BlockSource& source, const BlockCompression& 
   LzmaEncProps_Init(&props);
   props.level = compression.level;
   props.dictSize = compression.dictionarySize;
-  if (compression.inputSize > 0) props.reduceSize = compression.inputSize;
+  // Set here rather than through the encoder's reduce size, which keeps at least 64 KiB.
+  if (compression.inputSize > 0 && compression.inputSize < props.dictSize)
+    props.dictSize = static_cast<uint32_t>(std::max<uint64_t>(compression.inputSize, kSmallestDictionary));
   props.writeEndMark = 0;
   Byte header[LZMA_PROPS_SIZE];
   SizeT headerSize = sizeof header;
