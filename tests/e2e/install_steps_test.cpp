@@ -8,14 +8,12 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <objidl.h>
 #include <shlobj.h>
 
 #include <algorithm>
 #include <optional>
 
 #include "base/exit_code.h"
-#include "base/win_com.h"
 #include "file_system.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
@@ -24,12 +22,16 @@
 #include "record_lists.h"
 #include "sample_font.h"
 #include "scratch_folder.h"
+#include "shell_links.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
 
 namespace {
 
+using e2e::LinkFields;
+using e2e::LoadLink;
+using e2e::ShellFolder;
 using setup::builder::ListId;
 using setup::builder::PackageProject;
 using setup::builder::Record;
@@ -40,12 +42,6 @@ namespace setting = setup::setting;
 constexpr DWORD kFinished = static_cast<DWORD>(setup::ExitCode::Finished);
 constexpr char kTestKey[] = "Software\\SetupE2E";
 constexpr char kClassesKey[] = "SetupE2E.Test";
-
-std::string ShellFolder(int csidl) {
-  char folder[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, folder);
-  return folder;
-}
 
 setup::builder::FileDefinition FileOf(const std::string& destination, std::vector<uint8_t> bytes) {
   setup::builder::FileDefinition file;
@@ -107,36 +103,6 @@ std::string IniValue(const std::string& file, const std::string& section, const 
   char value[4096] = {};
   GetPrivateProfileStringA(section.c_str(), key.c_str(), "<missing>", value, sizeof value, file.c_str());
   return value;
-}
-
-struct LinkFields {
-  std::string target, arguments, description, workingFolder, iconFile;
-  int iconIndex = 0;
-};
-
-// A shortcut file as the shell link object loads it; nothing when it cannot be loaded.
-std::optional<LinkFields> LoadLink(const std::string& path) {
-  setup::ComApartment apartment;
-  setup::ComPtr<IShellLinkA> link;
-  setup::ComPtr<IPersistFile> file;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.Receive())) ||
-      FAILED(link->QueryInterface(IID_IPersistFile, file.Receive())))
-    return std::nullopt;
-  std::wstring wide(path.begin(), path.end());
-  if (FAILED(file->Load(wide.c_str(), STGM_READ))) return std::nullopt;
-  char text[MAX_PATH] = {};
-  LinkFields fields;
-  link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-  fields.target = text;
-  link->GetArguments(text, MAX_PATH);
-  fields.arguments = text;
-  link->GetDescription(text, MAX_PATH);
-  fields.description = text;
-  link->GetWorkingDirectory(text, MAX_PATH);
-  fields.workingFolder = text;
-  link->GetIconLocation(text, MAX_PATH, &fields.iconIndex);
-  fields.iconFile = text;
-  return fields;
 }
 
 bool LogHas(const std::vector<std::string>& lines, const std::string& start) {

@@ -1,6 +1,7 @@
 // Every page of the demo product's setup, clicked through from outside and photographed:
-// screenshots/demo-*.png beside the test program. With DEMO_SETUP_EXE set, the setup file it
-// names is run as it is (the demo script), and its installation is left in place.
+// screenshots/demo-*.png beside the test program; then what it installed besides files is read
+// back from the machine. With DEMO_SETUP_EXE set, the setup file it names is run as it is (the
+// demo script), and its installation is left in place.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "base/exit_code.h"
+#include "demo_machine_state.h"
 #include "file_system.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
@@ -43,9 +45,11 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   test_support::ScratchFolder scratch;
   const char* givenSetup = std::getenv("DEMO_SETUP_EXE");
   std::string program, arguments;
+  std::optional<demo_e2e::DemoMachineStateRemoval> removal;
   if (givenSetup && *givenSetup) {
     program = givenSetup;
   } else {
+    removal.emplace();
     // A few large stored files keep the installing page up long enough to be photographed.
     project.fileDataCompression.compressed = false;
     for (int i = 0; i < 3; ++i) {
@@ -104,6 +108,10 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   EXPECT_EQ(exitCode, static_cast<DWORD>(setup::ExitCode::Finished));
   std::cout << "demo: installed into " << installFolder << "\n"
             << "demo: screenshots in " << test_support::ScreenshotFolder() << "\n";
+  for (const demo_e2e::DemoPlace& place : demo_e2e::DemoPlaces(installFolder)) {
+    EXPECT_EQ(place.found, place.expected) << place.what << ": " << place.where;
+    std::cout << "demo: " << place.what << ": " << place.where << " = " << place.found.value_or("(missing)") << "\n";
+  }
   if (!givenSetup || !*givenSetup) {
     EXPECT_TRUE(test_support::FileExists(scratch.Path() + "Demo Product\\docs\\manual.txt"));
     EXPECT_TRUE(test_support::FileExists(scratch.Path() + "Demo Product\\data\\part2.bin"));
