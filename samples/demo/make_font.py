@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Makes payload/DemoSymbols.ttf, the demo product's own small font: the family "Demo Product
-Symbols" with a box, a diamond and a triangle on the letters A, B and C. Needs Debian's
-python3-fonttools; the font is committed, so only a change to it needs this script."""
+Symbols" with a box, a diamond and a triangle on the letters A, B and C. With a family name and
+an output path it makes the same shapes under that name (the tests' font in tests/data is
+"Setup Test Symbols"). Needs Debian's python3-fonttools; the fonts are committed, so only a
+change to them needs this script."""
 
 import os
+import sys
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 
-FAMILY = "Demo Product Symbols"
 
 
 def glyph(points):
@@ -21,7 +23,7 @@ def glyph(points):
     return pen.glyph()
 
 
-def main():
+def main(family, output):
     shapes = {
         ".notdef": [(50, 0), (50, 700), (450, 700), (450, 0)],
         "space": [],
@@ -36,12 +38,15 @@ def main():
     builder.setupGlyf({name: glyph(points) for name, points in shapes.items()})
     builder.setupHorizontalMetrics({name: (600, 0) for name in order})
     builder.setupHorizontalHeader(ascent=800, descent=-200)
-    builder.setupNameTable({"familyName": FAMILY, "styleName": "Regular"})
+    builder.setupNameTable({"familyName": family, "styleName": "Regular"})
     builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=800, usWinDescent=200)
     builder.setupPost()
-    here = os.path.dirname(os.path.abspath(__file__))
-    builder.save(os.path.join(here, "payload", "DemoSymbols.ttf"))
+    builder.save(output)
 
 
 if __name__ == "__main__":
-    main()
+    here = os.path.dirname(os.path.abspath(__file__))
+    if len(sys.argv) == 3:
+        main(sys.argv[1], sys.argv[2])
+    else:
+        main("Demo Product Symbols", os.path.join(here, "payload", "DemoSymbols.ttf"))

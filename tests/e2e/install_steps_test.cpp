@@ -20,7 +20,7 @@
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "record_lists.h"
-#include "sample_font.h"
+#include "test_font.h"
 #include "scratch_folder.h"
 #include "shell_links.h"
 #include "ui/control_ids.h"
@@ -372,7 +372,7 @@ class FontRegistrations {
 
 TEST_F(InstallSteps, FontsAreRegisteredByNameInTheFontsFolderAndByPathElsewhereAndAnnounced) {
   FontRegistrations fonts;
-  const std::vector<uint8_t> font = test_support::SampleFontBytes();
+  const std::vector<uint8_t> font = test_support::TestFontBytes();
   ASSERT_FALSE(font.empty());
   {
     HKEY key = FontRegistrations::Key();

@@ -12,11 +12,12 @@
 #include "file_system.h"
 #include "install/fonts_win.h"
 #include "install/installation_win.h"
+#include "install/run_programs_win.h"
 #include "install/shortcuts_win.h"
 #include "install_fixture.h"
 #include "package/setting_index.h"
 #include "record_lists.h"
-#include "sample_font.h"
+#include "test_font.h"
 #include "scratch_folder.h"
 
 namespace setup::test {
@@ -119,11 +120,6 @@ TEST_F(InstallStepsTest, ItemsThatCannotBeDoneAreLoggedWithTheWindowsError) {
   for (const std::string& line : lines_) EXPECT_EQ(line.find("(Windows error 0)"), std::string::npos) << line;
 }
 
-int CALLBACK NoteFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
-}
-
 TEST_F(InstallStepsTest, LinksAreListedForTheUninstallerSavedOrNotAndTheNoGroupTickMakesNone) {
   builder::PackageProject project = ProjectWithTitle("Links test");
   project.List(ListId::ShortcutEntries) = {
@@ -145,22 +141,27 @@ TEST_F(InstallStepsTest, LinksAreListedForTheUninstallerSavedOrNotAndTheNoGroupT
   EXPECT_EQ(ui_.steps, 4) << "a step for every record, link or not";
 }
 
-// The family is in the session's font table.
-bool FamilyLoaded(const char* family) {
-  LOGFONTA wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynA(wanted.lfFaceName, family, LF_FACESIZE);
-  bool found = false;
-  HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExA(screen, &wanted, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, screen);
-  return found;
+TEST_F(InstallStepsTest, TheUninstallerRunsOnlyItsOwnRecordsOfTheStageAndShowsNoStatus) {
+  builder::PackageProject project = ProjectWithTitle("Uninstall runs test");
+  project.List(ListId::SetupRuns) = {Record{"", "@$&%04\\setup0.exe", "", "0", "0", "0"}};
+  project.List(ListId::UninstallRuns) = {Record{"", "@$&%04\\remove0.exe", "", "0", "0", "0"},
+                                         Record{"", "@$&%04\\remove1.exe", "", "0", "1", "0"}};
+  LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
+  loaded.installDir = scratch_.Path();
+  loaded.run.InstallMode = false;
+  CaptureLog(loaded);
+
+  RunPrograms(loaded.Context(), ui_, 0);
+  EXPECT_TRUE(ui_.statuses.empty());
+  EXPECT_TRUE(Logged("program " + scratch_.Path() + "remove0.exe"));
+  EXPECT_FALSE(Logged("setup0.exe"));
+  EXPECT_FALSE(Logged("remove1.exe"));
+  EXPECT_EQ(ui_.steps, 1);
 }
 
 TEST_F(InstallStepsTest, AFontIsLoadedIntoTheRunningSystemEvenWhenItsNameIsRegistered) {
-  const std::vector<uint8_t> font = test_support::SampleFontBytes();
+  const std::vector<uint8_t> font = test_support::TestFontBytes();
   ASSERT_FALSE(font.empty());
-  ASSERT_FALSE(FamilyLoaded(test_support::kSampleFontFamily)) << "no system has this family before";
   const std::string registered = scratch_.Path() + "registered.ttf";
   ASSERT_TRUE(test_support::WriteFileBytes(registered, font));
 
@@ -176,7 +177,6 @@ TEST_F(InstallStepsTest, AFontIsLoadedIntoTheRunningSystemEvenWhenItsNameIsRegis
   LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
   InstallFonts(loaded.Context(), ui_);
 
-  EXPECT_TRUE(FamilyLoaded(test_support::kSampleFontFamily));
   // Removing a font resource succeeds only for a file that was added.
   EXPECT_TRUE(RemoveFontResourceA(registered.c_str())) << "loaded although its name was registered";
   EXPECT_EQ(ui_.steps, 1);

@@ -1,4 +1,4 @@
-#include "sample_font.h"
+#include "test_font.h"
 
 #include <algorithm>
 #include <string>
@@ -7,9 +7,9 @@
 
 namespace test_support {
 
-std::vector<uint8_t> SampleFontBytes() {
+std::vector<uint8_t> TestFontBytes() {
   // Drive Z: is the Unix root in every prefix.
-  std::string path = std::string("Z:") + SAMPLE_FONT_FILE;
+  std::string path = std::string("Z:") + TEST_FONT_FILE;
   std::replace(path.begin(), path.end(), '/', '\\');
   return ReadFileBytes(path).value_or(std::vector<uint8_t>());
 }
