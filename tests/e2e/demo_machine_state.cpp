@@ -10,6 +10,7 @@ namespace demo_e2e {
 namespace {
 
 constexpr char kProductKey[] = "Software\\Demo Product";
+constexpr char kProductEntryKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo Product";
 constexpr char kFontsKey[] = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 constexpr char kFontName[] = "Demo Product Symbols (TrueType)";
 constexpr char kFontFile[] = "DemoSymbols.ttf";
@@ -76,6 +77,7 @@ std::vector<DemoPlace> DemoPlaces(const std::string& installFolder) {
 
 void RemoveDemoMachineState() {
   RegDeleteTreeA(HKEY_CURRENT_USER, kProductKey);
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, kProductEntryKey);
   HKEY fonts = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kFontsKey, 0, KEY_SET_VALUE, &fonts) == ERROR_SUCCESS) {
     RegDeleteValueA(fonts, kFontName);

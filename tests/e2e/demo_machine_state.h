@@ -19,7 +19,8 @@ struct DemoPlace {
 // Everything of the demo installed into `installFolder` (without a trailing backslash).
 std::vector<DemoPlace> DemoPlaces(const std::string& installFolder);
 
-// The demo's registry key, links, group folder and font, wherever an installation put them.
+// The demo's registry keys (its own and its Add/Remove Programs entry), links, group folder and
+// font, wherever an installation put them.
 void RemoveDemoMachineState();
 
 // Removes it when the test ends, however it ends.

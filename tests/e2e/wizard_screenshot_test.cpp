@@ -14,6 +14,7 @@
 #include "base/exit_code.h"
 #include "demo_machine_state.h"
 #include "file_system.h"
+#include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
 #include "process_helpers.h"
@@ -115,6 +116,7 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   if (!givenSetup || !*givenSetup) {
     EXPECT_TRUE(test_support::FileExists(scratch.Path() + "Demo Product\\docs\\manual.txt"));
     EXPECT_TRUE(test_support::FileExists(scratch.Path() + "Demo Product\\data\\part2.bin"));
+    EXPECT_TRUE(test_support::FileExists(scratch.Path() + "Demo Product\\Uninstall.exe"));
   }
 }
 
