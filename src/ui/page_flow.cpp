@@ -204,7 +204,12 @@ void InitInstallMode(WizardRecord& w) {
   w.RunProgramBox->SetChecked(env.IsSet(setting::RunProgramChecked));
   w.OpenDocumentBox->SetText(env.Text(text::OpenDocumentCaption));
   w.OpenDocumentBox->SetChecked(env.IsSet(setting::OpenDocumentChecked));
-  if (env.Setting(setting::StartMessage) != "0") {
+  if (env.Setting(setting::StartMessage) == "0") return;
+  // A silent run shows no box; the installation it starts at once would meet the box in its
+  // first message pump and wait for a click that never comes.
+  if (env.Run.SilentMode) {
+    env.Run.Log.Line("start message (silent, not shown): " + env.Setting(setting::StartMessage));
+  } else {
     w.StartMessageTimer.Start(kStartMessageDelayMs, [&w] {
       ShowRunMessageBox(w.Env.Run.Log, w.Env.Run.SilentMode, w.Window->Handle(), w.Env.Setting(setting::StartMessage),
                         w.Title(), MB_OK | MB_ICONINFORMATION, IDOK);

@@ -42,6 +42,7 @@ namespace setting = setup::setting;
 constexpr DWORD kFinished = static_cast<DWORD>(setup::ExitCode::Finished);
 constexpr char kTestKey[] = "Software\\SetupE2E";
 constexpr char kClassesKey[] = "SetupE2E.Test";
+constexpr char kDocumentExtension[] = ".setupe2e";
 
 setup::builder::FileDefinition FileOf(const std::string& destination, std::vector<uint8_t> bytes) {
   setup::builder::FileDefinition file;
@@ -116,6 +117,7 @@ class InstallSteps : public testing::Test {
     RegDeleteTreeA(HKEY_CURRENT_USER, kTestKey);
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, kTestKey);
     RegDeleteTreeA(HKEY_CLASSES_ROOT, kClassesKey);
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, kDocumentExtension);
     RegDeleteTreeA(HKEY_USERS, (std::string(".DEFAULT\\") + kTestKey).c_str());
     RegDeleteTreeA(HKEY_CURRENT_CONFIG, kTestKey);
   }
@@ -498,6 +500,23 @@ TEST_F(InstallSteps, ProgramsRunBeforeTheFilesAndAfterEverythingWaitingWhereThey
   EXPECT_EQ(Seen(lines, "after").size(), watched.size());
   EXPECT_FALSE(RanLine(lines, "other-stage"));
   EXPECT_FALSE(RanLine(lines, "uninstaller"));
+}
+
+TEST_F(InstallSteps, AProgramGivenAsADocumentOpensWithItsApplication) {
+  const std::string command = "\"" + e2e::DosPath(STAND_IN_STEP_PROGRAM_EXE) + "\" document \"%1\"";
+  RegSetValueA(HKEY_CLASSES_ROOT, kDocumentExtension, REG_SZ, kClassesKey, sizeof kClassesKey - 1);
+  RegSetValueA(HKEY_CLASSES_ROOT, (std::string(kClassesKey) + "\\shell\\open\\command").c_str(), REG_SZ,
+               command.c_str(), static_cast<DWORD>(command.size()));
+  PackageProject project = FlowProject({});
+  project.files.push_back(FileOf(std::string("@$&%04\\notes") + kDocumentExtension, TextBytes("notes")));
+  project.List(ListId::SetupRuns) = {
+      Record{"", std::string("@$&%04\\notes") + kDocumentExtension, "", "1", "1", "1"}};
+  WizardRun run(std::move(project), "/S");
+  InstallSilently(run);
+  const std::vector<std::string> lines = Log();
+  EXPECT_TRUE(RanLine(lines, "document").has_value());
+  EXPECT_EQ(Seen(lines, "document"),
+            (std::vector<std::pair<std::string, bool>>{{run.AppFolder() + "\\notes" + kDocumentExtension, true}}));
 }
 
 TEST_F(InstallSteps, ServersAreRegisteredByTheSystemsToolNeverByOnePlantedBesideTheSetup) {

@@ -14,7 +14,6 @@
 #include "base/exit_code.h"
 #include "demo_machine_state.h"
 #include "file_system.h"
-#include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
 #include "process_helpers.h"
