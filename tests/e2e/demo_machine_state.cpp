@@ -34,7 +34,7 @@ std::optional<std::string> IniValue(const std::string& file, const char* section
 }
 
 std::optional<std::string> LinkTarget(const std::string& path) {
-  const auto link = e2e::LoadLink(path);
+  const auto link = test_support::LoadLink(path);
   if (!link) return std::nullopt;
   return link->target;
 }
@@ -52,9 +52,9 @@ std::string UserName() {
   return name;
 }
 
-std::string GroupLink() { return e2e::ShellFolder(CSIDL_PROGRAMS) + "\\Demo Product\\Demo Product.lnk"; }
-std::string DesktopLink() { return e2e::ShellFolder(CSIDL_DESKTOP) + "\\Demo Product.lnk"; }
-std::string FontPath() { return e2e::ShellFolder(CSIDL_FONTS) + "\\" + kFontFile; }
+std::string GroupLink() { return test_support::ShellFolder(CSIDL_PROGRAMS) + "\\Demo Product\\Demo Product.lnk"; }
+std::string DesktopLink() { return test_support::ShellFolder(CSIDL_DESKTOP) + "\\Demo Product.lnk"; }
+std::string FontPath() { return test_support::ShellFolder(CSIDL_FONTS) + "\\" + kFontFile; }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void RemoveDemoMachineState() {
   RemoveFontResourceA(FontPath().c_str());
   DeleteFileA(FontPath().c_str());
   DeleteFileA(GroupLink().c_str());
-  RemoveDirectoryA((e2e::ShellFolder(CSIDL_PROGRAMS) + "\\Demo Product").c_str());
+  RemoveDirectoryA((test_support::ShellFolder(CSIDL_PROGRAMS) + "\\Demo Product").c_str());
   DeleteFileA(DesktopLink().c_str());
 }
 

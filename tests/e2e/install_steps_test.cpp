@@ -29,9 +29,9 @@
 
 namespace {
 
-using e2e::LinkFields;
-using e2e::LoadLink;
-using e2e::ShellFolder;
+using test_support::LinkFields;
+using test_support::LoadLink;
+using test_support::ShellFolder;
 using setup::builder::ListId;
 using setup::builder::PackageProject;
 using setup::builder::Record;
@@ -503,7 +503,7 @@ TEST_F(InstallSteps, ProgramsRunBeforeTheFilesAndAfterEverythingWaitingWhereThey
 }
 
 TEST_F(InstallSteps, AProgramGivenAsADocumentOpensWithItsApplication) {
-  const std::string command = "\"" + e2e::DosPath(STAND_IN_STEP_PROGRAM_EXE) + "\" document \"%1\"";
+  const std::string command = "\"" + test_support::DosPath(STAND_IN_STEP_PROGRAM_EXE) + "\" document \"%1\"";
   RegSetValueA(HKEY_CLASSES_ROOT, kDocumentExtension, REG_SZ, kClassesKey, sizeof kClassesKey - 1);
   RegSetValueA(HKEY_CLASSES_ROOT, (std::string(kClassesKey) + "\\shell\\open\\command").c_str(), REG_SZ,
                command.c_str(), static_cast<DWORD>(command.size()));

@@ -6,7 +6,7 @@
 
 #include "base/win_com.h"
 
-namespace e2e {
+namespace test_support {
 
 std::optional<LinkFields> LoadLink(const std::string& path) {
   setup::ComApartment apartment;
@@ -38,4 +38,4 @@ std::string ShellFolder(int csidl) {
   return folder;
 }
 
-}  // namespace e2e
+}  // namespace test_support

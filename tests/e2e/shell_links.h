@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace e2e {
+namespace test_support {
 
 struct LinkFields {
   std::string target, arguments, description, workingFolder, iconFile;
@@ -17,4 +17,4 @@ std::optional<LinkFields> LoadLink(const std::string& path);
 // The file-system path of the shell's special folder with this CSIDL.
 std::string ShellFolder(int csidl);
 
-}  // namespace e2e
+}  // namespace test_support
