@@ -18,9 +18,16 @@ class PrivateTempFolder : public ::testing::Environment {
  public:
   void SetUp() override {
     // A folder left by an ended program with the same ID is stale: IDs are unique while running.
-    path_ = TempFolder() + "run " + std::to_string(GetCurrentProcessId()) + "\\";
-    RemoveTree(path_);
-    ASSERT_TRUE(CreateDirectoryA(path_.c_str(), nullptr)) << path_;
+    // What a stale folder holds may not go (a link Wine cannot delete), so a numbered name
+    // stands in for it.
+    const std::string base = TempFolder() + "run " + std::to_string(GetCurrentProcessId());
+    bool created = false;
+    for (int attempt = 0; attempt < 100 && !created; ++attempt) {
+      path_ = base + (attempt ? "-" + std::to_string(attempt) : std::string()) + "\\";
+      RemoveTree(path_);
+      created = CreateDirectoryA(path_.c_str(), nullptr) != FALSE;
+    }
+    ASSERT_TRUE(created) << path_;
     for (const char* name : {"TMP", "TEMP"}) ASSERT_TRUE(SetEnvironmentVariableA(name, path_.c_str()));
     ASSERT_EQ(TempFolder(), path_);
   }
