@@ -26,7 +26,7 @@ class BuilderSigning : public ::testing::Test {
     folder_ = test::TestFolder("builder-signing");
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "out");
-    std::ofstream(folder_ / "project.json") << R"({"settings": {"DefaultInstallDir": "{pf}\\Signed"}, "files": [{"source": "payload.bin", "destination": "{app}\\a"}]})";
+    WriteProject("");
     std::ofstream(folder_ / "payload.bin") << std::string(20000, 'p');
     const test::Bytes pe = test::MinimalPeImage();
     std::ofstream(folder_ / "launcher.exe", std::ios::binary).write(reinterpret_cast<const char*>(pe.data()), pe.size());
@@ -35,6 +35,24 @@ class BuilderSigning : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // `signing`: the project's "signing" block, or "" for none.
+  void WriteProject(const std::string& signing) const {
+    std::ofstream(folder_ / "project.json")
+        << R"({"settings": {"DefaultInstallDir": "{pf}\\Signed"}, "files": [{"source": "payload.bin", "destination": "{app}\\a"}])"
+        << (signing.empty() ? "" : R"(, "signing": )" + signing) << "}";
+  }
+
+  bool VerifiesAgainstTheTestCertificate() const {
+    const std::string verify = "osslsigncode verify -CAfile " + builder::ShellQuoted(Path("cert.pem")) + " -in " +
+                               builder::ShellQuoted(Path("out/setup.exe")) + " >/dev/null 2>&1";
+    return std::system(verify.c_str()) == 0;
+  }
+
+  std::string OutputText() const {
+    std::ifstream in(Path("out/setup.exe"), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
 
   // A self-signed test certificate and its key, and a second key that does not belong to it.
   void MakeCertificate() const {
@@ -66,9 +84,7 @@ TEST_F(BuilderSigning, SignsWithOsslsigncodeAndTheSignedFileReadsAsItsPackage) {
   MakeCertificate();
   ASSERT_EQ(Build({"--sign-cert", Path("cert.pem"), "--sign-key", Path("key.pem")}), 0) << err_.str();
   EXPECT_NE(out_.str().find("signed"), std::string::npos) << out_.str();
-  const std::string verify = "osslsigncode verify -CAfile " + builder::ShellQuoted(Path("cert.pem")) + " -in " +
-                             builder::ShellQuoted(Path("out/setup.exe")) + " >/dev/null 2>&1";
-  EXPECT_EQ(std::system(verify.c_str()), 0) << "osslsigncode verify reports the signature intact";
+  EXPECT_TRUE(VerifiesAgainstTheTestCertificate()) << "osslsigncode verify reports the signature intact";
   test::Bytes bytes;
   ASSERT_TRUE(ReadWholeFile(Path("out/setup.exe"), bytes));
   SetupPackage read;
@@ -102,9 +118,54 @@ TEST_F(BuilderSigning, AFailedSigningLeavesNoOutputAndSaysWhy) {
 TEST_F(BuilderSigning, ASignCommandSignsInPlace) {
   // Stands in for a signing service: it appends a mark to the file it is given.
   ASSERT_EQ(Build({"--sign-command", "printf signed-by-command >> {file}"}), 0) << err_.str();
-  std::ifstream in(Path("out/setup.exe"), std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string content = OutputText();
   EXPECT_EQ(content.substr(content.size() - 17), "signed-by-command");
+}
+
+TEST_F(BuilderSigning, TheProjectsSigningBlockSignsAndTheCommandLineWinsOverIt) {
+  MakeCertificate();
+  {
+    SCOPED_TRACE("certificate and key named relative to the project file");
+    WriteProject(R"({"cert": "cert.pem", "key": "key.pem"})");
+    ASSERT_EQ(Build({}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("signed"), std::string::npos) << out_.str();
+    EXPECT_TRUE(VerifiesAgainstTheTestCertificate());
+  }
+  {
+    SCOPED_TRACE("a command in the block");
+    WriteProject(R"({"command": "printf block-command >> {file}"})");
+    ASSERT_EQ(Build({}), 0) << err_.str();
+    EXPECT_TRUE(OutputText().ends_with("block-command"));
+  }
+  {
+    SCOPED_TRACE("the command line replaces a block that would fail");
+    WriteProject(R"({"cert": "cert.pem", "key": "other.pem"})");
+    ASSERT_EQ(Build({"--sign-command", "printf command-line >> {file}"}), 0) << err_.str();
+    EXPECT_TRUE(OutputText().ends_with("command-line"));
+    ASSERT_EQ(Build({"--sign-cert", Path("cert.pem"), "--sign-key", Path("key.pem")}), 0) << err_.str();
+    EXPECT_TRUE(VerifiesAgainstTheTestCertificate());
+  }
+}
+
+TEST_F(BuilderSigning, ASigningBlockThatCannotSignIsRefusedByName) {
+  const struct {
+    const char* block;
+    const char* message;
+  } cases[] = {
+      {R"({"cert": "cert.pem"})", "signing.key: missing"},
+      {R"({"key": "key.pem"})", "signing.cert: missing"},
+      {R"({})", "signing.cert: missing"},
+      {R"({"command": "sign {file}", "cert": "cert.pem"})", "signing.cert: not with \"command\""},
+      {R"({"command": ""})", "signing.command: must not be empty"},
+      {R"({"cert": "cert.pem", "key": "key.pem", "pasword": "x"})", "signing.pasword"},
+      {R"("cert.pem")", "signing"},
+  };
+  for (const auto& c : cases) {
+    WriteProject(c.block);
+    EXPECT_EQ(Build({}), 1) << c.block;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.block << ": " << err_.str();
+    EXPECT_TRUE(OutputIsEmpty()) << c.block;
+  }
 }
 
 }  // namespace

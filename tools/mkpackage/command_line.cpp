@@ -112,11 +112,12 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
     std::error_code error;
     if (!folder.empty() && !fs::is_directory(folder, error) && !fs::create_directories(folder, error))
       throw BuildError("-o " + outputPath + ": cannot create the folder '" + folder.string() + "': " + error.message());
-    const PackageSummary summary = BuildPackageFile(project, outputPath, signing);
+    const SigningOptions& chosen = signing.Requested() ? signing : project.signing;
+    const PackageSummary summary = BuildPackageFile(project, outputPath, chosen);
     out << "mkpackage: wrote " << outputPath << " (" << summary.packageSize << " bytes, "
         << summary.fileSizeTable.size() << " files, " << static_cast<int>(summary.trailer.SectionCount) << " sections";
     if (summary.continuationVolumes > 0) out << ", " << summary.continuationVolumes << " continuation volumes";
-    out << ")" << (signing.Requested() ? ", signed" : "") << "\n";
+    out << ")" << (chosen.Requested() ? ", signed" : "") << "\n";
     return kBuilt;
   } catch (const BuildError& error) {
     err << "mkpackage: error: " << error.what() << "\n";

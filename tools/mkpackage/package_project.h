@@ -17,6 +17,7 @@
 #include "package/setting_index.h"
 #include "package/settings.h"
 #include "record_lists.h"
+#include "signing.h"
 
 namespace setup::builder {
 
@@ -76,6 +77,8 @@ struct PackageProject {
   std::optional<LauncherFront> front;
   // Written into the launcher image (the front's and section 17's) when present.
   std::optional<LauncherIdentity> launcherIdentity;
+  // The project's "signing" block; signing options on the command line replace it whole.
+  SigningOptions signing;
 
   std::vector<Record>& List(ListId id) { return lists[static_cast<size_t>(id)]; }
   const std::vector<Record>& List(ListId id) const { return lists[static_cast<size_t>(id)]; }

@@ -18,6 +18,7 @@
 #include "project_texts.h"
 #include "sound_defaults.h"
 #include "setting_names.h"
+#include "signing_block.h"
 
 namespace setup::builder {
 namespace {
@@ -122,6 +123,7 @@ class ProjectReader {
     if (key == "layout") return ReadLayout(value);
     if (key == "compression") return ReadCompression(value);
     if (key == "product") return ReadProduct(value);
+    if (key == "signing") return void(project_.signing = ReadSigningBlock(value, base_));
     if (key == "marker")
       return void(project_.marker =
                       Choice<uint8_t>(value, key, {{"setup", kSetupMarker}, {"uninstaller", kUninstallMarker}}));
