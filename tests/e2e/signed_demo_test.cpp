@@ -96,7 +96,9 @@ TEST_F(SignedDemo, InstallsThroughTheWizardAndItsUninstallerRemovesIt) {
   for (int panel : {id::WelcomePanel, id::LicensePanel, id::InfoPanel, id::FolderPanel, id::GroupPanel,
                     id::ShortcutPanel, id::ReadyPanel}) {
     ASSERT_TRUE(test_support::WaitForPanel(wizard, panel)) << "panel " << panel;
-    if (panel == id::FolderPanel) EXPECT_EQ(test_support::TextOf(control(id::FolderEdit)), app_);
+    if (panel == id::FolderPanel) {
+      EXPECT_EQ(test_support::TextOf(control(id::FolderEdit)), app_);
+    }
     test_support::Click(control(id::NextButton));
   }
   ASSERT_TRUE(test_support::WaitForPanel(wizard, id::InstallPanel));
