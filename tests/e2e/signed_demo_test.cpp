@@ -64,9 +64,11 @@ class SignedDemo : public testing::Test {
     ASSERT_TRUE(removal.Started());
     EXPECT_EQ(removal.WaitForExit(60000), static_cast<DWORD>(ExitCode::Finished));
     EXPECT_FALSE(EntryExists());
-    // The last deletions (Uninstall.exe, the folder) follow the launcher's end.
-    EXPECT_TRUE(test_support::WaitFor([&] { return !test_support::FolderExists(app_); }, 10000))
-        << "the installation folder is removed";
+    EXPECT_FALSE(test_support::FileExists(app_ + "\\docs\\manual.txt"));
+    // Uninstall.exe's own deletion follows the launcher's end. The folder itself may stay: the
+    // demo's first-run program writes a file that no log lists.
+    EXPECT_TRUE(test_support::WaitFor([&] { return !test_support::FileExists(app_ + "\\Uninstall.exe"); }, 10000))
+        << "Uninstall.exe is removed";
   }
 
   const std::string setupFile_ = test_support::DosPath(SIGNED_DEMO_SETUP_EXE);
