@@ -92,6 +92,9 @@ std::string TreeViewSelectedText(HWND tree);
 
 // Lines of a text file, without their line ends.
 std::vector<std::string> ReadLines(const std::string& path);
+bool HasLineStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
+// The lines one to a row, for a failure message.
+std::string Joined(const std::vector<std::string>& lines);
 std::vector<std::string> SplitFields(const std::string& line);
 
 }  // namespace test_support

@@ -24,18 +24,6 @@ namespace {
 
 using namespace test_support;
 
-bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
-  for (const std::string& line : lines)
-    if (line.rfind(prefix, 0) == 0) return true;
-  return false;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
-}
-
 setup::builder::FileDefinition FileTo(const std::string& destination, int32_t existingFileMode) {
   setup::builder::FileDefinition file;
   file.bytes = std::vector<uint8_t>{'n', 'e', 'w'};
@@ -69,15 +57,15 @@ TEST(RunLog, NamesTheCommandLinePackageModeLanguagePagesEachFileAndTheExitCode) 
   const std::string package = run.AppFolder().substr(0, run.AppFolder().size() - 3) + "package.exe";
   WIN32_FILE_ATTRIBUTE_DATA data{};
   ASSERT_TRUE(GetFileAttributesExA(package.c_str(), GetFileExInfoStandard, &data));
-  EXPECT_TRUE(HasLine(lines, "package: " + package + " (" + std::to_string(data.nFileSizeLow) + " bytes)"));
-  EXPECT_TRUE(HasLine(lines, "mode: setup, silent"));
-  EXPECT_TRUE(HasLine(lines, "language: English"));
-  EXPECT_FALSE(HasLine(lines, "page shown: ")) << "a silent run shows no page";
-  EXPECT_TRUE(HasLine(lines, "installation started, folder " + run.AppFolder() + "\\"));
-  EXPECT_TRUE(HasLine(lines, "file written: " + run.AppFolder() + "\\readme.txt"));
-  EXPECT_TRUE(HasLine(lines, "file kept: " + target.Path() + "kept.txt"));
-  EXPECT_TRUE(HasLine(lines, "file replaced: " + target.Path() + "replaced.txt"));
-  EXPECT_TRUE(HasLine(lines, "failed: file " + target.Path() + "blocker\\failed.txt (Windows error "));
+  EXPECT_TRUE(HasLineStartingWith(lines, "package: " + package + " (" + std::to_string(data.nFileSizeLow) + " bytes)"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "mode: setup, silent"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "language: English"));
+  EXPECT_FALSE(HasLineStartingWith(lines, "page shown: ")) << "a silent run shows no page";
+  EXPECT_TRUE(HasLineStartingWith(lines, "installation started, folder " + run.AppFolder() + "\\"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "file written: " + run.AppFolder() + "\\readme.txt"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "file kept: " + target.Path() + "kept.txt"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "file replaced: " + target.Path() + "replaced.txt"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "failed: file " + target.Path() + "blocker\\failed.txt (Windows error "));
   EXPECT_EQ(lines.back().rfind("exit code " + std::to_string(*code) + " (", 0), 0u);
   EXPECT_EQ(test_support::ReadFileText(target.Path() + "kept.txt"), "old");
   EXPECT_EQ(test_support::ReadFileText(target.Path() + "replaced.txt"), "new");
@@ -102,7 +90,7 @@ TEST(RunLog, AnInteractiveRunLogsEachPageShown) {
   for (const std::string& line : ReadLines(log))
     if (line.rfind("page shown: ", 0) == 0) pages.push_back(line.substr(sizeof "page shown: " - 1));
   EXPECT_EQ(pages, (std::vector<std::string>{"welcome", "folder", "installing"}));
-  EXPECT_TRUE(HasLine(ReadLines(log), "mode: setup, interactive"));
+  EXPECT_TRUE(HasLineStartingWith(ReadLines(log), "mode: setup, interactive"));
 }
 
 TEST(RunLog, AloneItIsNamedAfterThePackageInTheTemporaryFolder) {
@@ -111,8 +99,8 @@ TEST(RunLog, AloneItIsNamedAfterThePackageInTheTemporaryFolder) {
   WizardRun run(FlowProject({}), "/S /LOG");
   EXPECT_EQ(run.Child().WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
   const std::vector<std::string> lines = ReadLines(log);
-  EXPECT_TRUE(HasLine(lines, "file written: " + run.AppFolder() + "\\readme.txt")) << Joined(lines);
-  EXPECT_TRUE(HasLine(lines, "exit code 0 (finished)")) << Joined(lines);
+  EXPECT_TRUE(HasLineStartingWith(lines, "file written: " + run.AppFolder() + "\\readme.txt")) << Joined(lines);
+  EXPECT_TRUE(HasLineStartingWith(lines, "exit code 0 (finished)")) << Joined(lines);
   DeleteFileA(log.c_str());
 }
 
@@ -130,7 +118,7 @@ TEST(RunLog, APackageRefusedForDamageLogsTheReadersReason) {
   const std::vector<std::string> lines = ReadLines(log);
   SCOPED_TRACE(Joined(lines));
   // The reason is the reader's own words, more than the bare fact of a refusal.
-  ASSERT_TRUE(HasLine(lines, "package refused: "));
+  ASSERT_TRUE(HasLineStartingWith(lines, "package refused: "));
   for (const std::string& line : lines) {
     if (line.rfind("package refused: ", 0) == 0) {
       EXPECT_GT(line.size(), sizeof "package refused: ");

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +34,9 @@ namespace setting = setup::setting;
 using setup::ExitCode;
 using setup::builder::FileDefinition;
 using setup::builder::PackageProject;
+using test_support::HasLineStartingWith;
+using test_support::Joined;
+using test_support::ReadLines;
 using test_support::ScratchFolder;
 
 // Far above a normal run (well under two seconds here): a box that waits shows as a failure.
@@ -66,28 +68,6 @@ PackageProject ProbeProject(const std::string& defaultFolder) {
   project.Set(setting::DefaultInstallDir, defaultFolder);
   project.files.push_back(FileTo(std::string("@$&%04\\") + kProbeName, {'p', 'r', 'o', 'b', 'e'}));
   return project;
-}
-
-std::vector<std::string> LogLines(const std::string& path) {
-  std::vector<std::string> lines;
-  std::istringstream in(test_support::ReadFileText(path).value_or(""));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-bool HasLineStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
-  for (const std::string& line : lines)
-    if (line.rfind(prefix, 0) == 0) return true;
-  return false;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
 }
 
 // Sorted, without "." and "..".
@@ -131,7 +111,7 @@ class SilentRun {
 
   const std::string& Folder() const { return scratch_.Path(); }
   const std::string& Work() const { return work_; }
-  std::vector<std::string> Log() const { return LogLines(log_); }
+  std::vector<std::string> Log() const { return ReadLines(log_); }
   bool WindowSeen() const { return windowSeen_; }
   std::optional<DWORD> Code() const { return code_; }
 
@@ -395,8 +375,8 @@ TEST(UnattendedRun, AnInteractiveRunSaysHowManyItemsFailedAndWhereTheLogIsBefore
   test_support::SaveScreenshot(box, "unattended-failed-items");
   EXPECT_NE(text.find("1 item could not be installed."), std::string::npos) << text;
   EXPECT_NE(text.find(defaultLog), std::string::npos) << text;
-  EXPECT_TRUE(HasLineStartingWith(LogLines(defaultLog), "failed: file " + target.Path() + "held.txt"))
-      << Joined(LogLines(defaultLog));
+  EXPECT_TRUE(HasLineStartingWith(ReadLines(defaultLog), "failed: file " + target.Path() + "held.txt"))
+      << Joined(ReadLines(defaultLog));
   HWND wizard = test_support::WaitForWizard(run.Pid());
   ASSERT_NE(wizard, nullptr);
   EXPECT_EQ(test_support::VisiblePanel(wizard), setup::ui::id::InstallPanel) << "the box comes before the finish page";
@@ -404,7 +384,7 @@ TEST(UnattendedRun, AnInteractiveRunSaysHowManyItemsFailedAndWhereTheLogIsBefore
   ASSERT_TRUE(test_support::WaitForPanel(wizard, setup::ui::id::WelcomePanel)) << "the finish page shares its panel";
   test_support::Click(test_support::ControlOf(wizard, setup::ui::id::NextButton));
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::ItemsFailed));
-  EXPECT_EQ(LogLines(defaultLog).back(), "exit code 5 (finished, some items failed)");
+  EXPECT_EQ(ReadLines(defaultLog).back(), "exit code 5 (finished, some items failed)");
   DeleteFileA(defaultLog.c_str());
 }
 
@@ -501,8 +481,8 @@ TEST(UnattendedRun, ARunWithoutADesktopToDrawOnEndsWithThree) {
           " /S " + test_support::ShellQuoted("/LOG=" + log) + " >/dev/null 2>&1",
       scratch.Path(), kRunLimitMs);
   ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(*code, static_cast<int>(ExitCode::CheckRefused)) << Joined(LogLines(log));
-  EXPECT_TRUE(HasLineStartingWith(LogLines(log), "refused: the windows cannot be created")) << Joined(LogLines(log));
+  EXPECT_EQ(*code, static_cast<int>(ExitCode::CheckRefused)) << Joined(ReadLines(log));
+  EXPECT_TRUE(HasLineStartingWith(ReadLines(log), "refused: the windows cannot be created")) << Joined(ReadLines(log));
   EXPECT_FALSE(test_support::FileExists(scratch.Path() + "app\\" + kProbeName));
   EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }

@@ -15,21 +15,14 @@
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "uninstall_fixture.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
 
 namespace {
 
 namespace setting = setup::setting;
-
-std::vector<std::string> NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using uninstall_e2e::NamesIn;
 
 // A setup file with the launcher and the runtime at its front, installing one file into
 // `folder` and writing an uninstaller.
