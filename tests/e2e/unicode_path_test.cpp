@@ -2,13 +2,14 @@
 // setup started from such a folder, or with such a temporary folder, installs all the same.
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "base/exit_code.h"
+#include "base/system_library_win.h"
 #include "file_system.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
@@ -30,16 +31,82 @@ std::wstring Wide(const std::string& text) {
   return wide;
 }
 
+// Wine's CreateProcess first turns the program's name into its long form in a buffer of
+// MAX_PATH characters and does not check that it fit: for a program whose long path is longer,
+// it goes on with whatever that buffer held, and the start fails with an error that varies
+// from run to run. The system call beneath takes the name as given, as Windows' CreateProcess
+// does, so a long program path is started through it there.
+bool WineCannotStartByThisName(const std::wstring& program) {
+  if (!setup::SystemProc<const char*(CDECL*)()>("ntdll.dll", "wine_get_version")) return false;
+  wchar_t longForm[MAX_PATH];
+  const DWORD length = GetLongPathNameW(program.c_str(), longForm, MAX_PATH);
+  return length == 0 || length >= MAX_PATH;
+}
+
+struct UserProcessInformation {
+  ULONG Size;
+  HANDLE Process;
+  HANDLE Thread;
+  CLIENT_ID ClientId;
+  BYTE ImageInformation[64];  // what the system reports of the image; unused here
+};
+
+// The started process, through ntdll's RtlCreateUserProcess; null when it did not start.
+setup::UniqueHandle StartAsGiven(const std::wstring& program, std::wstring& commandLine) {
+  using CreateParameters = NTSTATUS(NTAPI*)(PRTL_USER_PROCESS_PARAMETERS*, PUNICODE_STRING, PUNICODE_STRING,
+                                            PUNICODE_STRING, PUNICODE_STRING, PVOID, PUNICODE_STRING,
+                                            PUNICODE_STRING, PUNICODE_STRING, PUNICODE_STRING, ULONG);
+  using DestroyParameters = NTSTATUS(NTAPI*)(PRTL_USER_PROCESS_PARAMETERS);
+  using CreateUserProcess = NTSTATUS(NTAPI*)(PUNICODE_STRING, ULONG, PRTL_USER_PROCESS_PARAMETERS,
+                                             PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR, HANDLE, BOOLEAN, HANDLE,
+                                             HANDLE, UserProcessInformation*);
+  using ResumeThread = NTSTATUS(NTAPI*)(HANDLE, PULONG);
+  const auto createParameters = setup::SystemProc<CreateParameters>("ntdll.dll", "RtlCreateProcessParametersEx");
+  const auto destroyParameters = setup::SystemProc<DestroyParameters>("ntdll.dll", "RtlDestroyProcessParameters");
+  const auto createUserProcess = setup::SystemProc<CreateUserProcess>("ntdll.dll", "RtlCreateUserProcess");
+  const auto resumeThread = setup::SystemProc<ResumeThread>("ntdll.dll", "NtResumeThread");
+  if (!createParameters || !destroyParameters || !createUserProcess || !resumeThread) return {};
+  const std::wstring ntName = L"\\?" L"?\\" + program;
+  const auto counted = [](const std::wstring& text) {
+    const auto bytes = static_cast<USHORT>(text.size() * sizeof(wchar_t));
+    return UNICODE_STRING{bytes, static_cast<USHORT>(bytes + sizeof(wchar_t)), const_cast<wchar_t*>(text.c_str())};
+  };
+  UNICODE_STRING image = counted(program), line = counted(commandLine), nt = counted(ntName);
+  PRTL_USER_PROCESS_PARAMETERS parameters = nullptr;
+  // No environment and no folder given: the child inherits ours (TEMP included).
+  constexpr ULONG kNormalized = 1;
+  if (createParameters(&parameters, &image, nullptr, nullptr, &line, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       kNormalized) != 0)
+    return {};
+  UserProcessInformation started{};
+  started.Size = sizeof started;
+  const NTSTATUS status = createUserProcess(&nt, OBJ_CASE_INSENSITIVE, parameters, nullptr, nullptr, nullptr, FALSE,
+                                            nullptr, nullptr, &started);
+  destroyParameters(parameters);
+  if (status != 0) return {};
+  setup::UniqueHandle thread(started.Thread);
+  resumeThread(started.Thread, nullptr);
+  return setup::UniqueHandle(started.Process);
+}
+
 // Starts `program` with a wide command line (the ANSI one could not carry the name) and
 // returns its exit code, or STILL_ACTIVE when it did not end in time.
 DWORD RunWide(const std::wstring& program, const std::wstring& arguments) {
   std::wstring commandLine = L"\"" + program + L"\" " + arguments;
-  STARTUPINFOW startup{sizeof startup};
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &started))
-    return GetLastError() | 0x80000000u;
-  setup::UniqueHandle process(started.hProcess), thread(started.hThread);
+  setup::UniqueHandle process;
+  if (WineCannotStartByThisName(program)) {
+    process = StartAsGiven(program, commandLine);
+    if (!process) return ERROR_INVALID_FUNCTION | 0x80000000u;
+  } else {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started))
+      return GetLastError() | 0x80000000u;
+    process = setup::UniqueHandle(started.hProcess);
+    setup::UniqueHandle thread(started.hThread);
+  }
   if (WaitForSingleObject(process.Get(), 60000) != WAIT_OBJECT_0) {
     TerminateProcess(process.Get(), 99);
     return STILL_ACTIVE;
@@ -124,15 +191,8 @@ TEST_F(UnusualPaths, PathsOfThreeHundredCharactersInstall) {
   const DWORD length = GetShortPathNameW((L"\\\\?\\" + setupFile).c_str(), shortForm, MAX_PATH);
   ASSERT_GT(length, 4u);
   ASSERT_LT(length, static_cast<DWORD>(MAX_PATH));
-  const DWORD code = RunWide(std::wstring(shortForm + 4), L"/S");
-  if (code == (ERROR_INVALID_NAME | 0x80000000u)) {
-    // This test's own CreateProcess refused the short form before any program of ours ran:
-    // Wine cannot always map its generated short names of such deep trees back.
-    std::printf("note: Wine refused to start %ls by its short name; that half is not tried\n", shortForm + 4);
-  } else {
-    EXPECT_EQ(code, 0u);
-    ExpectInstalled("setup.exe started by its short name");
-  }
+  EXPECT_EQ(RunWide(std::wstring(shortForm + 4), L"/S"), 0u);
+  ExpectInstalled("setup.exe started by its short name");
 
   // The scratch folder's own removal cannot reach that deep.
   DeleteFileW((L"\\\\?\\" + package).c_str());
