@@ -9,11 +9,22 @@
 namespace setup {
 
 // `path` itself when the code page spells it and it fits MAX_PATH, else its short form when
-// that does; none when no form can be reached this way (short names switched off, for one).
+// that does; none when no form can be reached this way (short names switched off, or a chain
+// of folders so deep that even the short form passes MAX_PATH).
 std::optional<std::string> AnsiPathOf(const std::wstring& path);
 
-// Argument `index` of the process's own command line in a form the ANSI functions can open;
-// none when there is no such argument or no such form.
-std::optional<std::string> AnsiPathArgument(int index);
+enum class PathReach {
+  Reachable,   // `Ansi` is a form the ANSI functions take (whether or not a file is there)
+  Missing,     // no such argument, or a path without such a form that names no file
+  OutOfReach,  // a file is there, but no form of its path can be opened by the ANSI functions
+};
+
+struct ArgumentPath {
+  PathReach Reach = PathReach::Missing;
+  std::string Ansi;  // when Reachable
+};
+
+// Argument `index` of the process's own command line, taken as the path of a file.
+ArgumentPath AnsiPathArgument(int index);
 
 }  // namespace setup

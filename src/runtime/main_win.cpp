@@ -17,13 +17,13 @@ int main(int argc, char** argv) {
   setup::RestrictDllSearchPath();
   std::vector<std::string> arguments(argv, argv + argc);
   // The package path as the ANSI functions can open it, even from a folder whose name the
-  // code page cannot spell; without such a form it keeps the lost characters as '?'.
-  if (argc > 1)
-    if (const auto packageFile = setup::AnsiPathArgument(1)) arguments[1] = *packageFile;
+  // code page cannot spell or whose path passes MAX_PATH.
+  const setup::ArgumentPath packageFile = setup::AnsiPathArgument(1);
+  if (packageFile.Reach == setup::PathReach::Reachable && argc > 1) arguments[1] = packageFile.Ansi;
 
   // Lives until the process ends: every end goes through EndProcess, never back through here.
   setup::SetupContext context;
-  setup::RunSetupDriver(context, arguments);
+  setup::RunSetupDriver(context, arguments, packageFile.Reach == setup::PathReach::OutOfReach);
   if (!context.Run.InstallMode) setup::TakeOverLauncherLink(context);
 
   const auto wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package,

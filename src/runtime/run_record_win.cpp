@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/file_system_win.h"
+#include "base/out_of_reach_texts.h"
 #include "base/process_end_win.h"
 #include "base/run_message_box_win.h"
 #include "base/temp_work_folder_win.h"
@@ -80,9 +81,16 @@ void CreateRunTempFolder(SetupContext& context) {
     context.Run.Log.Line("temporary folder: " + context.TempFolder.Path);
     return;
   }
+  const DWORD error = GetLastError();
+  const std::string temp = UserTempFolder();
+  // Windows names the folder, but the ANSI functions cannot take any form of its path.
+  if (temp.empty())
+    RefuseRun(context,
+              "the temporary folder's path is too long or holds characters the code page lacks, and no short form "
+              "of it fits",
+              kTempFolderOutOfReachText);
   RefuseRun(context,
-            "no temporary folder can be created in " + UserTempFolder() + " (Windows error " +
-                std::to_string(GetLastError()) + ")",
+            "no temporary folder can be created in " + temp + " (Windows error " + std::to_string(error) + ")",
             kTempFolderFailedText);
 }
 

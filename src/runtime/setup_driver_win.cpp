@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/file_system_win.h"
+#include "base/out_of_reach_texts.h"
 #include "base/process_end_win.h"
 #include "base/registry_lookup_win.h"
 #include "base/stream.h"
@@ -29,9 +30,6 @@ namespace setup {
 namespace {
 
 constexpr char kBuilderProgram[] = "..\\quenfold.exe";
-constexpr char kUnreachablePackageText[] =
-    "The setup program cannot open its own file, because the name of its folder cannot be written in this "
-    "system's character set. Copy the setup file to a folder with a plain name and start it from there.";
 
 // The builder's "test" start. Its outcome is the builder's business, so a failed start is
 // not reported.
@@ -87,17 +85,16 @@ void ShowRunCaption(SetupContext& context) {
   context.Application.SetTaskbarButtonVisible(!context.Run.SilentMode);
 }
 
-[[noreturn]] void RefuseUnreachablePackage(SetupContext& context, const CommandLine& commandLine) {
-  context.Run.Log.Line("refused: the package path '" + context.Run.PackageFile +
-                       "' cannot be written in the system's code page and has no short name");
-  if (!commandLine.Silent)
-    MessageBoxA(context.Application.Handle(), kUnreachablePackageText, kErrorCaption, MB_OK | MB_ICONERROR);
-  EndProcess(ExitCode::CheckRefused);
+[[noreturn]] void RefuseUnreachablePackage(SetupContext& context) {
+  RefuseRun(context,
+            "the package path '" + context.Run.PackageFile +
+                "' is too long or holds characters the code page lacks, and no short form of it fits",
+            kSetupFolderOutOfReachText);
 }
 
 }  // namespace
 
-void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments) {
+void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments, bool packageOutOfReach) {
   const CommandLine commandLine = ParseCommandLine(arguments);
   context.Run.SilentMode = commandLine.Silent;  // until the package has its say
   StartRunRecord(context, commandLine);
@@ -108,9 +105,8 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   }
 
   context.Run.PackageFile = commandLine.PackageFile;
-  // No Windows path holds '?': characters of the path were lost on the way to the code page
-  // and no short name stands in for them. The package is not damaged, only out of reach.
-  if (context.Run.PackageFile.find('?') != std::string::npos) RefuseUnreachablePackage(context, commandLine);
+  // The package is not damaged, only out of reach.
+  if (packageOutOfReach) RefuseUnreachablePackage(context);
   if (!FileExists(context.Run.PackageFile))
     AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, context.Application.Handle(),
                         "no package file at '" + context.Run.PackageFile + "'");

@@ -10,6 +10,8 @@
 namespace setup {
 
 // `arguments` is the whole argument vector, element 0 being the program itself.
-void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments);
+// `packageOutOfReach`: argument 1 names a file that no form of its path lets the ANSI
+// functions open.
+void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments, bool packageOutOfReach);
 
 }  // namespace setup

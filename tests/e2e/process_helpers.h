@@ -25,6 +25,10 @@ class ChildProcess {
   // An empty `currentFolder` inherits ours.
   static ChildProcess Start(const std::string& program, const std::string& arguments,
                             const std::string& currentFolder = {});
+  // The same with a wide program path and arguments, for names the ANSI functions cannot
+  // carry; the program is started by the name given, even when its long path exceeds
+  // MAX_PATH.
+  static ChildProcess StartWide(const std::wstring& program, const std::wstring& arguments);
   ChildProcess(ChildProcess&&) = default;
   // A child that is still running when a test gives up is ended, so no run outlives its test.
   ~ChildProcess();
@@ -53,10 +57,6 @@ bool PressOk(HWND box);
 
 // Names in the temporary folder that start with `prefix`.
 std::vector<std::string> TempEntries(const std::string& prefix);
-// The runs' own temporary folders ("$inst-" and a unique part); none is left after a run.
-std::vector<std::string> RunTempFolders();
-// Removes what an earlier, broken run may have left, so a test starts without any.
-void RemoveRunTempFolders();
 // The runs' own temporary folders ("$inst-" and a unique part); none is left after a run.
 std::vector<std::string> RunTempFolders();
 // Removes what an earlier, broken run may have left, so a test starts without any.

@@ -14,6 +14,7 @@
 
 #include "base/exit_code.h"
 #include "base/launcher_link.h"
+#include "base/out_of_reach_texts.h"
 #include "base/win_dll_search.h"
 #include "base/win_handles.h"
 #include "package/corrupted_setup.h"
@@ -25,12 +26,6 @@ namespace {
 using setup::UniqueHandle;
 
 constexpr char kStartFailedText[] = "The setup program could not be started.";
-constexpr char kUnreachableSelfText[] =
-    "The setup program cannot be started from this folder, because the folder's name cannot be written in this "
-    "system's character set. Copy the setup file to a folder with a plain name and start it from there.";
-constexpr char kUnreachableTempText[] =
-    "The setup program cannot be started, because the name of the temporary folder cannot be written in this "
-    "system's character set.";
 constexpr char kRuntimeName[] = "setuprt.exe";
 constexpr size_t kPathCapacity = 1024;
 constexpr size_t kCommandLineCapacity = 32768;  // what CreateProcess accepts
@@ -161,12 +156,27 @@ void LogEnd(const char* reason, const char* text, setup::ExitCode code) {
 
 [[noreturn]] void Refuse(const char* text) { End("refused: ", text, setup::ExitCode::CheckRefused); }
 
+// The short (8.3) form of an absolute path, asked through the long-path prefix so that a path
+// past MAX_PATH has one too; null when there is none.
+const wchar_t* ShortFormOf(const wchar_t* path) {
+  static const wchar_t kPrefix[] = L"\\\\?\\";
+  constexpr int kPrefixLength = 4;
+  static wchar_t prefixed[kPathCapacity + kPrefixLength];
+  static wchar_t shortForm[kPathCapacity + kPrefixLength];
+  const bool drivePath = path[0] != L'\0' && path[1] == L':' && path[2] == L'\\';
+  lstrcpynW(prefixed, drivePath ? kPrefix : L"", kPrefixLength + 1);
+  lstrcpynW(prefixed + lstrlenW(prefixed), path, kPathCapacity);
+  const DWORD length = GetShortPathNameW(prefixed, shortForm, kPathCapacity + kPrefixLength);
+  if (length == 0 || length >= kPathCapacity + kPrefixLength) return nullptr;
+  const bool prefixKept = length > kPrefixLength && shortForm[0] == L'\\' && shortForm[1] == L'\\' &&
+                          shortForm[2] == L'?' && shortForm[3] == L'\\';
+  return prefixKept ? shortForm + kPrefixLength : shortForm;
+}
+
 // Appends a form of `path` that the ANSI functions can open: the path itself when the code
 // page spells it within MAX_PATH, else its short (8.3) name. False when neither does.
 bool AppendAnsiPath(const wchar_t* path, PathText& out) {
-  static wchar_t shortForm[kPathCapacity];
-  const DWORD shortLength = GetShortPathNameW(path, shortForm, kPathCapacity);
-  const wchar_t* forms[] = {path, shortLength > 0 && shortLength < kPathCapacity ? shortForm : nullptr};
+  const wchar_t* forms[] = {path, ShortFormOf(path)};
   for (const wchar_t* form : forms) {
     if (!form || lstrlenW(form) >= MAX_PATH) continue;
     char spelt[MAX_PATH * 2];
@@ -242,7 +252,7 @@ bool FindPayload(HANDLE file, PayloadRegion& region) {
 // A folder that did not exist before, so nothing planted in the temporary folder can be in
 // it. `folder` receives its path with a trailing backslash.
 bool CreatePrivateFolder(PathText& folder) {
-  if (!ReadTempFolder(folder)) Refuse(kUnreachableTempText);
+  if (!ReadTempFolder(folder)) Refuse(setup::kTempFolderOutOfReachText);
   const size_t base = folder.Length();
   const DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
   for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
@@ -364,7 +374,7 @@ int main(int argc, char** argv) {
   ReadOptions(argc, argv);
   {
     // Closed before the runtime starts, so an uninstaller's file is not held open by us.
-    if (!ReadOwnPath(self)) Refuse(kUnreachableSelfText);
+    if (!ReadOwnPath(self)) Refuse(setup::kSetupFolderOutOfReachText);
     const UniqueHandle own(CreateFileA(self.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     PayloadRegion payload;
