@@ -106,7 +106,7 @@ void FinishSetup(WizardRecord& w) {
   if (env.IsSet(setting::OfferRunProgram) && w.RunProgramBox->Checked()) {
     const ProgramCommand command = QuoteLeadingProgram(ExpandPath(env.Install, env.Setting(setting::FinishProgram)),
                                                        [](const std::string& path) { return FileExists(path); });
-    EnterFolderOf(command.Program);
+    if (!command.Folder.empty()) SetCurrentDirectoryA(command.Folder.c_str());
     const UINT started = WinExec(command.CommandLine.c_str(), SW_SHOW);
     // Not an installation item: a program that does not start leaves the exit code alone.
     env.Run.Log.Line((started > 31 ? "finish program started: " : "finish program not started (" +

@@ -9,6 +9,7 @@ namespace setup::ui {
 
 struct ProgramCommand {
   std::string Program;      // the program part, without quotes
+  std::string Folder;       // the program's folder, its current folder when started; may be empty
   std::string CommandLine;  // what is started: the program quoted, then its arguments
 };
 

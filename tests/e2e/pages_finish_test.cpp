@@ -170,6 +170,27 @@ TEST_F(PagesFinish, TheProgramStartsInItsFolderBeforeTheDocumentOpens) {
   EXPECT_EQ(opener.folder, run.AppFolder()) << "the document's folder is the current folder";
 }
 
+// The installation folder holds a space (the scratch folder's name does); quoted or not, the
+// program starts with its arguments in its own folder.
+TEST_F(PagesFinish, AQuotedProgramStartsInItsFolderAsAnUnquotedOneDoes) {
+  for (const char* programText : {"@$&%04\\program.exe first second", "\"@$&%04\\program.exe\" first second"}) {
+    setup::builder::PackageProject project =
+        FinishProject({setting::ShowFinishPage, setting::OfferRunProgram, setting::RunProgramChecked});
+    project.Set(setting::FinishProgram, programText);
+    WizardRun run(std::move(project));
+    ASSERT_NE(run.AppFolder().find(' '), std::string::npos);
+    HWND wizard = FinishPage(run);
+    ASSERT_NE(wizard, nullptr) << programText;
+    Click(ControlOf(wizard, id::NextButton));
+    EXPECT_EQ(run.Child().WaitForExit(), kFinished) << programText;
+    const std::vector<Start> starts = WaitForStarts(1);
+    ASSERT_EQ(starts.size(), 1u) << programText;
+    EXPECT_EQ(starts[0].commandLine, run.AppFolder() + "\\program.exe first second") << programText;
+    EXPECT_EQ(starts[0].folder, run.AppFolder()) << programText;
+    DeleteFileA(log_.c_str());
+  }
+}
+
 TEST_F(PagesFinish, RestartLaterStartsTheProgramAndDoesNotEndTheSession) {
   // A window of another program, to see whether the session is asked to end.
   test_support::ChildProcess watcher = test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");

@@ -143,7 +143,7 @@ TEST_F(MkpackageCommandLine, HelpAndVersionSayWhatItIsAndEndWithZero) {
 }
 
 // A starting project builds as it is: the folder's files below {app}, the product's entry,
-// a shortcut to its only program.
+// a shortcut to its only program and the finish page's run box for it.
 TEST_F(MkpackageCommandLine, InitWritesAProjectThatBuilds) {
   fs::create_directories(folder_ / "Tool Box/docs");
   Write("Tool Box/tool.exe", "MZ tool");
@@ -158,6 +158,8 @@ TEST_F(MkpackageCommandLine, InitWritesAProjectThatBuilds) {
   ASSERT_EQ(project.List(builder::ListId::ShortcutEntries).size(), 1u);
   EXPECT_EQ(project.List(builder::ListId::ShortcutEntries)[0][2], "@$&%04\\tool.exe");
   EXPECT_EQ(project.settings[setting::ShowGroupPage], "1");
+  EXPECT_EQ(project.settings[setting::FinishProgram], "@$&%04\\tool.exe") << "the program, without quotes";
+  EXPECT_EQ(project.settings[setting::OfferRunProgram], "1");
 }
 
 }  // namespace
