@@ -10,6 +10,8 @@
 #include "base/stream.h"
 #include "base/temp_work_folder_win.h"
 #include "base/win_handles.h"
+#include "file_system.h"
+#include "independent_package_writer.h"
 #include "package/package_reader.h"
 #include "package_writer.h"
 
@@ -20,13 +22,59 @@ int64_t FromFileTime(const FILETIME& t) {
   return static_cast<int64_t>(static_cast<uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime);
 }
 
+// The same project in the independent writer's terms; what it cannot carry is refused.
+IndependentPackage IndependentFrom(const builder::PackageProject& project) {
+  for (const auto& list : project.lists)
+    if (!list.empty()) throw std::invalid_argument("the independent writer carries no lists besides the files");
+  if (project.marker != kSetupMarker || project.launcherIdentity)
+    throw std::invalid_argument("the independent writer makes setup packages without a launcher identity");
+  IndependentPackage package;
+  std::copy(project.settings.begin(), project.settings.end(), package.settings.begin());
+  for (const builder::LanguageDefinition& language : project.languages)
+    package.languages.push_back({language.name, language.identifier, {language.texts.begin(), language.texts.end()}});
+  for (const builder::SectionDefinition& section : project.sections) package.sections.push_back({section.type, section.body});
+  for (const builder::FileDefinition& file : project.files) {
+    if (!file.bytes || !file.fileTime) throw std::invalid_argument("the independent writer needs bytes and a time");
+    package.files.push_back({file.destination, file.existingFileMode, *file.fileTime, file.record, *file.bytes});
+  }
+  package.solid = project.layout.kind == builder::FileLayoutKind::Solid;
+  package.volumeSize = project.layout.volumeSize;
+  package.volumeNamePattern = project.layout.volumeNamePattern;
+  if (project.front) {
+    package.launcherImage = project.front->launcherImage;
+    package.payload = project.front->payload;
+  }
+  return package;
+}
+
 }  // namespace
 
+int WritePackageFiles(const builder::PackageProject& project, const std::string& packagePath, PackageWriter writer) {
+  if (writer == PackageWriter::Builder) return builder::BuildPackageFile(project, packagePath).continuationVolumes;
+  const std::vector<std::vector<uint8_t>> files = WriteIndependentPackage(IndependentFrom(project));
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::string name = FileNamePart(packagePath);
+    if (i > 0) {
+      name = project.layout.volumeNamePattern;
+      if (const size_t at = name.find(builder::kVolumeNumberToken); at != std::string::npos)
+        name.replace(at, builder::kVolumeNumberToken.size(), std::to_string(i + 1));
+    }
+    if (!test_support::WriteFileBytes(FolderPart(packagePath) + name, files[i]))
+      throw std::runtime_error("cannot write " + FolderPart(packagePath) + name);
+  }
+  return static_cast<int>(files.size()) - 1;
+}
+
 LoadedPackage::LoadedPackage(const builder::PackageProject& project, const std::string& packagePath,
-                             const std::function<void()>& beforeReading) {
-  const builder::PackageSummary summary = builder::BuildPackageFile(project, packagePath);
-  continuationVolumes = summary.continuationVolumes;
+                             const std::function<void()>& beforeReading, PackageWriter writer) {
+  continuationVolumes = WritePackageFiles(project, packagePath, writer);
   if (beforeReading) beforeReading();
+  Read(packagePath);
+}
+
+LoadedPackage::LoadedPackage(const std::string& packagePath) { Read(packagePath); }
+
+void LoadedPackage::Read(const std::string& packagePath) {
   auto file = FileStream::Open(packagePath, FileStream::Mode::Read);
   if (!file) throw std::runtime_error("package not readable: " + packagePath);
   const std::string sections = FolderPart(packagePath);

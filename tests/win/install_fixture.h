@@ -83,13 +83,24 @@ class RecordingUi final : public InstallerUi {
   std::string abortReason;
 };
 
-// A package built from `project` into a file and read back as the runtime reads it.
+// Who writes a project's package: the builder, or the test tree's independent writer (which
+// takes the settings, files, languages, sections, layout and front of a project without
+// other lists, and writes its blocks stored).
+enum class PackageWriter { Builder, Independent };
+
+// Writes the package to `packagePath` and its continuation volumes beside it; returns how many
+// continuation volumes there are.
+int WritePackageFiles(const builder::PackageProject& project, const std::string& packagePath, PackageWriter writer);
+
+// A package written from `project` into a file and read back as the runtime reads it.
 class LoadedPackage {
  public:
-  // `beforeReading` may change the files the builder wrote; reading a damaged package throws
+  // `beforeReading` may change the files the writer wrote; reading a damaged package throws
   // PackageDamaged, as the runtime's start-up would end.
   LoadedPackage(const builder::PackageProject& project, const std::string& packagePath,
-                const std::function<void()>& beforeReading = {});
+                const std::function<void()>& beforeReading = {}, PackageWriter writer = PackageWriter::Builder);
+  // A package written before, read as it is now.
+  explicit LoadedPackage(const std::string& packagePath);
 
   InstallContext Context() { return InstallContext{run, package, machine, tempFolder, installDir}; }
   // Where the volume layout gathers a file's data.
@@ -101,6 +112,9 @@ class LoadedPackage {
   TempWorkFolder tempFolder;  // the package's own folder, where its sections are written
   std::string installDir;
   int continuationVolumes = 0;
+
+ private:
+  void Read(const std::string& packagePath);
 };
 
 // A project with the English texts and `title` as setting 65.

@@ -1,13 +1,17 @@
 // Damage anywhere in a package is found before anything is written: cuts and one-bit flips
 // over the whole package file and inside each continuation volume, for a solid, a per-file
-// and a three-volume package; every case ends as a corrupted setup and leaves the existing
-// files as they were. Damage that keeps the chunk CRCs consistent never replaces a file.
+// and a three-volume package, each written by the builder and by the test tree's independent
+// writer; every case ends as a corrupted setup and leaves the existing files as they were.
+// Damage that keeps the chunk CRCs consistent never replaces a file.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "install/file_extraction_win.h"
 #include "install/installation_win.h"
 #include "install_fixture.h"
+#include "package/package_reader.h"
 #include "scratch_folder.h"
 
 namespace setup::test {
@@ -39,6 +44,12 @@ struct Layout {
 const Layout kLayouts[] = {{"solid", builder::FileLayoutKind::Solid, true, 1},
                            {"per file", builder::FileLayoutKind::Volumes, true, 1},
                            {"three volumes", builder::FileLayoutKind::Volumes, false, 3}};
+
+struct Writer {
+  const char* name;
+  PackageWriter kind;
+};
+const Writer kWriters[] = {{"builder", PackageWriter::Builder}, {"independent writer", PackageWriter::Independent}};
 
 enum class Damage { Cut, Flip };
 struct DamageCase {
@@ -68,18 +79,24 @@ class IntegrityTest : public testing::Test {
   std::string Package() const { return scratch_.Path() + "setup.pkg"; }
   std::string Destination(int i) const { return target_ + kNames[i]; }
 
+  // Volumes of an earlier package would be taken for this one's.
+  void RemoveVolumes() const {
+    for (int file = 1; file <= 3; ++file) DeleteFileA(PathOf(file).c_str());
+  }
+
   void PlantOldFiles() const {
     test_support::RemoveTree(target_);
     CreateDirectoryA(target_.c_str(), nullptr);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(WriteFileBytes(Destination(i), kOld));
   }
 
-  // The run up to its end: reading at start-up, then the installation.
-  ExitCode Install(const builder::PackageProject& project, const std::function<void()>& damage) {
+  // The run up to its end: reading at start-up (`load`, which may write the package first),
+  // then the installation.
+  ExitCode Install(const std::function<std::unique_ptr<LoadedPackage>()>& load) {
     try {
-      LoadedPackage loaded(project, Package(), damage);
-      loaded.installDir = target_;
-      RunInstallation(loaded.Context(), ui_);
+      const std::unique_ptr<LoadedPackage> loaded = load();
+      loaded->installDir = target_;
+      RunInstallation(loaded->Context(), ui_);
     } catch (const PackageDamaged&) {
       return ExitCode::PackageDamaged;
     } catch (const ProgramEnded& end) {
@@ -97,6 +114,83 @@ class IntegrityTest : public testing::Test {
   std::string target_ = scratch_.Path() + "target\\";
   RecordingUi ui_;
 };
+
+struct InstalledFile {
+  Bytes bytes;
+  FileTimes times;
+};
+
+// Every file under `folder`, by its path relative to it.
+std::map<std::string, InstalledFile> InstalledTree(const std::string& folder) {
+  std::map<std::string, InstalledFile> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) {
+      const std::string path = entry.path().string();
+      InstalledFile& file = tree[std::filesystem::relative(entry.path(), folder).string()];
+      file.times = TimesOf(path);  // before the read, which may touch the last-access time
+      file.bytes = *ReadFileBytes(path);
+    }
+  return tree;
+}
+
+// Both writers' packages of one project read back as the same tables and install the same
+// files with the same bytes and times: they agree on the layout, so the sweeps below test the
+// layout rather than one writer's habits. The project has a front, an empty file, a file of
+// several chunks and files in folders to be made.
+TEST_F(IntegrityTest, TheIndependentWriterAndTheBuilderInstallTheSameFiles) {
+  for (const Layout& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    builder::PackageProject project = Project(layout);
+    project.files.push_back(FileOf("@$&%04\\sub\\deeper\\empty.txt", {}, 1, kTime + 10000000, false));
+    project.files.push_back(FileOf("@$&%04\\sub\\large.bin", NoiseBytes(10000, 7), 1, kTime - 10000000));
+    project.front = builder::LauncherFront{Bytes(700, 'L'), NoiseBytes(900, 9)};
+
+    std::vector<std::map<std::string, InstalledFile>> installed;
+    std::vector<PackageTables> tables;
+    std::vector<int> volumes;
+    for (const Writer& writer : kWriters) {
+      SCOPED_TRACE(writer.name);
+      const std::string folder = scratch_.Path() + (writer.kind == PackageWriter::Builder ? "b" : "i") +
+                                 layout.name + "\\";
+      test_support::RemoveTree(folder);
+      ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+      RecordingUi ui;
+      LoadedPackage loaded(project, folder + "setup.pkg", {}, writer.kind);
+      loaded.installDir = folder + "target\\";
+      ASSERT_TRUE(loaded.package.Integrity.has_value());
+      RunInstallation(loaded.Context(), ui);
+      EXPECT_EQ(ui.nextPages, 1) << "the installation went to its end";
+      EXPECT_EQ(ReadFileBytes(loaded.tempFolder.FilePath(section::LauncherImage)), project.front->launcherImage);
+      installed.push_back(InstalledTree(loaded.installDir));
+      tables.push_back(loaded.package.Tables);
+      volumes.push_back(loaded.continuationVolumes);
+    }
+
+    EXPECT_EQ(volumes[0], volumes[1]) << "continuation volumes";
+    for (int i = 0; i < setting::Count; ++i)
+      EXPECT_EQ(tables[0].Settings.Text(i), tables[1].Settings.Text(i)) << "setting " << i;
+    EXPECT_EQ(tables[0].FileEntries, tables[1].FileEntries);
+    EXPECT_EQ(tables[0].LanguageList, tables[1].LanguageList);
+    ASSERT_EQ(tables[0].Texts.ElementCount(), tables[1].Texts.ElementCount());
+    for (size_t e = 0; e < tables[0].Texts.ElementCount(); ++e)
+      EXPECT_EQ(tables[0].Texts.Element(e), tables[1].Texts.Element(e)) << "text element " << e;
+
+    ASSERT_EQ(installed[0].size(), project.files.size());
+    for (const builder::FileDefinition& file : project.files) {
+      const std::string name = file.destination.substr(std::string("@$&%04\\").size());
+      SCOPED_TRACE(name);
+      for (const auto& tree : installed) {
+        const auto it = tree.find(name);
+        ASSERT_NE(it, tree.end());
+        EXPECT_EQ(it->second.bytes, *file.bytes);
+        EXPECT_EQ(it->second.times.creation, *file.fileTime);
+        EXPECT_EQ(it->second.times.lastAccess, *file.fileTime);
+        EXPECT_EQ(it->second.times.lastWrite, *file.fileTime);
+      }
+    }
+    EXPECT_EQ(installed[1].size(), installed[0].size());
+  }
+}
 
 // A spread of cuts and one-bit flips over each file of the package: every byte of the last
 // 80 (trailer, tables) and evenly spaced points before them.
@@ -118,73 +212,79 @@ std::vector<DamageCase> Sweep(const std::vector<size_t>& sizes) {
 }
 
 TEST_F(IntegrityTest, EveryCutAndFlipEndsAsDamageBeforeAnythingIsWritten) {
-  for (const Layout& layout : kLayouts) {
-    SCOPED_TRACE(layout.name);
-    const builder::PackageProject project = Project(layout);
-    PlantOldFiles();
-    ASSERT_EQ(Install(project, {}), ExitCode::Finished);
-    for (int i = 0; i < 3; ++i) ASSERT_NE(ReadFileBytes(Destination(i)), kOld) << "the pristine package installs";
-    std::vector<Bytes> pristine;
-    std::vector<size_t> sizes;
-    for (int file = 0; file < layout.volumes; ++file) {
-      pristine.push_back(*ReadFileBytes(PathOf(file)));
-      sizes.push_back(pristine.back().size());
-    }
-    ASSERT_FALSE(test_support::FileExists(PathOf(layout.volumes))) << "more volumes than expected";
-
-    const std::vector<DamageCase> cases = Sweep(sizes);
-    for (const DamageCase& c : cases) {
-      const std::string label = std::string(c.kind == Damage::Cut ? "cut" : "flip") + " in file " +
-                                std::to_string(c.file) + " at " + std::to_string(c.offset);
+  for (const Writer& writer : kWriters)
+    for (const Layout& layout : kLayouts) {
+      SCOPED_TRACE(std::string(layout.name) + ", " + writer.name);
+      const builder::PackageProject project = Project(layout);
+      RemoveVolumes();
       PlantOldFiles();
-      const ExitCode code = Install(project, [&] {
-        Bytes bytes = pristine[static_cast<size_t>(c.file)];
+      ASSERT_EQ(Install([&] { return std::make_unique<LoadedPackage>(project, Package(), nullptr, writer.kind); }),
+                ExitCode::Finished);
+      for (int i = 0; i < 3; ++i) ASSERT_NE(ReadFileBytes(Destination(i)), kOld) << "the pristine package installs";
+      std::vector<Bytes> pristine;
+      std::vector<size_t> sizes;
+      for (int file = 0; file < layout.volumes; ++file) {
+        pristine.push_back(*ReadFileBytes(PathOf(file)));
+        sizes.push_back(pristine.back().size());
+      }
+      ASSERT_FALSE(test_support::FileExists(PathOf(layout.volumes))) << "more volumes than expected";
+
+      // Each case damages one file of the package written above and restores it afterwards.
+      const std::vector<DamageCase> cases = Sweep(sizes);
+      for (const DamageCase& c : cases) {
+        const std::string label = std::string(c.kind == Damage::Cut ? "cut" : "flip") + " in file " +
+                                  std::to_string(c.file) + " at " + std::to_string(c.offset);
+        PlantOldFiles();
+        const Bytes& original = pristine[static_cast<size_t>(c.file)];
+        Bytes bytes = original;
         if (c.kind == Damage::Cut) bytes.resize(c.offset);
         else bytes[c.offset] ^= c.mask;
         ASSERT_TRUE(WriteFileBytes(PathOf(c.file), bytes));
-      });
-      EXPECT_EQ(code, ExitCode::PackageDamaged) << label;
-      ExpectOldFilesOnly(label);
+        EXPECT_EQ(Install([&] { return std::make_unique<LoadedPackage>(Package()); }), ExitCode::PackageDamaged) << label;
+        ExpectOldFilesOnly(label);
+        ASSERT_TRUE(WriteFileBytes(PathOf(c.file), original));
+      }
     }
-  }
 }
 
 // A changed byte of stored file data whose chunk CRC is made to match: the block reader
 // accepts it, so only the content CRC can stop the file from replacing the destination.
 TEST_F(IntegrityTest, DataWithConsistentChunkCrcsNeverReplacesAFile) {
   const Layout layout = kLayouts[2];
-  for (const bool checkedFirst : {true, false}) {
-    SCOPED_TRACE(checkedFirst ? "whole installation" : "extraction alone");
-    PlantOldFiles();
-    LoadedPackage loaded(Project(layout), Package(), [&] {
-      Bytes bytes = *ReadFileBytes(Package());
-      uint8_t raw[kTrailerSize];
-      std::copy(bytes.end() - kTrailerSize, bytes.end(), raw);
-      const PackageTrailer t = DecodeTrailer(raw);
-      // The first file's block: 9 header bytes (CRC, body size, flag), then its first chunk
-      // behind the chunk's CRC.
-      const size_t block = static_cast<size_t>(t.FileDataOffset);
-      const uint32_t body = ReadLittleEndian<uint32_t>(bytes.data() + block + 4);
-      const size_t chunk = block + 9, length = std::min<size_t>(body - 4, 4096);
-      bytes[chunk + 4 + 100] ^= 0x01;
-      const uint32_t crc = Crc32(bytes.data() + chunk + 4, length);
-      WriteLittleEndian(bytes.data() + chunk, crc);
-      ASSERT_TRUE(WriteFileBytes(Package(), bytes));
-    });
-    loaded.installDir = target_;
-    try {
-      if (checkedFirst)
-        RunInstallation(loaded.Context(), ui_);
-      else {
-        std::vector<std::string> items;
-        ExtractFiles(loaded.Context(), ui_, items);
+  for (const Writer& writer : kWriters) {
+    for (const bool checkedFirst : {true, false}) {
+      SCOPED_TRACE(std::string(checkedFirst ? "whole installation" : "extraction alone") + ", " + writer.name);
+      PlantOldFiles();
+      LoadedPackage loaded(Project(layout), Package(), [&] {
+        Bytes bytes = *ReadFileBytes(Package());
+        uint8_t raw[kTrailerSize];
+        std::copy(bytes.end() - kTrailerSize, bytes.end(), raw);
+        const PackageTrailer t = DecodeTrailer(raw);
+        // The first file's block: 9 header bytes (CRC, body size, flag), then its first chunk
+        // behind the chunk's CRC.
+        const size_t block = static_cast<size_t>(t.FileDataOffset);
+        const uint32_t body = ReadLittleEndian<uint32_t>(bytes.data() + block + 4);
+        const size_t chunk = block + 9, length = std::min<size_t>(body - 4, 4096);
+        bytes[chunk + 4 + 100] ^= 0x01;
+        const uint32_t crc = Crc32(bytes.data() + chunk + 4, length);
+        WriteLittleEndian(bytes.data() + chunk, crc);
+        ASSERT_TRUE(WriteFileBytes(Package(), bytes));
+      }, writer.kind);
+      loaded.installDir = target_;
+      try {
+        if (checkedFirst)
+          RunInstallation(loaded.Context(), ui_);
+        else {
+          std::vector<std::string> items;
+          ExtractFiles(loaded.Context(), ui_, items);
+        }
+        ADD_FAILURE() << "installed from damaged data";
+      } catch (const ProgramEnded& end) {
+        EXPECT_EQ(end.code, ExitCode::PackageDamaged);
       }
-      ADD_FAILURE() << "installed from damaged data";
-    } catch (const ProgramEnded& end) {
-      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+      ExpectOldFilesOnly(checkedFirst ? "whole installation" : "extraction alone");
+      EXPECT_FALSE(test_support::FileExists(loaded.CompressedTempFile()));
     }
-    ExpectOldFilesOnly(checkedFirst ? "whole installation" : "extraction alone");
-    EXPECT_FALSE(test_support::FileExists(loaded.CompressedTempFile()));
   }
 }
 
@@ -192,22 +292,26 @@ TEST_F(IntegrityTest, DataWithConsistentChunkCrcsNeverReplacesAFile) {
 // bytes are used: the file that needs it keeps its old content.
 TEST_F(IntegrityTest, AVolumeInsertedLaterIsCheckedBeforeItsBytesAreUsed) {
   const Layout layout = kLayouts[2];
-  PlantOldFiles();
-  LoadedPackage loaded(Project(layout), Package());
-  loaded.installDir = target_;
-  Bytes third = *ReadFileBytes(PathOf(2));
-  ASSERT_TRUE(DeleteFileA(PathOf(2).c_str()));
-  third[third.size() / 2] ^= 0x10;
-  ui_.answerWarning = [&] { return WriteFileBytes(PathOf(2), third); };
-  try {
-    RunInstallation(loaded.Context(), ui_);
-    ADD_FAILURE() << "installed";
-  } catch (const ProgramEnded& end) {
-    EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+  for (const Writer& writer : kWriters) {
+    SCOPED_TRACE(writer.name);
+    RecordingUi ui;
+    PlantOldFiles();
+    LoadedPackage loaded(Project(layout), Package(), {}, writer.kind);
+    loaded.installDir = target_;
+    Bytes third = *ReadFileBytes(PathOf(2));
+    ASSERT_TRUE(DeleteFileA(PathOf(2).c_str()));
+    third[third.size() / 2] ^= 0x10;
+    ui.answerWarning = [&] { return WriteFileBytes(PathOf(2), third); };
+    try {
+      RunInstallation(loaded.Context(), ui);
+      ADD_FAILURE() << "installed";
+    } catch (const ProgramEnded& end) {
+      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    }
+    EXPECT_EQ(ui.warnings.size(), 1u) << "asked once for volume 3";
+    EXPECT_EQ(ReadFileBytes(Destination(2)), kOld);
+    EXPECT_EQ(ui.abortReason.rfind("volume 3", 0), 0u) << ui.abortReason;
   }
-  EXPECT_EQ(ui_.warnings.size(), 1u) << "asked once for volume 3";
-  EXPECT_EQ(ReadFileBytes(Destination(2)), kOld);
-  EXPECT_EQ(ui_.abortReason.rfind("volume 3", 0), 0u) << ui_.abortReason;
 }
 
 // Sizes in the file-size table past the volumes the package was made with are damage, not a
