@@ -172,7 +172,10 @@ void FillPageTexts(WizardRecord& w) {
   for (PageKind kind : w.PageSequence) FillPage(w, kind);
 }
 
-void InitInstallMode(WizardRecord& w) {
+// Everything the pages show is in place before the first one is: that page may be the
+// installing page, whose installation runs inside ShowPage, and a Next pressed the moment the
+// window appears is handled in the first message processing, before InitWizard has returned.
+void SetUpInstallMode(WizardRecord& w) {
   const WizardEnvironment& env = w.Env;
   FillPageTexts(w);
   w.FolderEdit->SetText(Expanded(w, setting::DefaultInstallDir));
@@ -181,10 +184,6 @@ void InitInstallMode(WizardRecord& w) {
     w.WelcomeTitle->SetBounds({20, w.WelcomeTitle->Top(), 400, w.WelcomeTitle->Height()});
     w.WelcomeText->SetBounds({20, w.WelcomeText->Top(), 400, w.WelcomeText->Height()});
   }
-  ShowPage(w);
-  if (env.Run.SilentMode) w.Window->SetVisible(false);
-  BringWizardToFront(w);
-  Application::ProcessMessages();
   if (!env.IsSet(setting::ShowBannerImage)) {
     w.BannerImage->SetVisible(false);
     w.BannerTitle->SetBounds({20, w.BannerTitle->Top(), 440, w.BannerTitle->Height()});
@@ -204,6 +203,14 @@ void InitInstallMode(WizardRecord& w) {
   w.RunProgramBox->SetChecked(env.IsSet(setting::RunProgramChecked));
   w.OpenDocumentBox->SetText(env.Text(text::OpenDocumentCaption));
   w.OpenDocumentBox->SetChecked(env.IsSet(setting::OpenDocumentChecked));
+}
+
+void ShowFirstPage(WizardRecord& w) {
+  const WizardEnvironment& env = w.Env;
+  ShowPage(w);
+  if (env.Run.SilentMode) w.Window->SetVisible(false);
+  BringWizardToFront(w);
+  Application::ProcessMessages();
   if (env.Setting(setting::StartMessage) == "0") return;
   // A silent run shows no box; the installation it starts at once would meet the box in its
   // first message pump and wait for a click that never comes.
@@ -217,7 +224,7 @@ void InitInstallMode(WizardRecord& w) {
   }
 }
 
-void InitUninstallMode(WizardRecord& w) {
+void SetUpUninstallMode(WizardRecord& w) {
   const WizardEnvironment& env = w.Env;
   w.AfterUninstallBox->SetVisible(env.IsSet(setting::OfferAfterUninstallPage));
   w.AfterUninstallBox->SetText(env.Text(text::AfterUninstallCaption));
@@ -231,7 +238,10 @@ void InitUninstallMode(WizardRecord& w) {
   w.NextButton->SetText(env.Text(text::UninstallCaption));
   w.BackButton->SetEnabled(false);
   w.BackButton->SetVisible(true);
-  if (!env.Run.SilentMode) w.Window->SetVisible(true);
+}
+
+void ShowUninstallPage(WizardRecord& w) {
+  if (!w.Env.Run.SilentMode) w.Window->SetVisible(true);
   BringWizardToFront(w);
 }
 
@@ -257,14 +267,23 @@ void InitWizard(WizardRecord& w) {
   const WizardEnvironment& env = w.Env;
   w.Window->SetText(w.Title());
   if (env.Run.InstallMode) {
-    InitInstallMode(w);
+    SetUpInstallMode(w);
   } else {
-    InitUninstallMode(w);
+    SetUpUninstallMode(w);
   }
   w.BackButton->SetText(env.Text(text::BackCaption));
   w.CancelButton->SetText(env.Text(text::CancelCaption));
   w.BrandLabel->SetText(Expanded(w, setting::BrandText));
   PlaceButtonBevel(w);
+  w.BannerPanel->SetColor(static_cast<uint32_t>(env.Settings().OptionInt(setting::BannerColor)));
+  // Before the first page: the finish page, which an installing first page leads to, turns
+  // Cancel off again.
+  w.CancelButton->SetEnabled(!env.Run.NoCancel);
+  if (env.Run.InstallMode) {
+    ShowFirstPage(w);
+  } else {
+    ShowUninstallPage(w);
+  }
   if (env.Run.SilentMode) {
     if (env.Run.InstallMode) {
       StartInstallation(w);
@@ -272,8 +291,6 @@ void InitWizard(WizardRecord& w) {
       StartRemoval(w);
     }
   }
-  w.BannerPanel->SetColor(static_cast<uint32_t>(env.Settings().OptionInt(setting::BannerColor)));
-  w.CancelButton->SetEnabled(!env.Run.NoCancel);
   w.NextButton->Focus();
   Application::ProcessMessages();
 }

@@ -9,6 +9,8 @@
 #include "file_system.h"
 #include "package/setting_index.h"
 #include "process_helpers.h"
+#include "record_lists.h"
+#include "scratch_folder.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -181,6 +183,61 @@ TEST(WizardFlow, ACloseRequestDuringALongInstallationEndsItAtOnce) {
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Cancelled));
   EXPECT_FALSE(test_support::FileExists(run.AppFolder() + "\\large3.bin")) << "the installation did not go on";
   test_support::RemoveRunTempFolders();
+}
+
+// A package whose stage-0 program waits until the test lets it go, so the installing page stays
+// on screen as long as the test looks at it; `flags` chooses the pages around it.
+setup::builder::PackageProject HeldInstallation(std::initializer_list<int> flags, const std::string& release) {
+  setup::builder::PackageProject project = FlowProject(flags);
+  project.Set(setting::BannerColor, "16777215");  // white, as the builder's projects have it
+  project.List(setup::builder::ListId::SetupRuns) = {setup::builder::Record{
+      "", test_support::DosPath(STAND_IN_STEP_PROGRAM_EXE), "held --until \"" + release + "\"", "0", "0", "1"}};
+  return project;
+}
+
+// The installing page's buttons read as the package's texts, however early it is reached.
+void ExpectInstallingButtonCaptions(WizardRun& run, const Wizard& w, const std::string& screenshot) {
+  ASSERT_TRUE(w.OnPanel(id::InstallPanel));
+  EXPECT_EQ(TextOf(w.Control(id::BackButton)), run.Text(24));
+  EXPECT_EQ(TextOf(w.Control(id::CancelButton)), run.Text(25));
+  EXPECT_EQ(TextOf(w.Control(id::NextButton)), run.Text(23));
+  EXPECT_TRUE(Enabled(w.Control(id::CancelButton)));
+  SaveScreenshot(w.window, screenshot);
+}
+
+TEST(WizardFlow, TheButtonsHaveTheirCaptionsWhenTheInstallingPageComesFirst) {
+  ScratchFolder scratch("held installation");
+  const std::string release = scratch.Path() + "release";
+  WizardRun run(HeldInstallation({setting::ShowFinishPage}, release));
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  ExpectInstallingButtonCaptions(run, w, "flow-installing-page-first");
+  ASSERT_TRUE(test_support::WriteFileBytes(release, {}));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == run.Text(41); }));
+  EXPECT_FALSE(Enabled(w.Control(id::CancelButton))) << "the finish page has no Cancel";
+  Click(w.Control(id::NextButton));
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
+}
+
+// Next pressed the moment the window shows, before the wizard has finished setting itself up.
+TEST(WizardFlow, TheButtonsHaveTheirCaptionsWhenNextIsPressedAtOnce) {
+  ScratchFolder scratch("held installation");
+  const std::string release = scratch.Path() + "release";
+  WizardRun run(HeldInstallation({setting::ShowWelcomePage, setting::ShowFinishPage}, release));
+  HWND next = nullptr;
+  for (const DWORD begun = GetTickCount(); !next && GetTickCount() - begun < 20000; Sleep(0)) {
+    const HWND wizard = test_support::FindTopLevelWindow(
+        run.Pid(), [](HWND window) { return ControlOf(window, id::NextButton) != nullptr; });
+    next = wizard ? ControlOf(wizard, id::NextButton) : nullptr;
+  }
+  ASSERT_NE(next, nullptr);
+  Click(next);
+  const Wizard w{GetAncestor(next, GA_ROOT)};
+  ExpectInstallingButtonCaptions(run, w, "flow-next-at-once");
+  ASSERT_TRUE(test_support::WriteFileBytes(release, {}));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == run.Text(41); }));
+  Click(w.Control(id::NextButton));
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
 }
 
 TEST(WizardFlow, TheStartMessageAppearsOnceOwnedByTheWizard) {
