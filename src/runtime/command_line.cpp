@@ -39,6 +39,8 @@ std::optional<std::string> RunLogPath(const CommandLine& commandLine, const std:
 }
 
 std::string DefaultRunLogPath(const std::string& package, const std::string& tempFolder) {
+  // Never a file in whatever the current folder is.
+  if (tempFolder.empty()) return {};
   std::string name = FileNamePart(package);
   const size_t dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0) name.erase(dot);

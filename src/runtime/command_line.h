@@ -33,7 +33,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // name with ".log" for its extension in `tempFolder` (which ends with a backslash); nullopt
 // when no log was asked for.
 std::optional<std::string> RunLogPath(const CommandLine& commandLine, const std::string& tempFolder);
-// The "/LOG" file without a path: named after `packageFile`, in `tempFolder`.
+// The "/LOG" file without a path: named after `packageFile`, in `tempFolder`; empty (no file)
+// when `tempFolder` is empty.
 std::string DefaultRunLogPath(const std::string& packageFile, const std::string& tempFolder);
 
 // Upper-cases a byte string in the code page the strings are in.

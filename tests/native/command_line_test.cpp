@@ -93,6 +93,8 @@ TEST(CommandLine, LogOptionTakesAPathOrStandsAlone) {
     SCOPED_TRACE(testing::PrintToString(c.options) + " " + c.packageFile);
     EXPECT_EQ(setup::RunLogPath(Parse(c.options, c.packageFile), temp), c.path);
   }
+  // Without a temporary folder the runtime can reach there is no default file.
+  EXPECT_EQ(setup::RunLogPath(Parse({"/LOG"}, "C:\\setup.exe"), ""), "");
   // "/LOG=" begins with "/L" but is no language request.
   EXPECT_EQ(Parse({"/LOG=x"}).LanguageName, "");
 }
