@@ -1,7 +1,16 @@
 #include "base/stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace setup {
 namespace {
@@ -20,6 +29,22 @@ int SeekToEnd(std::FILE* file) {
 #else
   return fseeko(file, 0, SEEK_END);
 #endif
+}
+
+// Exclusive creation: fopen has no portable mode for it.
+std::FILE* OpenNew(const std::string& path) {
+#ifdef _WIN32
+  const int fd = _open(path.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* file = _fdopen(fd, "w+b");
+  if (!file) _close(fd);
+#else
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, "w+b");
+  if (!file) close(fd);
+#endif
+  return file;
 }
 
 uint64_t Tell(std::FILE* file) {
@@ -55,6 +80,10 @@ bool MemoryStream::Seek(uint64_t position) {
 }
 
 std::unique_ptr<FileStream> FileStream::Open(const std::string& path, Mode mode) {
+  if (mode == Mode::CreateNew) {
+    std::FILE* file = OpenNew(path);
+    return file ? std::unique_ptr<FileStream>(new FileStream(file)) : nullptr;
+  }
   const char* flags = mode == Mode::Read ? "rb" : mode == Mode::Create ? "w+b" : "r+b";
   std::FILE* file = std::fopen(path.c_str(), flags);
   if (!file) return nullptr;
@@ -65,9 +94,10 @@ FileStream::~FileStream() { Close(); }
 
 bool FileStream::Close() {
   if (!file_) return true;
-  const bool ok = std::fclose(file_) == 0;
+  const bool failedBefore = std::ferror(file_) != 0;
+  const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  return ok;
+  return closed && !failedBefore;
 }
 
 size_t FileStream::Read(void* buffer, size_t count) {

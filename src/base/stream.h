@@ -52,8 +52,9 @@ class FileStream final : public Stream {
  public:
   enum class Mode {
     Read,             // existing file, read only
-    Create,           // create or truncate, read and write
-    ReadWriteExisting // existing file, read and write, content kept
+    Create,            // create or truncate, read and write
+    CreateNew,         // a file that did not exist (never one planted there), read and write, owner only
+    ReadWriteExisting  // existing file, read and write, content kept
   };
   // Null when the file cannot be opened in that mode.
   static std::unique_ptr<FileStream> Open(const std::string& path, Mode mode);
@@ -66,7 +67,8 @@ class FileStream final : public Stream {
   bool Seek(uint64_t position) override;
   uint64_t Position() const override { return position_; }
   uint64_t Size() const override;
-  // Flushes and closes; false when buffered bytes could not be written.
+  // Flushes and closes; false when any write of the stream failed, also one whose bytes the C
+  // library dropped at an earlier flush (Size, a read) and that the final flush cannot see.
   bool Close();
 
  private:

@@ -15,8 +15,11 @@
 namespace setup {
 namespace {
 
-constexpr DWORD kLauncherEndTimeoutMs = 5000;
-constexpr int kDeleteAttempts = 30;
+// The launcher ends as soon as it has read the report, and its image is released a moment
+// later; on a loaded machine either can take seconds, and giving up early would leave
+// Uninstall.exe behind for good.
+constexpr DWORD kLauncherEndTimeoutMs = 60000;
+constexpr DWORD kDeleteTimeoutMs = 10000;
 constexpr DWORD kDeleteRetryPauseMs = 50;
 
 struct LauncherLink {
@@ -52,13 +55,14 @@ std::unique_ptr<LauncherLink> ReadLauncherLink() {
 }
 
 bool DeleteWithRetries(const std::string& path) {
-  for (int attempt = 0; attempt < kDeleteAttempts; ++attempt) {
+  const DWORD start = GetTickCount();
+  for (;;) {
     if (DeleteFileA(path.c_str())) return true;
     if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+    if (GetTickCount() - start >= kDeleteTimeoutMs) return false;
     // The launcher's image can stay locked for a moment after its process ended.
     Sleep(kDeleteRetryPauseMs);
   }
-  return false;
 }
 
 // This program lies in the launcher's private folder; Windows deletes a running program only

@@ -101,17 +101,18 @@ TEST(Launcher, AnUninstallerReturnsTheReportedCodeAndLetsTheRuntimeDeleteItsFile
   ChildProcess child = ChildProcess::Start(uninstaller, "/S");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), 5u);
-  for (int i = 0; i < 20 && !test_support::FileExists(record); ++i) Sleep(100);
-  EXPECT_EQ(test_support::ReadFileText(record), "deleted") << "within 2 seconds of the launcher's end";
+  // The stand-in writes its record last; a loaded machine takes seconds where an idle one
+  // takes a fraction of one.
+  const DWORD returned = GetTickCount();
+  EXPECT_TRUE(child.WaitForAllToEnd(10000));
+  RecordProperty("runtime_end_ms", static_cast<int>(GetTickCount() - returned));
+  EXPECT_EQ(test_support::ReadFileText(record), "deleted") << "once the launcher had ended";
   EXPECT_FALSE(test_support::FileExists(uninstaller));
 
   // The runtime removes its own copy only at a restart; a test run cleans up after itself.
   for (const std::string& name : test_support::TempEntries("setup-")) {
-    if (std::find(extractedBefore.begin(), extractedBefore.end(), name) != extractedBefore.end()) continue;
-    for (int i = 0; i < 50 && test_support::FolderExists(test_support::TempFolder() + name); ++i) {
-      test_support::RemoveTree(test_support::TempFolder() + name);
-      Sleep(100);
-    }
+    if (std::find(extractedBefore.begin(), extractedBefore.end(), name) == extractedBefore.end())
+      EXPECT_TRUE(test_support::RemoveTree(test_support::TempFolder() + name)) << name;
   }
 }
 

@@ -83,19 +83,6 @@ LRESULT SendTimed(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD
 
 }  // namespace
 
-std::string UnixPath(const std::string& windowsPath) {
-  using ToUnix = char*(CDECL*)(const WCHAR*);
-  const auto toUnix = reinterpret_cast<ToUnix>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-  if (!toUnix) return {};
-  std::wstring wide(windowsPath.begin(), windowsPath.end());
-  char* unix = toUnix(wide.c_str());
-  if (!unix) return {};
-  std::string result = unix;
-  HeapFree(GetProcessHeap(), 0, unix);
-  return result;
-}
-
 std::string UnixOfZPath(const std::string& zPath) {
   if (zPath.size() < 3 || (zPath[0] != 'Z' && zPath[0] != 'z') || zPath[1] != ':') return {};
   std::string path = zPath.substr(2);

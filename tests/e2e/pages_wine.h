@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
+
 namespace test_support {
 
-// The Unix path of a Windows path, or empty when Wine cannot name it.
-std::string UnixPath(const std::string& windowsPath);
 // The Unix path of a Z: path (Z: is the Unix root).
 std::string UnixOfZPath(const std::string& zPath);
 

@@ -34,11 +34,21 @@ ChildProcess ChildProcess::Start(const std::string& program, const std::string& 
   ChildProcess child;
   std::string commandLine = "\"" + program + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
+  child.job_.Reset(CreateJobObjectA(nullptr, nullptr));
+  child.jobEvents_.Reset(CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
+  JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{child.job_.Get(), child.jobEvents_.Get()};
+  if (!child.job_ || !child.jobEvents_ ||
+      !SetInformationJobObject(child.job_.Get(), JobObjectAssociateCompletionPortInformation, &association,
+                               sizeof association))
+    child.jobEvents_.Reset();
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION started{};
-  if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  // Suspended until it is in the job, so nothing it starts can escape the job.
+  if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                      currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &started)) {
+    if (child.jobEvents_ && !AssignProcessToJobObject(child.job_.Get(), started.hProcess)) child.jobEvents_.Reset();
+    ResumeThread(started.hThread);
     child.process_.Reset(started.hProcess);
     CloseHandle(started.hThread);
     child.id_ = started.dwProcessId;
@@ -58,6 +68,20 @@ std::optional<DWORD> ChildProcess::WaitForExit(DWORD timeoutMs) {
   DWORD code = 0;
   if (!GetExitCodeProcess(process_.Get(), &code)) return std::nullopt;
   return code;
+}
+
+bool ChildProcess::WaitForAllToEnd(DWORD timeoutMs) {
+  if (allEnded_ || !jobEvents_) return allEnded_;
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const DWORD waited = GetTickCount() - start;
+    if (waited >= timeoutMs) return false;
+    DWORD message = 0;
+    ULONG_PTR key = 0;
+    OVERLAPPED* detail = nullptr;
+    if (!GetQueuedCompletionStatus(jobEvents_.Get(), &message, &key, &detail, timeoutMs - waited)) return false;
+    if (message == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) return allEnded_ = true;
+  }
 }
 
 namespace {

@@ -37,11 +37,18 @@ class ChildProcess {
   DWORD Id() const { return id_; }
   // The exit code, or nullopt when the child is still running after `timeoutMs`.
   std::optional<DWORD> WaitForExit(DWORD timeoutMs = 30000);
+  // True once the child and every program it started, directly or not, have ended (an
+  // uninstaller's runtime outlives its launcher); false when some still run after `timeoutMs`.
+  bool WaitForAllToEnd(DWORD timeoutMs = 30000);
 
  private:
   ChildProcess() = default;
   setup::UniqueHandle process_;
   DWORD id_ = 0;
+  // The child runs in a job of its own; the port hears when the job's last process ends.
+  setup::UniqueHandle job_;
+  setup::UniqueHandle jobEvents_;
+  bool allEnded_ = false;
 };
 
 // The first visible top-level window of the process (0: of any process but this one) that

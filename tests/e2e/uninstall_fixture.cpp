@@ -78,6 +78,13 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   return names;
 }
 
+bool WaitForRuntimeEnd(test_support::ChildProcess& uninstaller) {
+  const DWORD start = GetTickCount();
+  const bool ended = uninstaller.WaitForAllToEnd(10000);
+  ::testing::Test::RecordProperty("runtime_end_ms", static_cast<int>(GetTickCount() - start));
+  return ended;
+}
+
 Installation::Installation(void (*extra)(setup::builder::PackageProject&))
     : product_(scratch_.Path() + "Product"), app_(product_ + "\\App") {
   DeleteTestKeys();
@@ -144,7 +151,7 @@ DWORD Installation::RunUninstaller(const std::string& options) const {
   EXPECT_TRUE(uninstaller.Started());
   const DWORD code = uninstaller.WaitForExit(60000).value_or(999);
   // The removal's last deletions follow the launcher's end.
-  Sleep(500);
+  EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
   return code;
 }
 

@@ -26,6 +26,12 @@ void DeleteTestKeys();
 // The folder's entry names, sorted; empty when there is no such folder.
 std::vector<std::string> NamesIn(const std::string& folder);
 
+// After the caller's wait for `uninstaller` has returned: waits until its runtime, which
+// outlives the launcher to delete Uninstall.exe and the emptied folders, has ended too. False
+// when it still runs after 10 seconds: an idle machine needs a fraction of one, a loaded one a
+// few. The time it took goes into the test's report as "runtime_end_ms".
+bool WaitForRuntimeEnd(test_support::ChildProcess& uninstaller);
+
 class Installation {
  public:
   // A setup file with the launcher and the runtime, built from the demo-like project below

@@ -114,7 +114,7 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   EXPECT_FALSE(uninstaller.WaitForExit(500)) << "the caller still waits on the done page";
   Click(w.Control(id::NextButton));
   EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
-  Sleep(2000);
+  EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
   EXPECT_FALSE(test_support::FolderExists(installation.App()));
 }
 

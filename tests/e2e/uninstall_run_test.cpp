@@ -100,8 +100,8 @@ TEST(UninstallRun, SilentRemovalFromAWaitingCallerLeavesOnlyWhatTheUserAdded) {
   EXPECT_NE(ran.find("removal-program"), std::string::npos) << ran;
   EXPECT_EQ(ran.find("setup-program"), std::string::npos) << ran;
   EXPECT_FALSE(test_support::FileExists(app + "\\Uninstall.ini")) << "gone once the caller's wait returned";
-  Sleep(2000);
-  EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"notes.txt"})) << "within 2 seconds of the return";
+  EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
+  EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"notes.txt"})) << "Uninstall.exe goes before the runtime ends";
 
   const std::string runtime = RuntimeCopyOf(installation.RunLog());
   ASSERT_FALSE(runtime.empty());
@@ -115,7 +115,7 @@ TEST(UninstallRun, RemovalOfAnUntouchedInstallationRemovesTheFolderAndItsEmptied
   test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "/S");
   EXPECT_EQ(uninstaller.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
   ExpectEverythingRemoved(installation);
-  Sleep(2000);
+  EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
   EXPECT_FALSE(test_support::FolderExists(installation.App()));
   EXPECT_FALSE(test_support::FolderExists(installation.Product()));
 }

@@ -125,6 +125,18 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
   }
 }
 
+// A device that refuses every write stands where the package or a volume is written: the
+// build fails and leaves no output under any final name.
+TEST_F(MkpackageCommandLine, AWriteThatFailsFailsTheBuildAndLeavesNoOutput) {
+  Write("project.json", kVolumeProject);
+  for (const char* refused : {"setup.pkg.partial", "disk2.bin.partial", "disk4.bin.partial"}) {
+    fs::create_symlink("/dev/full", folder_ / "out" / refused);
+    EXPECT_EQ(Run({Path("project.json"), "-o", Path("out/setup.pkg")}), 1) << refused;
+    EXPECT_NE(err_.str().find(" failed"), std::string::npos) << refused << "\n" << err_.str();
+    EXPECT_EQ(OutputNames(), std::vector<std::string>{}) << refused;
+  }
+}
+
 TEST_F(MkpackageCommandLine, CreatesTheOutputFolder) {
   Write("project.json", kVolumeProject);
   ASSERT_EQ(Run({Path("project.json"), "-o", Path("out/new/deeper/setup.pkg")}), 0) << err_.str();

@@ -515,6 +515,7 @@ TEST(BuilderPackage, LargeFilesStreamThroughWithoutBeingHeldInMemory) {
       std::iota(piece.begin(), piece.end(), static_cast<uint8_t>(i));
       ASSERT_TRUE(file->WriteAll(piece.data(), piece.size()));
     }
+    ASSERT_TRUE(file->Close());
   }
   for (const auto kind : {builder::FileLayoutKind::Solid, builder::FileLayoutKind::Volumes}) {
     PackageProject project;

@@ -5,8 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "base/win_handles.h"
-
 namespace test_support {
 
 bool FileExists(const std::string& path) {
@@ -37,28 +35,62 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
   return static_cast<bool>(out);
 }
 
-void RemoveTree(const std::string& path) {
-  std::string folder = path;
-  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  if (folder.empty()) return;
-  WIN32_FIND_DATAA entry;
-  {
-    const setup::UniqueFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &entry));
-    if (search) {
-      do {
-        const std::string name = entry.cFileName;
-        if (name == "." || name == "..") continue;
-        const std::string child = folder + "\\" + name;
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-          RemoveTree(child);
-        } else {
-          SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-          DeleteFileA(child.c_str());
-        }
-      } while (FindNextFileA(search.Get(), &entry));
-    }
+namespace {
+
+std::wstring Widened(const std::string& text, UINT codePage) {
+  const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+constexpr DWORD kRemovalBoundMs = 20000;
+
+}  // namespace
+
+std::string UnixPath(const std::string& windowsPath) {
+  using ToUnix = char*(CDECL*)(const WCHAR*);
+  const auto toUnix = reinterpret_cast<ToUnix>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+  if (!toUnix) return {};
+  char* unix = toUnix(Widened(windowsPath, CP_ACP).c_str());
+  if (!unix) return {};
+  std::string result = unix;
+  HeapFree(GetProcessHeap(), 0, unix);
+  return result;
+}
+
+// Done by rm on the Unix side: through Wine's Win32 calls a symbolic link to a folder cannot be
+// removed, deleting a link to a file deletes the file it points to, and a link whose target is
+// gone cannot be seen at all. rm removes links as links and stays on the folder's file system
+// (a drive mounted inside is left alone).
+bool RemoveTree(const std::string& path) {
+  std::string target = path;
+  while (!target.empty() && (target.back() == '\\' || target.back() == '/')) target.pop_back();
+  // A plain absolute path with at least one folder below the drive root.
+  if (target.size() < 4 || target[1] != ':' || target[2] != '\\') return false;
+  const auto exists = [&target] { return GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES; };
+  // Nothing to wait for: a late rm must not remove what a caller creates there next.
+  if (!exists()) return true;
+  const std::string unix = UnixPath(target);
+  if (unix.size() < 2 || unix[0] != '/') return false;
+  // Wine hands the command line to the Unix program as UTF-8 arguments.
+  std::wstring commandLine = L"/bin/rm -rf --one-file-system -- \"" + Widened(unix, CP_UTF8) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+    return false;
+  // The handles Wine gives back do not follow a Unix program: the folder's end is the signal
+  // (rm removes it last).
+  if (started.hThread) CloseHandle(started.hThread);
+  if (started.hProcess) CloseHandle(started.hProcess);
+  const DWORD begin = GetTickCount();
+  while (exists()) {
+    if (GetTickCount() - begin >= kRemovalBoundMs) return false;
+    Sleep(5);
   }
-  RemoveDirectoryA(folder.c_str());
+  return true;
 }
 
 std::string TempFolder() {

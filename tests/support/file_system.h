@@ -15,8 +15,12 @@ bool FolderExists(const std::string& path);
 std::optional<std::string> ReadFileText(const std::string& path);
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-// Removes the folder with everything in it, read-only files too.
-void RemoveTree(const std::string& path);
+// Removes the folder (or file) with everything in it: read-only files, names outside the ANSI
+// code page, and symbolic links as links, never what they point to. False when it is still
+// there afterwards.
+bool RemoveTree(const std::string& path);
+// The Unix path of a Windows path, or empty when Wine cannot name it.
+std::string UnixPath(const std::string& windowsPath);
 // The user's temporary folder, with its trailing backslash.
 std::string TempFolder();
 

@@ -131,7 +131,9 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
 
   IntegrityRecord record;
   record.ContentCrcs = std::move(data.contentCrcs);
-  record.FileDataCrc = RangeCrc(fileData.Stream(), 0, data.regionLength).value_or(0);
+  const auto fileDataCrc = RangeCrc(fileData.Stream(), 0, data.regionLength);
+  if (!fileDataCrc) throw BuildError("the file data could not be read back from its temporary file");
+  record.FileDataCrc = *fileDataCrc;
   for (Stream* volume : volumes) {
     const auto crc = RangeCrc(*volume, 0, volume->Size());
     if (!crc) throw BuildError("a continuation volume could not be read back");

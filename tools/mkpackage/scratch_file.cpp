@@ -12,11 +12,12 @@ ScratchFile::ScratchFile() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error) throw BuildError("no temporary folder for the file data: " + error.message());
   std::random_device random;
+  // Created exclusively: the temporary folder is shared, and a name that someone else holds
+  // (or planted as a link) is never written through.
   for (int attempt = 0; attempt < 100 && !stream_; ++attempt) {
     const std::string name = "mkpackage-" + std::to_string(random()) + ".tmp";
     path_ = (folder / name).string();
-    if (std::filesystem::exists(path_, error)) continue;
-    stream_ = FileStream::Open(path_, FileStream::Mode::Create);
+    stream_ = FileStream::Open(path_, FileStream::Mode::CreateNew);
   }
   if (!stream_) throw BuildError("cannot create a temporary file in " + folder.string());
 }
