@@ -31,7 +31,7 @@ class StandInApplication {
     shown_ = test_support::WaitFor([&] { return test_support::ShowsAnyWindow(process_.Id()); }, 10000);
   }
   bool Shown() const { return shown_; }
-  bool Closed() { return process_.WaitForExit(5000).has_value() && test_support::FileExists(record_); }
+  bool Closed() { return process_.WaitForExit().has_value() && test_support::FileExists(record_); }
   bool StillOpen() { return !process_.WaitForExit(1000) && !test_support::FileExists(record_); }
 
  private:

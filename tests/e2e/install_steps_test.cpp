@@ -536,7 +536,7 @@ TEST_F(InstallSteps, ServersAreRegisteredByTheSystemsToolNeverByOnePlantedBeside
   EXPECT_EQ(setup.WaitForExit(60000), kFinished);
   const std::string registered = "registered|" + scratch_.Path() + "app\\server.dll";
   EXPECT_TRUE(WaitFor([&] { return LogHas(Log(), registered); }, 15000)) << "the system's tool registered it";
-  Sleep(1000);
+  EXPECT_TRUE(setup.WaitForAllToEnd()) << "every program the setup started has ended";
   for (const std::string& line : Log()) EXPECT_NE(line.rfind("planted|", 0), 0u) << line;
 }
 

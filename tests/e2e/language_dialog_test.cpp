@@ -292,12 +292,18 @@ TEST(LanguageDialog, ShowsTheSetupFilesIconInItsIconArea) {
   HWND dialog = WaitForLanguageDialog(0);
   ASSERT_NE(dialog, nullptr);
   const HWND icon = ControlOf(dialog, id::LanguageIcon);
-  Sleep(200);
-  const test_support::Image area = test_support::CaptureWindow(icon);
+  test_support::Image area;
+  const auto drawn = [&area] {
+    const uint32_t face = area.Pixels.empty() ? 0 : area.Pixels.front();
+    return std::any_of(area.Pixels.begin(), area.Pixels.end(), [face](uint32_t p) { return p != face; });
+  };
+  // Drawn once the dialog has painted; on a loaded machine that can take a while.
+  test_support::WaitFor([&] {
+    area = test_support::CaptureWindow(icon);
+    return drawn();
+  }, 5000);
   ASSERT_EQ(area.Width, 32);
-  const uint32_t face = area.Pixels.front();
-  EXPECT_TRUE(std::any_of(area.Pixels.begin(), area.Pixels.end(), [face](uint32_t p) { return p != face; }))
-      << "the icon is drawn";
+  EXPECT_TRUE(drawn()) << "the icon is drawn";
   test_support::SaveScreenshot(dialog, "language-dialog-with-icon");
   test_support::PostKey(ControlOf(dialog, id::LanguageBox), VK_ESCAPE);
   EXPECT_EQ(launcher.WaitForExit(), Code(ExitCode::Cancelled)) << "the launcher passes the code on";

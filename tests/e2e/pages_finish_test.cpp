@@ -143,7 +143,7 @@ TEST_F(PagesFinish, ALoneDocumentBoxStandsInTheFirstPlace) {
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(documentBox, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
   Click(ControlOf(wizard, id::NextButton));
   EXPECT_EQ(run.Child().WaitForExit(), kFinished);
-  Sleep(500);
+  EXPECT_TRUE(run.Child().WaitForAllToEnd()) << "a program started at the end has ended too";
   EXPECT_TRUE(Starts(ReadLines(log_)).empty());
 }
 

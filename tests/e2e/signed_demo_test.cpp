@@ -90,7 +90,7 @@ TEST_F(SignedDemo, InstallsThroughTheWizardAndItsUninstallerRemovesIt) {
   const HWND wizard = test_support::WaitForWizard(0);
   ASSERT_NE(wizard, nullptr);
   auto control = [wizard](int controlId) { return test_support::ControlOf(wizard, controlId); };
-  HWND box = test_support::WaitForMessageBox(test_support::ProcessOf(wizard), 5000);
+  HWND box = test_support::WaitForMessageBox(test_support::ProcessOf(wizard));
   ASSERT_NE(box, nullptr) << "the start message";
   test_support::PressOk(box);
   ASSERT_TRUE(test_support::WaitFor([&] { return !IsWindow(box); }));

@@ -88,8 +88,12 @@ TEST_P(Splash, ShowsThePictureCentredAtItsOpacityForItsTime) {
   const bool layered = (GetWindowLongA(splash, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
   if (GetParam().opacity == 255) {
     EXPECT_FALSE(layered) << "an opaque splash is an ordinary window";
-    Sleep(200);  // painted once before the pause
-    const test_support::Image image = test_support::CaptureWindow(splash);
+    // Painted once before the pause; on a loaded machine that can take a while.
+    test_support::Image image;
+    test_support::WaitFor([&] {
+      image = test_support::CaptureWindow(splash);
+      return PixelAt(image, 10, kHeight / 2) == kRed;
+    }, kTimeMs - 500);
     EXPECT_EQ(PixelAt(image, 10, kHeight / 2), kRed);
     EXPECT_EQ(PixelAt(image, kWidth - 10, kHeight / 2), kBlue);
   } else {

@@ -151,7 +151,7 @@ TEST(WizardFlow, OnTheFinishPageTheCloseBoxEndsWithoutAsking) {
   Click(w.Control(id::NextButton));
   ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == run.Text(41); }));
   PostMessageA(w.window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(run.Child().WaitForExit(5000), Code(ExitCode::Finished));
+  EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::Finished));
 }
 
 TEST(WizardFlow, ACloseRequestDuringALongInstallationEndsItAtOnce) {
@@ -246,7 +246,7 @@ TEST(WizardFlow, TheStartMessageAppearsOnceOwnedByTheWizard) {
   WizardRun run(std::move(project));
   Wizard w{WaitForWizard(run.Pid())};
   ASSERT_NE(w.window, nullptr);
-  HWND box = test_support::WaitForMessageBox(run.Pid(), 5000);
+  HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(test_support::MessageBoxText(box), "Before you start: close other programs.");
   EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);

@@ -74,7 +74,7 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   auto control = [wizard](int controlId) { return ControlOf(wizard, controlId); };
   auto text = [&project](int number) { return EnglishText(project, number); };
 
-  HWND box = test_support::WaitForMessageBox(runtime, 5000);
+  HWND box = test_support::WaitForMessageBox(runtime);
   ASSERT_NE(box, nullptr) << "the start message";
   Photograph(box, "00-start-message");
   test_support::PressOk(box);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -117,7 +118,8 @@ TEST(ProgressStepTest, ShortRunsPauseAtEveryStep) {
     return std::chrono::steady_clock::now() - start;
   };
   EXPECT_GE(timeSteps(31), std::chrono::milliseconds(200));
-  EXPECT_LT(timeSteps(32), std::chrono::milliseconds(100));
+  // The quickest of three: a loaded machine can stall any one run for longer than the bound.
+  EXPECT_LT(std::min({timeSteps(32), timeSteps(32), timeSteps(32)}), std::chrono::milliseconds(100));
 }
 
 }  // namespace
