@@ -123,7 +123,7 @@ struct BackgroundRun {
     wizard = test_support::WaitForWizard(run.Pid());
     background = WaitForStartupWindow(run.Pid());
     if (wizard && background) {
-      Sleep(300);
+      test_support::WaitForPainted(background);
       image = test_support::CaptureWindow(background);
     }
   }

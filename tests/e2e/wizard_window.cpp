@@ -55,6 +55,34 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
   }
 }
 
+namespace {
+
+// A hidden window is not painted, whatever it has pending.
+BOOL CALLBACK FindUnpainted(HWND window, LPARAM found) {
+  if (!IsWindowVisible(window) || !GetUpdateRect(window, nullptr, FALSE)) return TRUE;
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
+
+bool WaitsForPaint(HWND window) {
+  bool found = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  if (!found) EnumChildWindows(window, FindUnpainted, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+}  // namespace
+
+bool WaitForPainted(HWND window, DWORD timeoutMs) {
+  return WaitFor(
+      [window] {
+        // Answered only between the window thread's messages, so a paint it had queued ran.
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+        return !WaitsForPaint(window);
+      },
+      timeoutMs);
+}
+
 bool WaitForPanel(HWND wizard, int panel, DWORD timeoutMs) {
   return WaitFor([&] { return VisiblePanel(wizard) == panel; }, timeoutMs);
 }
@@ -94,7 +122,7 @@ bool SaveScreenshot(HWND window, const std::string& name) {
   const std::string file = test_support::ScreenshotFile(name);
   // Let the last change paint before the picture is taken.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Sleep(150);
+  WaitForPainted(window);
   return test_support::SavePng(file, test_support::CaptureWindow(window));
 }
 

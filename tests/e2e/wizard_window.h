@@ -25,6 +25,9 @@ bool Enabled(HWND hwnd);
 int VisiblePanel(HWND wizard);
 
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
+// Waits until the window and its children have no part left to paint (their process has
+// handled what was pending); false when some still wait after `timeoutMs`.
+bool WaitForPainted(HWND window, DWORD timeoutMs = 10000);
 // Waits until `panel` is the one page panel on display.
 bool WaitForPanel(HWND wizard, int panel, DWORD timeoutMs = 20000);
 
