@@ -76,13 +76,13 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
   MatchLanguageOption(run, tables.LanguageList, UpperCaseAnsi);
 }
 
-// The caption of the taskbar button and of the startup window; a silent run has no button.
+// The caption of the taskbar button and of the startup window. The button itself shows with
+// the first window that waits for the user (the language dialog or the first page).
 void ShowRunCaption(SetupContext& context) {
   const int title = context.Run.InstallMode ? setting::SetupTitle : setting::UninstallTitle;
   const std::string caption = ExpandPath(context.Install, context.Package.Tables.Settings.Text(title));
   context.Application.SetCaption(caption);
   context.Startup.Window().SetText(caption);
-  context.Application.SetTaskbarButtonVisible(!context.Run.SilentMode);
 }
 
 [[noreturn]] void RefuseUnreachablePackage(SetupContext& context) {

@@ -2,6 +2,7 @@
 
 #include "ui/control_ids.h"
 #include "ui/language_choice.h"
+#include "ui/toolkit/application.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
@@ -70,6 +71,7 @@ void RunLanguageDialog(HWND application, HICON icon, const std::vector<std::stri
   dialog.ok->OnClick = [&] { Confirm(dialog, run); };
   dialog.cancel->OnClick = [&] { dialog.window.PostCloseRequest(); };
   dialog.window.OnCloseRequest = [&] { dialog.window.EndModal(); };
+  dialog.window.OnShown = [application] { ShowTaskbarButton(application); };
   dialog.window.ShowModal();
 }
 

@@ -250,6 +250,7 @@ void ShowUninstallPage(WizardRecord& w) {
 void AttachPageFlowHandlers(WizardRecord& w) {
   Form& window = *w.Window;
   window.OnCloseRequest = [&w] { OnCloseRequest(w); };
+  window.OnShown = [&w] { ShowTaskbarButton(w.Env.Application); };
   window.OnMinimize = [&w] {
     if (w.Env.StartupWindow) w.Env.StartupWindow->SetVisible(false);
   };

@@ -59,7 +59,7 @@ void Application::SetIconFrom(const std::string& file) {
   icon_.Reset(icon);
 }
 
-void Application::SetTaskbarButtonVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+void ShowTaskbarButton(HWND application) { ShowWindow(application, SW_SHOWNA); }
 
 void Application::ProcessMessages() {
   MSG message;

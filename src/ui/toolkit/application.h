@@ -1,5 +1,5 @@
 #pragma once
-// The application object: the hidden-owner window that carries the program's caption, icon
+// The application object: the hidden owner window that carries the program's caption, icon
 // and taskbar button, owns every message box, and runs the message loop.
 
 #include <windows.h>
@@ -10,6 +10,10 @@
 #include "base/win_gdi.h"
 
 namespace setup::ui {
+
+// Shows the taskbar button of the application window `application`. It comes with the first
+// window that waits for the user, never before: a silent run has none.
+void ShowTaskbarButton(HWND application);
 
 class Application {
  public:
@@ -27,8 +31,6 @@ class Application {
   // The first icon stored in `file` (the package file); a file without icons keeps the
   // default one.
   void SetIconFrom(const std::string& file);
-  // Shows or hides the taskbar button (hidden in silent runs).
-  void SetTaskbarButtonVisible(bool visible);
 
   // Lets every pending message run, then returns.
   static void ProcessMessages();

@@ -142,6 +142,9 @@ bool Form::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
     case WM_SHOWWINDOW:
       if (wParam && OnShow) OnShow();
       return false;
+    case WM_WINDOWPOSCHANGED:
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && OnShown) OnShown();
+      return false;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
       if (OnMouseDown) OnMouseDown();

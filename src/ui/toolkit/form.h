@@ -69,6 +69,8 @@ class Form : public Container {
   std::function<void()> OnRestore;
   std::function<void(bool active)> OnActivateApp;
   std::function<void()> OnShow;
+  // Once the window has become visible (OnShow comes just before).
+  std::function<void()> OnShown;
   std::function<void()> OnMouseDown;
   std::function<void()> OnMouseUp;
 
