@@ -80,10 +80,17 @@ BOOL CALLBACK CollectVisible(HWND window, LPARAM data) {
 }
 
 // The application window owns the start-up window, which exists, hidden, from the start.
+BOOL CALLBACK FindOwnedStartupWindow(HWND window, LPARAM data) {
+  auto* owner = reinterpret_cast<HWND*>(data);
+  if (GetWindow(window, GW_OWNER) != *owner || !ControlOf(window, id::StartupTitleLabel)) return TRUE;
+  *owner = nullptr;
+  return FALSE;
+}
+
 bool IsApplicationWindow(HWND window) {
-  for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-    if (GetWindow(w, GW_OWNER) == window && ControlOf(w, id::StartupTitleLabel)) return true;
-  return false;
+  HWND owner = window;  // cleared when its start-up window is found
+  EnumWindows(FindOwnedStartupWindow, reinterpret_cast<LPARAM>(&owner));
+  return owner == nullptr;
 }
 
 Kind KindOf(HWND window) {

@@ -89,7 +89,9 @@ TEST(WizardFlow, TheWindowsCarryTheSetupTitleWithItsMacrosExpanded) {
   HWND application = GetWindow(w.window, GW_OWNER);
   ASSERT_NE(application, nullptr);
   EXPECT_EQ(test_support::WindowText(application), "Flow C: Setup") << "the taskbar button's caption";
-  EXPECT_TRUE(IsWindowVisible(application)) << "a run with a wizard has a taskbar button";
+  // The button comes right behind the page.
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(application) != FALSE; }, 5000))
+      << "a run with a wizard has a taskbar button";
   PostKey(w.Control(id::CancelButton), VK_ESCAPE);
   HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
