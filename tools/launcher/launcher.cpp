@@ -5,7 +5,9 @@
 // runtime's end: see base/launcher_link.h.
 //
 // It travels inside every setup file and uninstaller, so it stays free of the C++ library:
-// fixed buffers with checked appends instead of strings.
+// fixed buffers with checked appends instead of strings. It imports nothing but kernel32 (and
+// the C runtime): user32 is loaded only for a box, so a run that shows none does not pay for
+// starting the window system twice, once here and once in the runtime.
 
 #include <windows.h>
 
@@ -51,6 +53,19 @@ class BoundedText {
   void Append(const char* text) { Append(text, std::strlen(text)); }
   void Append(char c, size_t count = 1) {
     while (count-- > 0) Append(&c, 1);
+  }
+  void AppendDecimal(unsigned long value) {
+    char digits[16];
+    size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value > 0);
+    while (count > 0) Append(digits[--count]);
+  }
+  // Eight hexadecimal digits, leading zeros kept.
+  void AppendHex(uint32_t value) {
+    for (int shift = 28; shift >= 0; shift -= 4) Append("0123456789abcdef"[(value >> shift) & 0xF]);
   }
   // Keeps the first `length` characters; used to try another name in the same folder.
   void Truncate(size_t length) {
@@ -139,16 +154,36 @@ void LogEnd(const char* reason, const char* text, setup::ExitCode code) {
   const UniqueHandle log(
       CreateFileA(path.CStr(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!log) return;
-  char line[512];
-  wsprintfA(line, "%s%s\r\nexit code %u\r\n", reason, text, static_cast<unsigned>(code));
+  static BoundedText<1024> line;
+  line.Append(reason);
+  line.Append(text);
+  line.Append("\r\nexit code ");
+  line.AppendDecimal(static_cast<unsigned long>(code));
+  line.Append("\r\n");
+  if (!line.Ok()) return;
   DWORD written = 0;
-  WriteFile(log.Get(), line, static_cast<DWORD>(std::strlen(line)), &written, nullptr);
+  WriteFile(log.Get(), line.CStr(), static_cast<DWORD>(line.Length()), &written, nullptr);
+}
+
+// An error box, from user32 loaded by its path in the system folder.
+void ShowErrorBox(const char* text) {
+  using MessageBoxFn = int(WINAPI*)(HWND, LPCSTR, LPCSTR, UINT);
+  static PathText path;
+  char system[MAX_PATH];
+  const UINT length = GetSystemDirectoryA(system, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  path.Append(system, length);
+  path.Append("\\user32.dll");
+  const HMODULE user32 = path.Ok() ? LoadLibraryExA(path.CStr(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH) : nullptr;
+  const auto messageBox =
+      user32 ? reinterpret_cast<MessageBoxFn>(reinterpret_cast<void*>(GetProcAddress(user32, "MessageBoxA"))) : nullptr;
+  if (messageBox) messageBox(nullptr, text, setup::kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 // A run that ends in the launcher: logged when asked, a box unless silent.
 [[noreturn]] void End(const char* reason, const char* text, setup::ExitCode code) {
   LogEnd(reason, text, code);
-  if (!RunOptions().silent) MessageBoxA(nullptr, text, setup::kErrorCaption, MB_OK | MB_ICONERROR);
+  if (!RunOptions().silent) ShowErrorBox(text);
   ExitProcess(static_cast<UINT>(code));
 }
 
@@ -256,10 +291,10 @@ bool CreatePrivateFolder(PathText& folder) {
   const size_t base = folder.Length();
   const DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
   for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
-    char name[32];
-    wsprintfA(name, "setup-%08lx\\", static_cast<unsigned long>(seed + attempt));
     folder.Truncate(base);
-    folder.Append(name);
+    folder.Append("setup-");
+    folder.AppendHex(seed + attempt);
+    folder.Append('\\');
     if (!folder.Ok()) return false;
     if (CreateDirectoryA(folder.CStr(), nullptr)) return true;
     if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
@@ -343,10 +378,11 @@ bool OpenUninstallerLink(UninstallerLink& link) {
   if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &link.self, SYNCHRONIZE, TRUE,
                        0))
     return false;
-  char value[48];
-  wsprintfA(value, "%lu,%lu", static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(link.writeEnd)),
-            static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(link.self)));
-  return SetEnvironmentVariableA(setup::kLauncherLinkVariable, value) != 0;
+  BoundedText<48> value;
+  value.AppendDecimal(static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(link.writeEnd)));
+  value.Append(',');
+  value.AppendDecimal(static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(link.self)));
+  return value.Ok() && SetEnvironmentVariableA(setup::kLauncherLinkVariable, value.CStr()) != 0;
 }
 
 // The exit code the runtime reported, once the removal has finished; false when the runtime
