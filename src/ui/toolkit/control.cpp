@@ -1,5 +1,7 @@
 #include "ui/toolkit/control.h"
 
+#include <unordered_map>
+
 #include "base/win_gdi.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/form.h"
@@ -8,8 +10,22 @@ namespace setup::ui {
 
 namespace {
 
-constexpr char kControlProperty[] = "setup.control";
 constexpr char kOwnClassName[] = "SetupToolkitWindow";
+
+// The control object of each window the toolkit made. Kept in the process, not as a window
+// property: every message to a toolkit window looks its object up, and a property costs a
+// round trip to the window server each time. Only the UI thread touches it.
+std::unordered_map<HWND, Control*>& ControlsByWindow() {
+  static std::unordered_map<HWND, Control*> controls;
+  return controls;
+}
+
+// The window is gone, or goes with `control`; a window that reuses the handle is another's.
+void Forget(HWND hwnd, const Control* control) {
+  auto& controls = ControlsByWindow();
+  const auto found = controls.find(hwnd);
+  if (found != controls.end() && found->second == control) controls.erase(found);
+}
 
 }  // namespace
 
@@ -28,7 +44,10 @@ const char* OwnWindowClass() {
 }
 
 Control* Control::FromHandle(HWND hwnd) {
-  return hwnd ? static_cast<Control*>(GetPropA(hwnd, kControlProperty)) : nullptr;
+  if (!hwnd) return nullptr;
+  const auto& controls = ControlsByWindow();
+  const auto found = controls.find(hwnd);
+  return found == controls.end() ? nullptr : found->second;
 }
 
 Control::Control(Container* parent, int id) : parent_(parent), id_(id) {
@@ -36,9 +55,9 @@ Control::Control(Container* parent, int id) : parent_(parent), id_(id) {
 }
 
 Control::~Control() {
+  Forget(hwnd_, this);
   if (!hwnd_ || !IsWindow(hwnd_)) return;
   if (original_) SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-  RemovePropA(hwnd_, kControlProperty);
 }
 
 Form* Control::RootForm() const {
@@ -58,7 +77,7 @@ void Control::CreateWindowOf(const char* windowClass, DWORD style, DWORD exStyle
                           bounds.Height == kAuto ? 0 : bounds.Height, parentWindow,
                           parent_ ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr,
                           GetModuleHandleA(nullptr), this);
-  SetPropA(hwnd_, kControlProperty, this);
+  if (hwnd_) ControlsByWindow()[hwnd_] = this;
   if (font_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), FALSE);
   if (Form* form = RootForm(); form && parent_) form->Register(this);
   if (autoWidth_ || autoHeight_) FitToText();
@@ -73,7 +92,9 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, L
   Control* control = FromHandle(hwnd);
   LRESULT result = 0;
   if (control->OwnMessage(message, wParam, lParam, result)) return result;
-  return CallWindowProcA(control->original_, hwnd, message, wParam, lParam);
+  result = CallWindowProcA(control->original_, hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) Forget(hwnd, control);
+  return result;
 }
 
 LRESULT CALLBACK Control::OwnClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -82,14 +103,14 @@ LRESULT CALLBACK Control::OwnClassProc(HWND hwnd, UINT message, WPARAM wParam, L
     // Windows without a control object (the application window) pass no creation data.
     if (auto* control = static_cast<Control*>(create->lpCreateParams)) {
       control->hwnd_ = hwnd;
-      SetPropA(hwnd, kControlProperty, control);
+      ControlsByWindow()[hwnd] = control;
     }
   }
   if (Control* control = FromHandle(hwnd)) {
     LRESULT result = 0;
     if (control->OwnMessage(message, wParam, lParam, result)) return result;
   }
-  if (message == WM_NCDESTROY) RemovePropA(hwnd, kControlProperty);
+  if (message == WM_NCDESTROY) Forget(hwnd, FromHandle(hwnd));
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
