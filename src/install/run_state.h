@@ -24,6 +24,8 @@ struct RunState {
   // The removal has begun deleting: from then on the end of the run finishes what only the
   // launcher's end allows (the uninstaller's own file and its folder).
   bool RemovalStarted = false;
+  // Every removal step has run; an end before it leaves the removal undone.
+  bool RemovalDone = false;
   // Every step writes what it did here; /LOG gives it a file.
   RunLog Log;
 };

@@ -106,8 +106,9 @@ void TakeOverLauncherLink(SetupContext& context) {
   if (!link) return;
   auto previous = std::make_shared<ProcessEndHandler>();
   *previous = SetProcessEndHandler([&context, link, previous](ExitCode code) {
-    // A cancelled removal keeps its uninstaller, so the user can finish it later.
-    if (context.Run.RemovalStarted && code != ExitCode::Cancelled) FinishRemoval(context, *link, code);
+    // A removal left undone keeps its uninstaller (and its log is back), so the user can
+    // finish it later.
+    if (context.Run.RemovalDone) FinishRemoval(context, *link, code);
     if (*previous) (*previous)(code);
   });
 }

@@ -34,20 +34,17 @@ void StartInstallation(WizardRecord& w) {
   RunInstallation(w.Env.Install, ui);
 }
 
+// The end of the process removes the temporary folder, after what the step under way must
+// still do with it (a removal puts its log back from the copy there).
 void OnCloseRequest(WizardRecord& w) {
   const RunState& run = w.Env.Run;
   if (run.NoCancel) return;
-  if (run.SilentMode) {
-    RemoveTempWorkFolder(w.Env.TempFolder);
-    EndProcess(ExitCode::Cancelled);
-  }
+  if (run.SilentMode) EndProcess(ExitCode::Cancelled);
   // The finish page, where the installation has already cleaned up after itself.
   if (NextCaptionIsFinish(w)) EndProcess(FinishedExitCode(run));
   if (ShowMessageBox(w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(),
-                     MB_YESNO | MB_ICONWARNING) == IDYES) {
-    RemoveTempWorkFolder(w.Env.TempFolder);
+                     MB_YESNO | MB_ICONWARNING) == IDYES)
     EndProcess(ExitCode::Cancelled);
-  }
 }
 
 void StartRemoval(WizardRecord& w) {

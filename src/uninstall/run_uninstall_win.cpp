@@ -18,6 +18,7 @@
 #include "uninstall/removal_programs_ui.h"
 #include "uninstall/removal_win.h"
 #include "uninstall/uninstall_log.h"
+#include "uninstall/uninstall_log_restore_win.h"
 #include "uninstall/uninstall_state.h"
 
 namespace setup {
@@ -97,7 +98,7 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   if (settings.IsOptionSet(setting::ServerRegistrationCount)) UnregisterServers(removal);
   // The uninstaller's own file may still be held by its launcher; the end of the run
   // finishes it once the launcher has gone.
-  context.Run.RemovalStarted = true;
+  UndoneRemovalGuard undone(context.Run);
   removal.DeleteAndPrune(context.InstallDir + kUninstallerName, true);
   removal.DeleteAndPrune(context.InstallDir + kUninstallLogName, true);
   RemoveIniEntries(removal);
@@ -109,6 +110,7 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   RemoveUninstallDeletions(removal);
   if (settings.IsOptionSet(setting::FontCount)) RemoveFonts(removal);
   RunPrograms(context, programsUi, kProgramsAfter);
+  undone.Done();
 
   if (settings.IsOptionSet(setting::OfferAfterUninstallPage) && ui.AfterUninstallBoxTicked())
     OpenAfterUninstallPage(context);

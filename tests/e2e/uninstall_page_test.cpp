@@ -128,15 +128,19 @@ void ManyLoggedFiles(setup::builder::PackageProject& project) {
   }
 }
 
-TEST(UninstallPage, ConfirmedCancelDuringTheRemovalEndsWithOneAndLeavesTheRest) {
+TEST(UninstallPage, ConfirmedCancelDuringTheRemovalPutsTheLogBackAndTheUninstallerFinishesLater) {
   Installation installation(ManyLoggedFiles);
   ASSERT_TRUE(installation.Installed());
+  const std::string log = installation.App() + "\\Uninstall.ini";
+  const auto logBefore = test_support::ReadFileBytes(log);
+  ASSERT_TRUE(logBefore.has_value());
   test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "");
   test_support::Wizard w{test_support::WaitForWizard(0)};
   ASSERT_NE(w.window, nullptr);
   ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));
   Click(w.Control(id::NextButton));
   const HWND list = w.Control(id::UninstallLogList);
+  // Past the lines of the uninstaller and its log: both were deleted when the cancel comes.
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) >= 5; }, 20000));
   Click(w.Control(id::CancelButton));
   HWND box = test_support::WaitForMessageBox(test_support::ProcessOf(w.window));
@@ -148,6 +152,15 @@ TEST(UninstallPage, ConfirmedCancelDuringTheRemovalEndsWithOneAndLeavesTheRest) 
   EXPECT_TRUE(test_support::FileExists(installation.Uninstaller())) << "kept to finish the removal later";
   EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName")) << "the registry comes after the files";
   EXPECT_TRUE(test_support::FileExists(installation.App() + "\\many\\file59.txt"));
+  EXPECT_EQ(test_support::ReadFileBytes(log), logBefore) << "the log is back as it was";
+  for (const std::string& name : NamesIn(installation.App()))
+    EXPECT_EQ(name.rfind("Uninstall.ini.", 0), std::string::npos) << "no staged copy is left: " << name;
+
+  EXPECT_EQ(installation.RunUninstaller(), static_cast<DWORD>(setup::ExitCode::Finished))
+      << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  EXPECT_FALSE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName"));
+  Sleep(2000);
+  EXPECT_FALSE(test_support::FolderExists(installation.App())) << "the second run removed the rest";
 }
 
 }  // namespace
