@@ -17,7 +17,9 @@ namespace {
 
 constexpr DWORD kSectionBufferSize = 4096;
 constexpr UINT kBroadcastTimeoutMs = 2000;
-constexpr int32_t kLocalMachineRoot = 2;  // the fonts key's root among the registry root codes
+constexpr int32_t kLocalMachineRoot = 2;
+constexpr DWORD kWaitSliceMs = 50;
+constexpr ULONGLONG kUnregistrationWaitMs = 30000;  // the fonts key's root among the registry root codes
 
 bool Flag(const RecordView& records, size_t r, int field) { return ParseLenientInt(records.Field(r, field)) == 1; }
 
@@ -29,7 +31,7 @@ bool FileIsGoneOrEmpty(const std::string& path) {
   return data.nFileSizeHigh == 0 && data.nFileSizeLow == 0;
 }
 
-void StartUnregistration(const InstallContext& context, const std::string& path) {
+UniqueHandle StartUnregistration(const InstallContext& context, const std::string& path) {
   // The system's own tool, by its full path, so nothing planted elsewhere runs instead.
   const std::string tool = context.Machine.SystemFolder() + "\\regsvr32.exe";
   std::string commandLine = "\"" + tool + "\" /u /s \"" + path + "\"";
@@ -38,12 +40,30 @@ void StartUnregistration(const InstallContext& context, const std::string& path)
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION started{};
-  if (CreateProcessA(tool.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &started)) {
-    const UniqueHandle process(started.hProcess), thread(started.hThread);
-    context.Run.Log.Line("unregistration started: " + path);
-  } else {
+  if (!CreateProcessA(tool.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &started)) {
     context.Run.Log.ItemFailed("unregister " + path, GetLastError());
+    return UniqueHandle();
+  }
+  const UniqueHandle thread(started.hThread);
+  context.Run.Log.Line("unregistration started: " + path);
+  return UniqueHandle(started.hProcess);
+}
+
+// The servers usually lie among the logged files, which the removal deletes next: a tool
+// still starting would find its server gone. Their outcome is not asked, only their end,
+// and a tool that hangs holds the removal up for a bounded time only.
+void WaitForUnregistrations(Removal& removal, const std::vector<UniqueHandle>& tools) {
+  const ULONGLONG deadline = GetTickCount64() + kUnregistrationWaitMs;
+  for (const UniqueHandle& tool : tools) {
+    while (WaitForSingleObject(tool.Get(), kWaitSliceMs) == WAIT_TIMEOUT) {
+      if (GetTickCount64() >= deadline) {
+        removal.Context().Run.Log.Line("an unregistration has not ended after " +
+                                       std::to_string(kUnregistrationWaitMs / 1000) + " s; the removal goes on");
+        return;
+      }
+      removal.Ui().ProcessMessages();
+    }
   }
 }
 
@@ -51,13 +71,15 @@ void StartUnregistration(const InstallContext& context, const std::string& path)
 
 void UnregisterServers(Removal& removal) {
   const RecordView servers(removal.Context().Package.Tables.ServerRegistrations, record::ServerRegistrations);
+  std::vector<UniqueHandle> tools;
   for (size_t r = 0; r < servers.Count(); ++r) {
     if (!Flag(servers, r, 1)) continue;
     const std::string path = Expanded(removal, servers.Field(r, 0));
     removal.AddLine(removal.Context().Texts().Text(text::UnregisteredPrefix) + path);
-    StartUnregistration(removal.Context(), path);
+    if (UniqueHandle tool = StartUnregistration(removal.Context(), path)) tools.push_back(std::move(tool));
     removal.Advance();
   }
+  WaitForUnregistrations(removal, tools);
 }
 
 void RemoveIniEntries(Removal& removal) {

@@ -6,7 +6,8 @@
 
 namespace setup {
 
-// Starts "regsvr32 /u /s" on each server whose unregister flag is set; not waited for.
+// Starts "regsvr32 /u /s" on each server whose unregister flag is set, then lets the tools end
+// (for a bounded time) before anything is deleted; their outcome is not asked.
 void UnregisterServers(Removal& removal);
 // Removes each flagged key; an emptied section goes too, and an emptied file with it.
 void RemoveIniEntries(Removal& removal);

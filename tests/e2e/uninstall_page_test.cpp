@@ -149,6 +149,7 @@ TEST(UninstallPage, ConfirmedCancelDuringTheRemovalPutsTheLogBackAndTheUninstall
   test_support::SaveScreenshot(w.window, "uninstall-cancel-question");
   EXPECT_TRUE(test_support::PressBoxButton(box, IDYES));
   EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Cancelled));
+  EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
   EXPECT_TRUE(test_support::FileExists(installation.Uninstaller())) << "kept to finish the removal later";
   EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName")) << "the registry comes after the files";
   EXPECT_TRUE(test_support::FileExists(installation.App() + "\\many\\file59.txt"));
@@ -159,7 +160,6 @@ TEST(UninstallPage, ConfirmedCancelDuringTheRemovalPutsTheLogBackAndTheUninstall
   EXPECT_EQ(installation.RunUninstaller(), static_cast<DWORD>(setup::ExitCode::Finished))
       << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
   EXPECT_FALSE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName"));
-  Sleep(2000);
   EXPECT_FALSE(test_support::FolderExists(installation.App())) << "the second run removed the rest";
 }
 

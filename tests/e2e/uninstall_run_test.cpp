@@ -7,12 +7,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
 #include "base/exit_code.h"
 #include "base/win_handles.h"
 #include "file_system.h"
+#include "pages_wine.h"
 #include "package/setting_index.h"
 #include "process_helpers.h"
 #include "uninstall/removal_paths.h"
@@ -132,6 +134,59 @@ TEST(UninstallRun, TheAfterUninstallPageOpensAlsoInASilentRun) {
   const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   EXPECT_EQ(installation.RunUninstaller(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_TRUE(WaitFor([&] { return test_support::FileExists(record); }, 5000)) << "the box is ticked from the start";
+}
+
+void WithTwoServers(setup::builder::PackageProject& project) {
+  for (const char* name : {"flagged.dll", "unflagged.dll"}) {
+    setup::builder::FileDefinition file;
+    file.bytes = test_support::ProgramImage(STAND_IN_SERVER_DLL);
+    file.destination = std::string("@$&%04\\servers\\") + name;
+    project.files.push_back(file);
+  }
+  project.List(setup::builder::ListId::ServerRegistrations) = {{"@$&%04\\servers\\flagged.dll", "1"},
+                                                                {"@$&%04\\servers\\unflagged.dll", "0"}};
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(UninstallRun, AServerWithTheFlagIsUnregisteredByTheSystemsToolAndOneWithoutIsLeftAlone) {
+  test_support::ScratchFolder marks{"server marks"};
+  const std::string markFile = marks.Path() + "servers.log";
+  const test_support::ScopedEnvironment markTo("STAND_IN_LOG", markFile);
+  Installation installation(WithTwoServers);
+  ASSERT_TRUE(installation.Installed());
+  const std::string flagged = installation.App() + "\\servers\\flagged.dll";
+  const std::string unflagged = installation.App() + "\\servers\\unflagged.dll";
+  ASSERT_TRUE(WaitFor([&] {
+    const auto lines = test_support::ReadLines(markFile);
+    return HasLine(lines, "registered|" + flagged) && HasLine(lines, "registered|" + unflagged);
+  }, 15000)) << "the installation registered both";
+  // Found first by a search of the program's folder or of the current folder.
+  const std::string planted = installation.App() + "\\regsvr32.exe";
+  ASSERT_TRUE(test_support::WriteFileBytes(planted, test_support::ProgramImage(STAND_IN_REGSVR32_EXE)));
+
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(
+      installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"", installation.App());
+  ASSERT_TRUE(uninstaller.Started());
+  const auto code = uninstaller.WaitForExit(60000);
+  EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
+  const std::string runLog = test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  EXPECT_EQ(code, static_cast<DWORD>(setup::ExitCode::Finished)) << runLog;
+  // The tool's outcome is not watched; its mark is waited for with a bound.
+  EXPECT_TRUE(WaitFor([&] { return HasLine(test_support::ReadLines(markFile), "unregistered|" + flagged); }, 15000))
+      << test_support::ReadFileText(markFile).value_or("no marks");
+  Sleep(1000);
+  for (const std::string& line : test_support::ReadLines(markFile)) {
+    EXPECT_NE(line, "unregistered|" + unflagged);
+    EXPECT_NE(line.rfind("planted|", 0), 0u) << line;
+  }
+  const std::vector<std::string> logged = test_support::ReadLines(installation.RunLog());
+  EXPECT_TRUE(HasLine(logged, "unregistration started: " + flagged)) << runLog;
+  for (const std::string& line : logged) EXPECT_EQ(line.find("unregistration started: " + unflagged), std::string::npos);
+  EXPECT_FALSE(test_support::FileExists(flagged));
+  DeleteFileA(planted.c_str());
 }
 
 }  // namespace
