@@ -21,10 +21,10 @@ struct RunState {
   std::string UninstallLogCopy;
   // Keys "0", "1", "2" of section [s] of the uninstall log: item count, folder, language.
   std::array<std::string, 3> UninstallState;
-  // The removal has begun deleting: from then on the end of the run finishes what only the
-  // launcher's end allows (the uninstaller's own file and its folder).
+  // The removal has begun deleting; until it is done, an end of the run puts the log back.
   bool RemovalStarted = false;
-  // Every removal step has run; an end before it leaves the removal undone.
+  // Every removal step has run: the end of the run finishes what only the launcher's end
+  // allows (the uninstaller's own file and its folder).
   bool RemovalDone = false;
   // Every step writes what it did here; /LOG gives it a file.
   RunLog Log;

@@ -97,7 +97,7 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   RunPrograms(context, programsUi, kProgramsBefore);
   if (settings.IsOptionSet(setting::ServerRegistrationCount)) UnregisterServers(removal);
   // The uninstaller's own file may still be held by its launcher; the end of the run
-  // finishes it once the launcher has gone.
+  // finishes it once the launcher has gone. An end before the last step puts the log back.
   UndoneRemovalGuard undone(context.Run);
   removal.DeleteAndPrune(context.InstallDir + kUninstallerName, true);
   removal.DeleteAndPrune(context.InstallDir + kUninstallLogName, true);
