@@ -177,7 +177,7 @@ TEST(UninstallRun, AServerWithTheFlagIsUnregisteredByTheSystemsToolAndOneWithout
   // The tool's outcome is not watched; its mark is waited for with a bound.
   EXPECT_TRUE(WaitFor([&] { return HasLine(test_support::ReadLines(markFile), "unregistered|" + flagged); }, 15000))
       << test_support::ReadFileText(markFile).value_or("no marks");
-  Sleep(1000);
+  // Every tool the removal started has ended with the runtime, so no mark can come later.
   for (const std::string& line : test_support::ReadLines(markFile)) {
     EXPECT_NE(line, "unregistered|" + unflagged);
     EXPECT_NE(line.rfind("planted|", 0), 0u) << line;
