@@ -13,7 +13,6 @@
 #include "runtime/dotnet_policy_win.h"
 #include "runtime/dotnet_version.h"
 #include "runtime/windows_version_class.h"
-#include "ui/toolkit/message_box.h"
 
 namespace setup {
 
@@ -49,15 +48,14 @@ void CheckWindowsVersion(SetupContext& context) {
   const std::string text =
       context.Package.Tables.Texts.Text(text::WindowsRefusal) + settings.Text(setting::WindowsRefusalText);
   if (!context.Run.SilentMode)
-    ui::ShowMessageBox(context.Application.Handle(), text, settings.Text(setting::SetupTitle), MB_OK | MB_ICONWARNING);
+    context.Application.Ask(text, settings.Text(setting::SetupTitle), MB_OK | MB_ICONWARNING);
   Refuse(context, "this Windows version (class " + std::to_string(versionClass) + ") is not allowed: " + text);
 }
 
 void CheckAdministrator(SetupContext& context) {
   if (!context.Package.Tables.Settings.IsOptionSet(setting::RequireAdministrator) || IsAdministrator()) return;
   if (!context.Run.SilentMode)
-    ui::ShowMessageBox(context.Application.Handle(), kAdministratorRequired, context.Application.Caption(),
-                       MB_OK | MB_ICONWARNING);
+    context.Application.Ask(kAdministratorRequired, context.Application.Caption(), MB_OK | MB_ICONWARNING);
   Refuse(context, kAdministratorRequired);
 }
 
@@ -70,8 +68,8 @@ void CheckDotNet(SetupContext& context) {
   const std::string text = settings.Text(setting::DotNetRefusalText);
   if (!context.Run.SilentMode) {
     const bool offersDownload = settings.IsOptionSet(setting::DotNetDownload);
-    const int answer = ui::ShowMessageBox(context.Application.Handle(), text, context.Application.Caption(),
-                                          (offersDownload ? MB_YESNO : MB_OK) | MB_ICONWARNING);
+    const int answer =
+        context.Application.Ask(text, context.Application.Caption(), (offersDownload ? MB_YESNO : MB_OK) | MB_ICONWARNING);
     if (offersDownload && answer == IDYES) {
       const std::string download = settings.Text(setting::DotNetDownload);
       context.Run.Log.Line("opening the .NET Framework download: " + download);

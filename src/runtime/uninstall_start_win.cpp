@@ -8,7 +8,6 @@
 #include "base/file_system_win.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
-#include "ui/toolkit/message_box.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_win.h"
 #include "uninstall/uninstall_state.h"
@@ -32,9 +31,9 @@ std::string StateValue(const std::string& logCopy, const char* key) {
 [[noreturn]] void Refuse(SetupContext& context, const std::string& text) {
   context.Run.Log.Line("refused: " + text);
   if (!context.Run.SilentMode)
-    ui::ShowMessageBox(context.Application.Handle(), text,
-                       ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle)),
-                       MB_OK | MB_ICONERROR);
+    context.Application.Ask(
+        text, ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle)),
+        MB_OK | MB_ICONERROR);
   RemoveTempWorkFolder(context.TempFolder);
   EndProcess(ExitCode::MissingUninstallLog);
 }

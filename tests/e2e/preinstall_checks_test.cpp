@@ -47,6 +47,8 @@ void ExpectRefusalBox(WizardRun& run, const std::string& text, const std::string
   EXPECT_EQ(test_support::MessageBoxText(box), text);
   EXPECT_EQ(test_support::WindowText(box), caption);
   EXPECT_EQ(GetDlgItem(box, IDYES), nullptr) << "an OK box";
+  const HWND owner = GetWindow(box, GW_OWNER);
+  EXPECT_TRUE(owner && IsWindowVisible(owner)) << "the box comes with the taskbar button";
   EXPECT_TRUE(test_support::PressOk(box));
   EXPECT_EQ(run.Child().WaitForExit(), Code(ExitCode::CheckRefused));
   EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});

@@ -6,6 +6,7 @@
 #include "base/system_library_win.h"
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/form.h"
+#include "ui/toolkit/message_box.h"
 
 namespace setup::ui {
 
@@ -60,6 +61,11 @@ void Application::SetIconFrom(const std::string& file) {
 }
 
 void ShowTaskbarButton(HWND application) { ShowWindow(application, SW_SHOWNA); }
+
+int Application::Ask(const std::string& text, const std::string& caption, UINT flags) const {
+  ShowTaskbarButton(hwnd_);
+  return ShowMessageBox(hwnd_, text, caption, flags);
+}
 
 void Application::ProcessMessages() {
   MSG message;

@@ -31,6 +31,9 @@ class Application {
   // The first icon stored in `file` (the package file); a file without icons keeps the
   // default one.
   void SetIconFrom(const std::string& file);
+  // A message box owned by the application window; the taskbar button comes with it, as
+  // with every window that waits for the user. Returns the button pressed.
+  int Ask(const std::string& text, const std::string& caption, UINT flags) const;
 
   // Lets every pending message run, then returns.
   static void ProcessMessages();
