@@ -68,8 +68,8 @@ void CheckDotNet(SetupContext& context) {
   const std::string text = settings.Text(setting::DotNetRefusalText);
   if (!context.Run.SilentMode) {
     const bool offersDownload = settings.IsOptionSet(setting::DotNetDownload);
-    const int answer =
-        context.Application.Ask(text, context.Application.Caption(), (offersDownload ? MB_YESNO : MB_OK) | MB_ICONWARNING);
+    const UINT buttons = offersDownload ? MB_YESNO : MB_OK;
+    const int answer = context.Application.Ask(text, context.Application.Caption(), buttons | MB_ICONWARNING);
     if (offersDownload && answer == IDYES) {
       const std::string download = settings.Text(setting::DotNetDownload);
       context.Run.Log.Line("opening the .NET Framework download: " + download);
