@@ -237,14 +237,14 @@ large_file = make_large(large_payload, large_mb)
 small = build_ours(small_payload, "solid", os.path.join(work, "bench-setup-small.exe"))
 large = build_ours(large_payload, "solid", os.path.join(work, f"bench-setup-large-{large_mb}.exe"), level=1)
 memory = {"small": [], "large": []}
-for r in range(max(1, rounds // 2)):
+for r in range(rounds):
     for name, setup in (("small", small), ("large", large)):
         seconds, peak, code = install(setup, "ours", f"C:\\bench-mem-{name}")
         memory[name].append(peak)
     shutil.rmtree(prefix_path("C:\\bench-mem-large"), ignore_errors=True)
 
 cancel = []
-for r in range(max(1, rounds // 2)):
+for r in range(rounds):
     dest = "C:\\bench-cancel"
     shutil.rmtree(prefix_path(dest), ignore_errors=True)
     result = probe("cancel", dest, dest + "\\large.bin", dos(large), f"/P={dest}")
