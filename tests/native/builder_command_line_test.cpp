@@ -19,7 +19,6 @@ class MkpackageCommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = test::TestFolder("builder-cli");
-    fs::remove_all(folder_);
     fs::create_directories(folder_ / "out");
     Write("payload.bin", std::string(50000, 'p'));
   }

@@ -38,8 +38,6 @@ class BuilderNames : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = test::TestFolder("builder-names");
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     std::ofstream(folder_ / "app.exe", std::ios::binary) << "MZ";
   }
   void TearDown() override { fs::remove_all(folder_); }

@@ -28,8 +28,6 @@ class TempFolder {
  public:
   TempFolder() {
     path_ = test::TestFolder("builder");
-    fs::remove_all(path_);
-    fs::create_directories(path_);
   }
   ~TempFolder() { fs::remove_all(path_); }
   const fs::path& Path() const { return path_; }

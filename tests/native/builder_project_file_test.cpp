@@ -23,7 +23,6 @@ class BuilderProjectFile : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = test::TestFolder("builder-project");
-    fs::remove_all(folder_);
     fs::create_directories(folder_ / "payload");
     Write("payload/app.exe", "MZ app");
     Write("banner.bmp", "BM banner");

@@ -24,7 +24,6 @@ class BuilderSigning : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = test::TestFolder("builder-signing");
-    fs::remove_all(folder_);
     fs::create_directories(folder_ / "out");
     WriteProject("");
     std::ofstream(folder_ / "payload.bin") << std::string(20000, 'p');

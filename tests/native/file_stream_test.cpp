@@ -38,8 +38,6 @@ TEST(FileStream, AWriteRefusedAtAnEarlierFlushFailsTheClose) {
 
 TEST(FileStream, CreateNewNeverOpensWhatIsThereAlreadyAndIsTheOwnersOnly) {
   const fs::path folder = test::TestFolder("stream");
-  fs::remove_all(folder);
-  fs::create_directories(folder);
   const std::string existing = (folder / "existing").string(), target = (folder / "target").string();
   ASSERT_TRUE(WriteWholeFile(existing, "keep", 4));
   ASSERT_TRUE(WriteWholeFile(target, "keep", 4));

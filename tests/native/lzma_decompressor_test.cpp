@@ -127,7 +127,6 @@ TEST(LzmaDecompressor, InputIsTakenIn64KiBSteps) {
 TEST(LzmaDecompressor, DecodesAStreamMadeByXz) {
   const auto data = Text(200000);
   const std::filesystem::path dir = test::TestFolder("xz");
-  std::filesystem::create_directories(dir);
   const std::string in = (dir / "input.bin").string(), out = (dir / "output.lzma").string();
   ASSERT_TRUE(WriteWholeFile(in, data.data(), data.size()));
   const std::string command = "xz --format=raw --lzma1=lc=3,lp=0,pb=2,dict=1MiB -c " + in + " > " + out;

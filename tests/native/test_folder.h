@@ -1,6 +1,6 @@
 #pragma once
 // A scratch folder of the running test under the temporary folder, named by the test and this
-// process, so that suites running at once on one machine never share one.
+// process, so that suites running at once on one machine never share one. It is made anew, empty.
 
 #include <filesystem>
 #include <string_view>
