@@ -1,6 +1,7 @@
 #include "package/package_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -51,12 +52,12 @@ void CheckTrailer(const PackageTrailer& t, uint64_t fileSize) {
 void ReadTables(Stream& file, SetupPackage& package) {
   const PackageTrailer& t = package.Trailer;
   if (!file.Seek(static_cast<uint64_t>(t.FileDataOffset) + static_cast<uint64_t>(t.FileDataLength))) Damaged("cannot seek to tables");
-  package.FileSizeTable.assign(static_cast<size_t>(t.FileCount), 0);
-  for (auto& entry : package.FileSizeTable) {
-    uint8_t bytes[8];
-    if (!file.ReadExact(bytes, sizeof bytes)) Damaged("file size table short");
-    entry = ReadLittleEndian<int64_t>(bytes);
-  }
+  // One read for the whole table: a package holds thousands of entries.
+  std::vector<uint8_t> sizes(static_cast<size_t>(t.FileCount) * 8);
+  if (!file.ReadExact(sizes.data(), sizes.size())) Damaged("file size table short");
+  package.FileSizeTable.resize(static_cast<size_t>(t.FileCount));
+  for (size_t i = 0; i < package.FileSizeTable.size(); ++i)
+    package.FileSizeTable[i] = ReadLittleEndian<int64_t>(sizes.data() + i * 8);
   package.SectionTypeTable.assign(t.SectionCount, 0);
   if (!file.ReadExact(package.SectionTypeTable.data(), package.SectionTypeTable.size()))
     Damaged("section type table short");
@@ -138,10 +139,15 @@ uint64_t CopyStreamPart(Stream& target, Stream& source, uint64_t count, const Me
   return copied;
 }
 
-std::string ReadString(Stream& stream) {
-  std::string text;
-  for (char c; stream.Read(&c, 1) == 1 && c != '\0';) text.push_back(c);
-  return text;
+std::string ReadString(MemoryStream& stream) {
+  const std::vector<uint8_t>& data = stream.Data();
+  if (stream.Position() >= data.size()) return {};
+  const auto* begin = data.data() + stream.Position();
+  const auto* end = data.data() + data.size();
+  const auto* zero = static_cast<const uint8_t*>(std::memchr(begin, 0, static_cast<size_t>(end - begin)));
+  const auto* stop = zero ? zero : end;
+  stream.Seek(stream.Position() + static_cast<uint64_t>(stop - begin) + (zero ? 1 : 0));
+  return std::string(begin, stop);
 }
 
 void ReadSection(TCompressedBlockReader& reader, MemoryStream& target) {

@@ -29,7 +29,7 @@ inline constexpr size_t kSectionPieceSize = 8192;
 uint64_t CopyStreamPart(Stream& target, Stream& source, uint64_t count, const MessagePump& pump = {});
 
 // The bytes up to the next zero byte or the end of the stream.
-std::string ReadString(Stream& stream);
+std::string ReadString(MemoryStream& stream);
 
 // One section: its 4-byte length, then the body, moved into `target` (positioned at 0 after).
 void ReadSection(TCompressedBlockReader& reader, MemoryStream& target);
