@@ -15,12 +15,6 @@ constexpr Bounds kPageArea{0, 60, 495, 245};
 constexpr uint32_t kWorkspaceColor = SystemColor(COLOR_APPWORKSPACE);
 constexpr uint32_t kButtonFaceColor = SystemColor(COLOR_BTNFACE);
 
-template <typename T>
-T* Hidden(T& control) {
-  control.SetVisible(false);
-  return &control;
-}
-
 std::optional<Bitmap> ImageOf(const SetupPackage& package, uint8_t sectionType) {
   const auto& bytes = package.Images.ForType(sectionType);
   if (!bytes) return std::nullopt;
@@ -29,7 +23,7 @@ std::optional<Bitmap> ImageOf(const SetupPackage& package, uint8_t sectionType) 
 
 void BuildWindowLevel(WizardRecord& w, const FontPtr& boldFont) {
   Form& window = *w.Window;
-  w.BrandLabel = Hidden(window.Add<Label>(id::BrandLabel, Bounds{12, 307, kAuto, kAuto}, Label::Wrap::None));
+  w.BrandLabel = &window.AddHidden<Label>(id::BrandLabel, Bounds{12, 307, kAuto, kAuto}, Label::Wrap::None);
   w.BrandLabel->SetEnabled(false);
   w.BrandLabel->SetTransparent(true);
   w.BackButton = &window.Add<PushButton>(id::BackButton, Bounds{249, 327, 75, 23});
@@ -39,17 +33,17 @@ void BuildWindowLevel(WizardRecord& w, const FontPtr& boldFont) {
   window.SetDefaultButton(w.NextButton);
   window.SetCancelButton(w.CancelButton);
 
-  w.UninstallPanel = Hidden(window.Add<Panel>(id::UninstallPanel, kPageArea));
-  w.BannerPanel = Hidden(window.Add<Panel>(id::BannerPanel, Bounds{0, 0, 497, 60}));
+  w.UninstallPanel = &window.AddHidden<Panel>(id::UninstallPanel, kPageArea);
+  w.BannerPanel = &window.AddHidden<Panel>(id::BannerPanel, Bounds{0, 0, 497, 60});
   w.BannerPanel->SetColor(kWhite);
-  w.ButtonBevel = Hidden(window.Add<Panel>(id::ButtonBevel, Bounds{12, 314, 473, 2}, Panel::Edge::Sunken));
-  w.WelcomePanel = Hidden(window.Add<Panel>(id::WelcomePanel, Bounds{0, 0, 497, 316}));
+  w.ButtonBevel = &window.AddHidden<Panel>(id::ButtonBevel, Bounds{12, 314, 473, 2}, Panel::Edge::Sunken);
+  w.WelcomePanel = &window.AddHidden<Panel>(id::WelcomePanel, Bounds{0, 0, 497, 316});
   w.WelcomePanel->SetColor(kWhite);
   const int pageIds[] = {id::LicensePanel, id::InfoPanel, id::FolderPanel, id::GroupPanel,
                          id::ShortcutPanel, id::ReadyPanel, id::InstallPanel};
   Panel** pages[] = {&w.LicensePanel, &w.InfoPanel, &w.FolderPanel, &w.GroupPanel,
                      &w.ShortcutPanel, &w.ReadyPanel, &w.InstallPanel};
-  for (size_t i = 0; i < std::size(pages); ++i) *pages[i] = Hidden(window.Add<Panel>(pageIds[i], kPageArea));
+  for (size_t i = 0; i < std::size(pages); ++i) *pages[i] = &window.AddHidden<Panel>(pageIds[i], kPageArea);
 
   // Banner.
   Panel& banner = *w.BannerPanel;
@@ -69,13 +63,13 @@ void BuildUninstallPage(WizardRecord& w) {
   w.UninstallLabel = &page.Add<Label>(id::UninstallLabel, Bounds{22, 22, 451, 57});
   w.UninstallLabel->SetFont(MakeFont("tahoma", -11));
   w.UninstallFolderLabel = &page.Add<Label>(id::UninstallFolderLabel, Bounds{22, 96, kAuto, kAuto}, Label::Wrap::None);
-  w.UninstallLogList = Hidden(page.Add<ListView>(id::UninstallLogList, Bounds{22, 30, 452, 174}));
+  w.UninstallLogList = &page.AddHidden<ListView>(id::UninstallLogList, Bounds{22, 30, 452, 174});
   w.UninstallLogList->AddColumn(430);
-  w.UninstallProgressBar = Hidden(page.Add<ProgressBar>(id::UninstallProgressBar, Bounds{22, 212, 452, 18}));
+  w.UninstallProgressBar = &page.AddHidden<ProgressBar>(id::UninstallProgressBar, Bounds{22, 212, 452, 18});
   w.UninstallFolderEdit =
       &page.Add<Edit>(id::UninstallFolderEdit, Bounds{110, 90, 364, Edit::kDefaultHeight}, Edit::Access::ReadOnly);
   w.UninstallFolderEdit->SetColor(kButtonFaceColor);
-  w.AfterUninstallBox = Hidden(page.Add<CheckBox>(id::AfterUninstallBox, Bounds{24, 132, kAuto, kAuto}));
+  w.AfterUninstallBox = &page.AddHidden<CheckBox>(id::AfterUninstallBox, Bounds{24, 132, kAuto, kAuto});
   w.AfterUninstallBox->SetChecked(true);
   w.AfterUninstallBox->SetColor(kButtonFaceColor);
 }
@@ -87,8 +81,8 @@ void BuildWelcomePage(WizardRecord& w) {
   w.WelcomeTitle->SetTransparent(true);
   w.WelcomeText = &page.Add<Label>(id::WelcomeText, Bounds{176, 80, 300, 210});
   w.WelcomeText->SetTransparent(true);
-  w.RunProgramBox = Hidden(page.Add<CheckBox>(id::RunProgramBox, Bounds{176, 152, kAuto, kAuto}));
-  w.OpenDocumentBox = Hidden(page.Add<CheckBox>(id::OpenDocumentBox, Bounds{176, 176, kAuto, kAuto}));
+  w.RunProgramBox = &page.AddHidden<CheckBox>(id::RunProgramBox, Bounds{176, 152, kAuto, kAuto});
+  w.OpenDocumentBox = &page.AddHidden<CheckBox>(id::OpenDocumentBox, Bounds{176, 176, kAuto, kAuto});
   for (CheckBox* box : {w.RunProgramBox, w.OpenDocumentBox}) {
     box->SetColor(kWhite);
     box->SetChecked(true);
@@ -96,8 +90,8 @@ void BuildWelcomePage(WizardRecord& w) {
   w.SideImage = &page.Add<PaintBox>(id::SideImage, Bounds{0, 0, 164, 314});
   w.SideImage->SetColor(kWhite);
   page.Add<Panel>(id::WelcomeBottomLine, Bounds{0, 314, 497, 1}).SetColor(kWorkspaceColor);
-  w.RestartNowButton = Hidden(page.Add<RadioButton>(id::RestartNowButton, Bounds{176, 152, kAuto, kAuto}, true));
-  w.RestartLaterButton = Hidden(page.Add<RadioButton>(id::RestartLaterButton, Bounds{176, 176, kAuto, kAuto}, false));
+  w.RestartNowButton = &page.AddHidden<RadioButton>(id::RestartNowButton, Bounds{176, 152, kAuto, kAuto}, true);
+  w.RestartLaterButton = &page.AddHidden<RadioButton>(id::RestartLaterButton, Bounds{176, 176, kAuto, kAuto}, false);
 }
 
 void BuildPages(WizardRecord& w) {
@@ -128,7 +122,7 @@ void BuildPages(WizardRecord& w) {
   const int boxIds[] = {id::DesktopShortcutBox, id::StartMenuShortcutBox, id::QuickLaunchShortcutBox};
   CheckBox** boxes[] = {&w.DesktopShortcutBox, &w.StartMenuShortcutBox, &w.QuickLaunchShortcutBox};
   for (size_t i = 0; i < std::size(boxes); ++i) {
-    *boxes[i] = Hidden(shortcuts.Add<CheckBox>(boxIds[i], Bounds{22, 128 + 24 * static_cast<int>(i), kAuto, kAuto}));
+    *boxes[i] = &shortcuts.AddHidden<CheckBox>(boxIds[i], Bounds{22, 128 + 24 * static_cast<int>(i), kAuto, kAuto});
     (*boxes[i])->SetChecked(true);
   }
   w.ShortcutIcon = &shortcuts.Add<PaintBox>(id::ShortcutIcon, Bounds{32, 32, 48, 48});

@@ -72,6 +72,7 @@ void Control::CreateWindowOf(const char* windowClass, DWORD style, DWORD exStyle
   autoHeight_ = autoHeight_ || bounds.Height == kAuto;
   const std::string caption(text);
   HWND parentWindow = parent_ ? parent_->Handle() : owner;
+  if (parent_ && parent_->addingHidden_) style &= ~WS_VISIBLE;
   hwnd_ = CreateWindowExA(exStyle, windowClass, caption.c_str(), style | (parent_ ? WS_CHILD : 0), bounds.Left,
                           bounds.Top, bounds.Width == kAuto ? 0 : bounds.Width,
                           bounds.Height == kAuto ? 0 : bounds.Height, parentWindow,
@@ -131,8 +132,9 @@ void Control::SetText(std::string_view text) {
 void Control::RepaintInParent(const RECT& area) {
   // A control that paints no background of its own, or that shrank, would leave its old
   // letters in the parent's picture: the parent paints the whole old area again, and every
-  // control in it.
-  if (parent_) RedrawWindow(parent_->Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  // control in it. A parent off the screen is painted whole when it appears.
+  if (parent_ && parent_->OnScreen())
+    RedrawWindow(parent_->Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 std::string Control::Text() const {
@@ -147,6 +149,12 @@ void Control::SetVisible(bool visible) {
 
 bool Control::Visible() const { return (GetWindowLongA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
 
+bool Control::OnScreen() const {
+  for (const Control* control = this; control; control = control->parent_)
+    if (!control->Visible()) return false;
+  return true;
+}
+
 void Control::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
 
 bool Control::Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
@@ -160,13 +168,13 @@ RECT Control::Rect() const {
 
 void Control::SetBounds(const Bounds& bounds) {
   const RECT before = Rect();
-  MoveWindow(hwnd_, bounds.Left, bounds.Top, bounds.Width, bounds.Height, TRUE);
+  MoveWindow(hwnd_, bounds.Left, bounds.Top, bounds.Width, bounds.Height, OnScreen());
   RepaintInParent(before);
 }
 
 void Control::SetFont(FontPtr font) {
   font_ = std::move(font);
-  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_ ? font_->Handle() : nullptr), TRUE);
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_ ? font_->Handle() : nullptr), OnScreen());
   if (autoWidth_ || autoHeight_) FitToText();
 }
 
@@ -193,7 +201,10 @@ COLORREF Control::TextColorOr(int systemColor) const {
   return hasTextColor_ ? ResolveColor(textColor_) : GetSysColor(systemColor);
 }
 
-void Control::Invalidate() { RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
+// A control off the screen is painted whole when it appears.
+void Control::Invalidate() {
+  if (OnScreen()) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 
 HBRUSH Control::OnCtlColor(HDC dc) {
   if (Enabled()) ::SetTextColor(dc, TextColorOr(COLOR_WINDOWTEXT));
@@ -207,13 +218,24 @@ HBRUSH Control::OnCtlColor(HDC dc) {
   return SolidBrushFor(Color());
 }
 
+namespace {
+
+// Text is measured on one memory context for the whole run: a window's own context costs the
+// window server several requests every time it is taken.
+HDC MeasuringDC() {
+  static const UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+  return dc.Get();
+}
+
+}  // namespace
+
 SIZE Control::MeasureText(std::string_view text, bool multiLine) const {
   SIZE size{0, 0};
-  const WindowDC dc(hwnd_);
-  const SelectedObject font(dc.Get(), font_ ? font_->Handle() : GetStockObject(DEFAULT_GUI_FONT));
+  const HDC dc = MeasuringDC();
+  const SelectedObject font(dc, font_ ? font_->Handle() : GetStockObject(DEFAULT_GUI_FONT));
   RECT rect{0, 0, 0, 0};
   const std::string measured = text.empty() ? std::string(" ") : std::string(text);
-  DrawTextA(dc.Get(), measured.c_str(), static_cast<int>(measured.size()), &rect,
+  DrawTextA(dc, measured.c_str(), static_cast<int>(measured.size()), &rect,
             DT_CALCRECT | DT_NOPREFIX | (multiLine ? 0 : DT_SINGLELINE));
   size.cx = text.empty() ? 0 : rect.right;
   size.cy = rect.bottom;

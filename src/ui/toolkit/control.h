@@ -46,6 +46,8 @@ class Control {
   // The control's own visibility; it appears on screen only while its parents are visible too.
   void SetVisible(bool visible);
   bool Visible() const;
+  // Visible, and so are all its parents.
+  bool OnScreen() const;
   void SetEnabled(bool enabled);
   bool Enabled() const;
 
@@ -132,13 +134,24 @@ class Container : public Control {
     children_.push_back(std::move(child));
     return ref;
   }
+  // The control is created invisible, rather than created visible and hidden again: each
+  // change of a window costs the window server a round trip or more.
+  template <typename T, typename... Args>
+  T& AddHidden(Args&&... args) {
+    addingHidden_ = true;
+    T& ref = Add<T>(std::forward<Args>(args)...);
+    addingHidden_ = false;
+    return ref;
+  }
 
  protected:
   using Control::Control;
   bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  friend class Control;
   std::vector<std::unique_ptr<Control>> children_;
+  bool addingHidden_ = false;
 };
 
 // The window class of the toolkit's own windows (forms, panels, picture areas).
