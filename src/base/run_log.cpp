@@ -4,14 +4,21 @@
 
 namespace setup {
 
-void RunLog::SetSink(Sink sink) { sink_ = std::move(sink); }
+void RunLog::SetSink(Sink sink) {
+  const std::lock_guard lock(mutex_);
+  sink_ = std::move(sink);
+}
 
 void RunLog::Line(std::string_view text) const {
+  const std::lock_guard lock(mutex_);
   if (sink_) sink_(text);
 }
 
 void RunLog::ItemFailed(std::string_view what, uint32_t windowsError) {
-  ++failedItems_;
+  {
+    const std::lock_guard lock(mutex_);
+    ++failedItems_;
+  }
   Line("failed: " + std::string(what) + " (Windows error " + std::to_string(windowsError) + ")");
 }
 

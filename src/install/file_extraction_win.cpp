@@ -16,6 +16,7 @@
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
 #include "install/destination_file_win.h"
+#include "install/file_writer_thread_win.h"
 #include "install/install_folder.h"
 #include "package/package_data_check.h"
 #include "package/package_reader.h"
@@ -59,12 +60,15 @@ class StreamWindow final : public Stream {
 // Pending messages run between files and inside them (the window paces them). A confirmed
 // cancel ends the process at once; the file being written is then removed on the way out,
 // so no half-written file or temporary file is left behind.
+// This thread decodes and decides; the writer thread creates, writes, stamps and closes the
+// files, and logs each outcome. Whatever this thread logs, asks or ends waits for the files
+// handed over before it, so the log reads in file order as if one thread did it all.
 class Extraction {
  public:
   Extraction(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems)
-      : context_(context), ui_(ui), installedItems_(installedItems) {
+      : context_(context), ui_(ui), installedItems_(installedItems), writer_([this] { ui_.ProcessMessages(); }) {
     previousEnd_ = SetProcessEndHandler([this](ExitCode code) {
-      if (inFlight_) inFlight_->Discard();
+      writer_.Abandon();
       DiscardGathered();  // an open file would keep the run's temporary folder in place
       if (previousEnd_) previousEnd_(code);
     });
@@ -85,6 +89,7 @@ class Extraction {
       RunSolid();
     else
       RunVolumes();
+    writer_.WaitUntilDone();
     stream_.reset();
   }
 
@@ -102,19 +107,47 @@ class Extraction {
                       field(3) == "1"};
   }
 
-  // Each folder is made once per run: later files in it skip the walk down from the root.
-  void PrepareDestination(const std::string& destination) {
-    const std::string folder = FolderPart(destination);
-    if (madeFolders_.insert(AsciiUpperCase(folder)).second) CreateFolderChain(folder);
+  // A destination handed to the writer before is judged once the writer is done with it.
+  DestinationAction ChooseAction(const FileRecord& file) {
+    if (!handedOver_.insert(AsciiUpperCase(file.destination)).second) writer_.WaitUntilDone();
+    return ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
+  }
+
+  void ShowWriting(const std::string& destination) {
     ui_.SetStatus(context_.Texts().Text(text::WritingFileStatus) + FileNamePart(destination));
     ui_.ProcessMessages();
   }
 
+  // Each folder is made once per run: later files in it skip the walk down from the root.
+  void BeginFile(const FileRecord& file, DestinationAction action) {
+    const std::string folder = FolderPart(file.destination);
+    writer_.Begin(madeFolders_.insert(AsciiUpperCase(folder)).second ? folder : std::string(), file.destination,
+                  action);
+  }
+
+  // Recorded whether or not the destination can be written: the uninstall log lists every
+  // file of the package that is meant to be removed again.
+  void EndFile(const FileRecord& file, DestinationAction action) {
+    writer_.End([&log = context_.Run.Log, file, action](DestinationFile& out) {
+      if (out.Commit(file.fileTime))
+        log.Line((action == DestinationAction::Replace ? "file replaced: " : "file written: ") + file.destination);
+      else
+        log.ItemFailed("file " + file.destination, out.Error());
+    });
+    if (file.record) installedItems_.push_back(file.destination);
+  }
+
+  // The file being written is removed first, so nothing of it is left while the box shows.
+  void Abort(const std::string& reason) {
+    writer_.DiscardCurrent();
+    ui_.AbortCorruptedSetup(reason);
+  }
+
   // Both layouts: behind the reader's position lie a 4-byte count and that many bytes, which
-  // go to `out` unless the file is skipped. False when they did not arrive in full, or when
-  // the bytes of a written file differ from the integrity record's: the caller then discards
-  // `out`, so a destination is never replaced by wrong bytes.
-  bool CopyContent(const FileRecord& file, TCompressedBlockReader& reader, DestinationFile* out) {
+  // go to the writer when `write` is set. False when they did not arrive in full, or when the
+  // bytes of a written file differ from the integrity record's: the caller then discards the
+  // file, so a destination is never replaced by wrong bytes.
+  bool CopyContent(const FileRecord& file, TCompressedBlockReader& reader, bool write) {
     uint8_t countBytes[4];
     if (!reader.ReadExact(countBytes, sizeof countBytes)) return false;
     auto remaining = ReadLittleEndian<int32_t>(countBytes);
@@ -122,8 +155,8 @@ class Extraction {
     while (remaining > 0) {
       const auto piece = static_cast<uint32_t>(std::min<int32_t>(remaining, kWorkBufferSize));
       if (!reader.ReadExact(buffer_.data(), piece)) return false;
-      if (out) {
-        out->Write(buffer_.data(), piece);
+      if (write) {
+        writer_.Write(buffer_.data(), piece);
         crc = Crc32(buffer_.data(), piece, crc);
       }
       remaining -= static_cast<int32_t>(piece);
@@ -131,12 +164,15 @@ class Extraction {
     }
     const auto& integrity = context_.Package.Integrity;
     const auto at = static_cast<size_t>(file.index);
-    return !out || !integrity || at >= integrity->ContentCrcs.size() || integrity->ContentCrcs[at] == crc;
+    return !write || !integrity || at >= integrity->ContentCrcs.size() || integrity->ContentCrcs[at] == crc;
   }
 
-  RunLog& Log() const { return context_.Run.Log; }
+  RunLog& Log() {
+    writer_.WaitUntilDone();
+    return context_.Run.Log;
+  }
 
-  void LogKept(const FileRecord& file) const { Log().Line("file kept: " + file.destination); }
+  void LogKept(const FileRecord& file) { Log().Line("file kept: " + file.destination); }
 
   // A destination that expanded to no real folder (an unknown macro gives an empty value)
   // would land beside wherever the run happens to stand: it is not written, nor recorded.
@@ -146,38 +182,23 @@ class Extraction {
     return true;
   }
 
-  void Finish(const FileRecord& file, DestinationFile& out, bool existed) {
-    inFlight_ = nullptr;
-    if (out.Commit(file.fileTime))
-      Log().Line((existed ? "file replaced: " : "file written: ") + file.destination);
-    else
-      Log().ItemFailed("file " + file.destination, out.Error());
-    // Recorded whether or not the destination could be written: the uninstall log lists
-    // every file of the package that is meant to be removed again.
-    if (file.record) installedItems_.push_back(file.destination);
-  }
-
   void RunSolid() {
     TCompressedBlockReader reader(*stream_, TLZMADecompressor::Create);
     for (int32_t i = 0; i < RecordCount(); ++i) {
       const FileRecord file = Record(i);
       if (RefusedAsRelative(file)) {
-        if (!CopyContent(file, reader, nullptr)) ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
+        if (!CopyContent(file, reader, false)) Abort("the file data ends inside " + file.destination);
         continue;
       }
-      const DestinationAction action = ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
+      const DestinationAction action = ChooseAction(file);
       if (action != DestinationAction::Keep) {
-        PrepareDestination(file.destination);
-        DestinationFile out(file.destination, action);
-        inFlight_ = &out;
-        if (!CopyContent(file, reader, &out)) {
-          out.Discard();
-          ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
-        }
-        Finish(file, out, action == DestinationAction::Replace);
+        ShowWriting(file.destination);
+        BeginFile(file, action);
+        if (!CopyContent(file, reader, true)) Abort("the data of " + file.destination + " is damaged");
+        EndFile(file, action);
         ProgressStep(ui_);
       } else {
-        if (!CopyContent(file, reader, nullptr)) ui_.AbortCorruptedSetup("the file data ends inside " + file.destination);
+        if (!CopyContent(file, reader, false)) Abort("the file data ends inside " + file.destination);
         LogKept(file);
       }
     }
@@ -186,7 +207,7 @@ class Extraction {
   void RunVolumes() {
     const auto& sizes = context_.Package.FileSizeTable;
     for (int32_t i = 0; i < RecordCount(); ++i) {
-      if (static_cast<size_t>(i) >= sizes.size()) ui_.AbortCorruptedSetup("the file size table is shorter than the file list");
+      if (static_cast<size_t>(i) >= sizes.size()) Abort("the file size table is shorter than the file list");
       const auto remaining = static_cast<uint32_t>(sizes[static_cast<size_t>(i)]);
       const FileRecord file = Record(i);
       if (RefusedAsRelative(file)) {
@@ -194,9 +215,9 @@ class Extraction {
         ProgressStep(ui_);
         continue;
       }
-      const DestinationAction action = ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
+      const DestinationAction action = ChooseAction(file);
       if (action != DestinationAction::Keep) {
-        PrepareDestination(file.destination);
+        ShowWriting(file.destination);
         if (remaining <= Available())
           WriteFromVolume(file, remaining, action);
         else
@@ -223,20 +244,16 @@ class Extraction {
   // The file's compressed bytes lie inside the current volume: decoded where they are.
   void WriteFromVolume(const FileRecord& file, uint32_t size, DestinationAction action) {
     const uint64_t begin = stream_->Position();
-    DestinationFile out(file.destination, action);
-    inFlight_ = &out;
+    BeginFile(file, action);
     bool complete = false;
     {
       StreamWindow part(*stream_, begin, begin + size);
       TCompressedBlockReader reader(part, TLZMADecompressor::Create);
-      complete = CopyContent(file, reader, &out);
+      complete = CopyContent(file, reader, true);
     }
     stream_->Seek(begin + size);
-    if (!complete) {
-      out.Discard();
-      ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
-    }
-    Finish(file, out, action == DestinationAction::Replace);
+    if (!complete) Abort("the data of " + file.destination + " is damaged");
+    EndFile(file, action);
   }
 
   // The file's compressed bytes span volumes: gathered into one file first.
@@ -256,26 +273,22 @@ class Extraction {
         // Inside a volume every byte asked for is there; fewer means the volume is unreadable.
         if (CopyStreamPart(*gathered_, *stream_, piece, [this] { ui_.ProcessMessages(); }) != piece) {
           DiscardGathered();
-          ui_.AbortCorruptedSetup("volume " + std::to_string(volume_) + " cannot be read in full");
+          Abort("volume " + std::to_string(volume_) + " cannot be read in full");
         }
         remaining -= piece;
       }
       if (remaining > 0) ChangeVolume();
     }
     gathered_->Seek(0);
-    DestinationFile out(file.destination, action);
-    inFlight_ = &out;
+    BeginFile(file, action);
     bool complete = false;
     {
       TCompressedBlockReader reader(*gathered_, TLZMADecompressor::Create);
-      complete = CopyContent(file, reader, &out);
+      complete = CopyContent(file, reader, true);
     }
     DiscardGathered();
-    if (!complete) {
-      out.Discard();
-      ui_.AbortCorruptedSetup("the data of " + file.destination + " is damaged");
-    }
-    Finish(file, out, action == DestinationAction::Replace);
+    if (!complete) Abort("the data of " + file.destination + " is damaged");
+    EndFile(file, action);
   }
 
   void PassOver(uint32_t remaining) {
@@ -289,12 +302,14 @@ class Extraction {
     }
   }
 
+  // The files before it are written before the next volume is asked for.
   void ChangeVolume() {
+    writer_.WaitUntilDone();
     stream_.reset();
     ++volume_;
     // The record knows how many volumes were made: asking for one more cannot help.
     if (!VolumeWasMade(context_.Package, volume_))
-      ui_.AbortCorruptedSetup("the file sizes reach past the last volume, " + std::to_string(volume_ - 1));
+      Abort("the file sizes reach past the last volume, " + std::to_string(volume_ - 1));
     const std::string name = VolumePath(context_, volume_);
     const std::string& caption = context_.Settings().Text(setting::SetupTitle);
     // Asked again after OK for as long as the volume cannot be opened.
@@ -309,7 +324,7 @@ class Extraction {
     try {
       CheckVolume(context_.Package, volume_, *stream_, [this] { ui_.ProcessMessages(); });
     } catch (const PackageDamaged& damage) {
-      ui_.AbortCorruptedSetup("volume " + std::to_string(volume_) + ": " + damage.what());
+      Abort("volume " + std::to_string(volume_) + ": " + damage.what());
     }
   }
 
@@ -324,12 +339,13 @@ class Extraction {
   std::vector<std::string>& installedItems_;
   std::unique_ptr<FileStream> stream_;
   ProcessEndHandler previousEnd_;
-  DestinationFile* inFlight_ = nullptr;  // the file being written, removed if the process ends
   std::unordered_set<std::string> madeFolders_;
+  std::unordered_set<std::string> handedOver_;  // destinations, upper case
   std::unique_ptr<FileStream> gathered_;  // one file's data from the volumes, while it is gathered
   uint64_t regionEnd_ = 0;
   int volume_ = 1;
   std::array<uint8_t, kWorkBufferSize> buffer_;
+  FileWriterThread writer_;  // last: it ends (and stops using the members above) first
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/win_handles.h"
@@ -158,12 +159,14 @@ TEST_P(FileExtractionTest, NoFilesShowsOnlyTheStartStatus) {
 }
 
 // Damage inside the file data ends the run as a corrupted setup: an existing destination
-// keeps its bytes with no temporary file beside it, and a new one, written in place, is gone.
+// keeps its bytes with no temporary file beside it, and a new one, written in place, is gone,
+// also when the damage lies so far into the file that bytes before it were already written.
 TEST_P(FileExtractionTest, DamagedDataLeavesNoWrongBytes) {
-  for (const bool existed : {true, false}) {
-    SCOPED_TRACE(existed ? "existing destination" : "new destination");
-    const std::string target = scratch_.Path() + (existed ? "existing\\" : "new\\");
-    LoadedPackage loaded(Project({FileOf("@$&%04\\data.bin", NoiseBytes(50000, 5), 1, kTime)}),
+  const std::pair<size_t, bool> cases[] = {{50000, true}, {50000, false}, {600000, true}, {600000, false}};
+  for (const auto& [size, existed] : cases) {
+    SCOPED_TRACE((existed ? "existing destination, " : "new destination, ") + std::to_string(size) + " bytes");
+    const std::string target = scratch_.Path() + (existed ? "existing" : "new") + std::to_string(size) + "\\";
+    LoadedPackage loaded(Project({FileOf("@$&%04\\data.bin", NoiseBytes(size, 5), 1, kTime)}),
                          scratch_.Path() + "setup.pkg");
     loaded.installDir = target;
     ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));

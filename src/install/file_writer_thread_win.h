@@ -1,0 +1,69 @@
+#pragma once
+// Writes destination files on a thread of its own, one after the other in the order they were
+// handed over, so the file data is decoded while Windows creates, writes and closes the files
+// before it. Only a few buffers of bytes are ever in flight: memory stays flat whatever the
+// sizes. Every call that waits for the thread runs `pump` at least every 10 ms meanwhile.
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "install/destination_file_win.h"
+
+namespace setup {
+
+class FileWriterThread {
+ public:
+  using Pump = std::function<void()>;
+  // Runs on the thread once every byte of the file has been written: commits it (or not).
+  using Finish = std::function<void(DestinationFile& file)>;
+
+  explicit FileWriterThread(Pump pump);
+  // Abandons whatever was not done yet.
+  ~FileWriterThread();
+  FileWriterThread(const FileWriterThread&) = delete;
+  FileWriterThread& operator=(const FileWriterThread&) = delete;
+
+  // Starts the next file; `folder`, unless empty, is made first (every missing level).
+  void Begin(const std::string& folder, const std::string& destination, DestinationAction action);
+  void Write(const void* data, size_t size);
+  void End(Finish finish);
+  // Removes the file begun last and not ended, once the thread has reached it; returns when
+  // the thread has nothing left to do.
+  void DiscardCurrent();
+  void WaitUntilDone();
+  // Stops after the step under way and removes the file under way, completed or not, unless
+  // its Finish has run. Safe from the end of the process, also while a call here waits.
+  void Abandon();
+
+ private:
+  using Job = std::function<void()>;
+
+  void Post(Job job);
+  void PostFilledBuffer();
+  void WaitWhile(std::unique_lock<std::mutex>& lock, const std::function<bool()>& busy);
+  void Work();
+
+  Pump pump_;
+  std::mutex mutex_;
+  std::condition_variable jobPosted_;
+  std::condition_variable jobDone_;
+  std::deque<Job> jobs_;
+  bool working_ = false;  // a job was taken and is not done yet
+  bool stopping_ = false;
+  std::vector<std::unique_ptr<uint8_t[]>> buffers_;
+  std::vector<uint8_t*> freeBuffers_;
+  uint8_t* filling_ = nullptr;  // the buffer Write fills, not posted yet
+  size_t filled_ = 0;
+  std::unique_ptr<DestinationFile> current_;  // the thread's, and Abandon's once it has ended
+  std::thread thread_;
+};
+
+}  // namespace setup
