@@ -208,21 +208,22 @@ const wchar_t* ShortFormOf(const wchar_t* path) {
   return prefixKept ? shortForm + kPrefixLength : shortForm;
 }
 
+// Appends `form` when the code page spells it within MAX_PATH; false otherwise.
+bool AppendIfSpelt(const wchar_t* form, PathText& out) {
+  if (!form || lstrlenW(form) >= MAX_PATH) return false;
+  char spelt[MAX_PATH * 2];
+  BOOL lossy = FALSE;
+  const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, form, -1, spelt, sizeof spelt, nullptr, &lossy);
+  if (size <= 0 || lossy) return false;
+  out.Append(spelt, static_cast<size_t>(size - 1));
+  return out.Ok();
+}
+
 // Appends a form of `path` that the ANSI functions can open: the path itself when the code
-// page spells it within MAX_PATH, else its short (8.3) name. False when neither does.
+// page spells it within MAX_PATH, else its short (8.3) name, which is only looked up then
+// (it walks every folder of the path). False when neither does.
 bool AppendAnsiPath(const wchar_t* path, PathText& out) {
-  const wchar_t* forms[] = {path, ShortFormOf(path)};
-  for (const wchar_t* form : forms) {
-    if (!form || lstrlenW(form) >= MAX_PATH) continue;
-    char spelt[MAX_PATH * 2];
-    BOOL lossy = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, form, -1, spelt, sizeof spelt, nullptr, &lossy);
-    if (size > 0 && !lossy) {
-      out.Append(spelt, static_cast<size_t>(size - 1));
-      return out.Ok();
-    }
-  }
-  return false;
+  return AppendIfSpelt(path, out) || AppendIfSpelt(ShortFormOf(path), out);
 }
 
 // The temporary folder with its trailing backslash, in a form the ANSI functions can open.
