@@ -171,10 +171,8 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
     environment.Run.Log.Line("refused: the wizard window cannot be created (no desktop to draw on)");
     EndProcess(ExitCode::CheckRefused);
   }
-  for (WPARAM size : {ICON_BIG, ICON_SMALL}) {
-    const LPARAM icon = SendMessageA(environment.Application, WM_GETICON, size, 0);
-    if (icon) SendMessageA(w.Window->Handle(), WM_SETICON, size, icon);
-  }
+  if (const LPARAM icon = SendMessageA(environment.Application, WM_GETICON, ICON_BIG, 0))
+    SendMessageA(w.Window->Handle(), WM_SETICON, ICON_BIG, icon);
 
   w.Images.Banner = ImageOf(environment.Package, section::BannerImage);
   w.Images.Side = ImageOf(environment.Package, section::SideImage);

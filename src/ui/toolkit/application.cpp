@@ -55,8 +55,9 @@ void Application::SetIconFrom(const std::string& file) {
   // ExtractIconA answers 1 for a file that is not an image with icons.
   const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), file.c_str(), 0);
   if (reinterpret_cast<UINT_PTR>(icon) <= 1) return;
+  // The one icon serves both sizes: without a small icon of its own a window shows the big
+  // one scaled down, and the window system converts each icon it is given.
   SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   icon_.Reset(icon);
 }
 
