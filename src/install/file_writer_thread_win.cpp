@@ -11,11 +11,11 @@
 namespace setup {
 namespace {
 
-// Four 64 KiB buffers keep the thread busy without holding much: most files fit in one.
+// Most files fit in one buffer; sixteen of them (1 MiB) let a run of small files pile up while
+// the thread creates the files before them.
 constexpr size_t kBufferSize = 64 * 1024;
-constexpr size_t kBufferCount = 4;
-// Files begun and ended with little data between them queue up to this many steps.
-constexpr size_t kMaxJobs = 16;
+constexpr size_t kBufferCount = 16;
+constexpr size_t kMaxJobs = 3 * kBufferCount;  // a small file's three steps for every buffer
 constexpr auto kPumpInterval = std::chrono::milliseconds(10);
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 constexpr char kInstallFolderRefusedText[] = "The installation folder cannot be used:\n";
 
-// Lets the full bar be seen before the next page replaces it.
+// Lets the full bar be seen before the next page replaces it (a silent run shows none).
 constexpr auto kFullBarPause = std::chrono::milliseconds(100);
 
 constexpr int32_t kBeforeFiles = 0;
@@ -79,7 +79,7 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   const unsigned failedItems = context.Run.Log.FailedItemCount();
   context.Run.Log.Line("installation finished, " + std::to_string(failedItems) + " items failed");
   ui.ProgressToMaximum();
-  std::this_thread::sleep_for(kFullBarPause);
+  if (!context.Run.SilentMode) std::this_thread::sleep_for(kFullBarPause);
   if (failedItems > 0)
     ui.ReportFailedItems(failedItems, uninstallerWritten ? std::string() : UninstallerNotWrittenText(context.InstallDir));
   if (context.Run.SilentMode) ui.EndProgram(FinishedExitCode(context.Run));
