@@ -9,27 +9,44 @@
 namespace setup {
 TCompressedBlockReader::TCompressedBlockReader(Stream& source, DecompressorClass decompressorClass)
     : source_(source) {
+  bool compressed = false;
+  if (ReadHeader(compressed) && compressed) {
+    ownDecoder_ = decompressorClass(ChunkInput());
+    decoder_ = ownDecoder_.get();
+  }
+}
+
+TCompressedBlockReader::TCompressedBlockReader(Stream& source, TCustomDecompressor& decoder) : source_(source) {
+  bool compressed = false;
+  if (ReadHeader(compressed) && compressed) {
+    decoder.RestartStream(ChunkInput());
+    decoder_ = &decoder;
+  }
+}
+
+bool TCompressedBlockReader::ReadHeader(bool& compressed) {
   uint8_t crcField[4];
   uint8_t header[5];
   if (!source_.ReadExact(crcField, sizeof crcField) || !source_.ReadExact(header, sizeof header) ||
       !CrcMatches(ReadLittleEndian<uint32_t>(crcField), Crc32(header, sizeof header))) {
     damaged_ = true;
-    return;
+    return false;
   }
   const uint32_t bodySize = ReadLittleEndian<uint32_t>(header);
   if (source_.Position() + bodySize > source_.Size()) {
     damaged_ = true;
-    return;
+    return false;
   }
-  if (header[4] != 0) {
-    decoder_ = decompressorClass([this](uint8_t* buffer, size_t count) { return ReadChunks(buffer, count); });
-  }
+  compressed = header[4] != 0;
   bytesLeft_ = bodySize;
   headerAccepted_ = true;
+  return true;
 }
 
 TCompressedBlockReader::~TCompressedBlockReader() {
-  decoder_.reset();
+  // A borrowed decoder keeps no way back into this reader.
+  if (decoder_ && !ownDecoder_) decoder_->RestartStream({});
+  ownDecoder_.reset();
   if (headerAccepted_) source_.Seek(source_.Position() + bytesLeft_);
 }
 

@@ -21,6 +21,9 @@ class TCompressedBlockReader {
 
   // `source` must outlive the reader and stand at the block's first byte.
   TCompressedBlockReader(Stream& source, DecompressorClass decompressorClass);
+  // Decodes a compressed body with `decoder`, which must outlive the reader: one decoder (and
+  // its memory) serves a run of blocks.
+  TCompressedBlockReader(Stream& source, TCustomDecompressor& decoder);
   // Leaves the source right behind the block, however much of it was read.
   ~TCompressedBlockReader();
   TCompressedBlockReader(const TCompressedBlockReader&) = delete;
@@ -34,12 +37,18 @@ class TCompressedBlockReader {
 
   bool HeaderAccepted() const { return headerAccepted_; }
   bool Damaged() const { return damaged_; }
-  TCustomDecompressor* Decoder() { return decoder_.get(); }
+  TCustomDecompressor* Decoder() { return decoder_; }
 
  private:
+  // True when the header was accepted; `compressed` is then its flag.
+  bool ReadHeader(bool& compressed);
   bool ReadNextChunk();
+  TCustomDecompressor::InputOperation ChunkInput() {
+    return [this](uint8_t* buffer, size_t count) { return ReadChunks(buffer, count); };
+  }
 
-  std::unique_ptr<TCustomDecompressor> decoder_;
+  std::unique_ptr<TCustomDecompressor> ownDecoder_;
+  TCustomDecompressor* decoder_ = nullptr;  // null for a stored body
   Stream& source_;
   uint32_t bytesLeft_ = 0;
   bool headerAccepted_ = false;

@@ -47,6 +47,13 @@ void TLZMADecompressor::RestartStream() {
   damaged_ = false;
 }
 
+void TLZMADecompressor::RestartStream(InputOperation input) {
+  SetInput(std::move(input));
+  inputPos_ = 0;
+  inputAvail_ = 0;
+  RestartStream();
+}
+
 bool TLZMADecompressor::FillInput() {
   if (inputExhausted_) return false;
   inputPos_ = 0;
@@ -73,7 +80,7 @@ bool TLZMADecompressor::SetUp() {
   std::memset(&decoderState_, 0, sizeof(decoderState_));
   if (LzmaProps_Decode(&decoderState_.prop, header, kPropertiesSize) != SZ_OK) return false;
 
-  if (needed != memorySize_) {
+  if (needed > memorySize_) {
     ReleaseMemory();
     memory_ = AllocatePages(needed);
     if (!memory_) return false;

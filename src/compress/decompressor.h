@@ -26,10 +26,14 @@ class TCustomDecompressor {
   virtual size_t ReadDecompressed(uint8_t* buffer, size_t count) = 0;
   // The next ReadDecompressed starts a new stream at the current input position.
   virtual void RestartStream() = 0;
+  // The next ReadDecompressed starts a new stream taken from `input`; nothing read from the
+  // previous input is used.
+  virtual void RestartStream(InputOperation input) = 0;
   virtual bool Damaged() const = 0;
 
  protected:
   size_t ReadInput(uint8_t* buffer, size_t count) { return input_(buffer, count); }
+  void SetInput(InputOperation input) { input_ = std::move(input); }
 
  private:
   InputOperation input_;
@@ -50,9 +54,11 @@ class TLZMADecompressor final : public TCustomDecompressor {
 
   size_t ReadDecompressed(uint8_t* buffer, size_t count) override;
   void RestartStream() override;
+  void RestartStream(InputOperation input) override;
   bool Damaged() const override { return damaged_; }
 
-  // Bytes of the one allocation holding the probability model and the dictionary.
+  // Bytes of the one allocation holding the probability model and the dictionary; kept for
+  // the next stream when it is large enough, so a run of small streams allocates once.
   uint32_t MemorySize() const { return memorySize_; }
   const void* Memory() const { return memory_; }
   // Size of that allocation for a properties byte and dictionary size; 0 when refused.

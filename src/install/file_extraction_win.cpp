@@ -248,7 +248,7 @@ class Extraction {
     bool complete = false;
     {
       StreamWindow part(*stream_, begin, begin + size);
-      TCompressedBlockReader reader(part, TLZMADecompressor::Create);
+      TCompressedBlockReader reader(part, fileDecoder_);
       complete = CopyContent(file, reader, true);
     }
     stream_->Seek(begin + size);
@@ -283,7 +283,7 @@ class Extraction {
     BeginFile(file, action);
     bool complete = false;
     {
-      TCompressedBlockReader reader(*gathered_, TLZMADecompressor::Create);
+      TCompressedBlockReader reader(*gathered_, fileDecoder_);
       complete = CopyContent(file, reader, true);
     }
     DiscardGathered();
@@ -345,6 +345,7 @@ class Extraction {
   uint64_t regionEnd_ = 0;
   int volume_ = 1;
   std::array<uint8_t, kWorkBufferSize> buffer_;
+  TLZMADecompressor fileDecoder_{{}};  // every file's stream in the volume layout, one allocation for all
   FileWriterThread writer_;  // last: it ends (and stops using the members above) first
 };
 

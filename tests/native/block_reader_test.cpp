@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -150,6 +151,56 @@ TEST(BlockReader, DamageTable) {
     EXPECT_LT(got, data.size()) << c.name;
     EXPECT_TRUE(std::equal(out.begin(), out.begin() + got, data.begin())) << c.name;
   }
+}
+
+// One decoder lent to block after block, as the per-file layout does: each block decodes on
+// its own, whatever the one before left behind (damage halfway, a stored body, a larger
+// dictionary), and the decoder's allocation stays the one made for the largest so far.
+TEST(BlockReader, OneLentDecoderServesARunOfBlocks) {
+  struct Block {
+    size_t size;
+    bool compressed;
+    uint32_t dictionarySize;
+    bool damaged;  // an LZMA payload byte flipped behind a resealed chunk CRC
+  };
+  const Block blocks[] = {{5000, true, 1u << 16, false}, {70000, true, 1u << 20, true}, {3000, false, 0, false},
+                          {20000, true, 1u << 16, false}, {9000, true, 1u << 20, false}};
+  MemoryStream source;
+  unsigned seed = 1;
+  for (const Block& b : blocks) {
+    const auto data = SampleData(b.size, seed++);
+    BlockCompression compression;
+    compression.compressed = b.compressed;
+    if (b.compressed) compression.dictionarySize = b.dictionarySize;
+    MemoryStream one;
+    ASSERT_TRUE(WriteBlock(one, data.data(), data.size(), compression));
+    auto bytes = one.TakeData();
+    if (b.damaged) {
+      constexpr size_t kFirstPayload = 9 + 4;
+      bytes[kFirstPayload + 300] ^= 0x55;
+      const uint32_t crc = Crc32(bytes.data() + kFirstPayload, 4096);
+      std::memcpy(bytes.data() + 9, &crc, 4);
+    }
+    source.WriteAll(bytes.data(), bytes.size());
+  }
+  source.Seek(0);
+
+  TLZMADecompressor decoder({});
+  seed = 1;
+  uint32_t largest = 0;
+  for (const Block& b : blocks) {
+    const auto data = SampleData(b.size, seed++);
+    std::vector<uint8_t> out(b.size);
+    {
+      TCompressedBlockReader reader(source, decoder);
+      const size_t got = reader.Read(out.data(), out.size());
+      EXPECT_EQ(reader.Damaged(), b.damaged) << b.size;
+      EXPECT_EQ(got == b.size && out == data, !b.damaged) << b.size;
+    }
+    if (b.compressed) largest = std::max(largest, TLZMADecompressor::NeededMemory(0x5D, b.dictionarySize));
+    EXPECT_EQ(decoder.MemorySize(), largest) << b.size;
+  }
+  EXPECT_EQ(source.Position(), source.Size());
 }
 
 }  // namespace

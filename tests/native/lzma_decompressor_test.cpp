@@ -67,7 +67,7 @@ TEST(LzmaDecompressor, ThreeThenFiveEqualsEight) {
   EXPECT_EQ(whole.MemorySize(), 1064556u);
 }
 
-TEST(LzmaDecompressor, RestartReusesEqualAllocationAndReplacesALargerOne) {
+TEST(LzmaDecompressor, RestartKeepsAnAllocationLargeEnoughAndReplacesOneTooSmall) {
   const auto a = Text(3000), b = Text(4000);
   auto input = std::make_shared<VectorInput>();
   auto rawA = EncodeRaw(a), rawB = EncodeRaw(b), rawC = EncodeRaw(a, 2u << 20);
@@ -102,6 +102,23 @@ TEST(LzmaDecompressor, RestartReusesEqualAllocationAndReplacesALargerOne) {
   out.resize(a.size());
   ASSERT_EQ(decoder.ReadDecompressed(out.data(), a.size()), a.size());
   EXPECT_EQ(out, a);
+  EXPECT_EQ(decoder.MemorySize(), firstSize + (1u << 20));
+  const void* larger = decoder.Memory();
+
+  // A smaller dictionary again: the larger allocation serves it.
+  input->bytes.insert(input->bytes.end(), rawB.begin(), rawB.end());
+  const size_t ends[] = {streamEnds[0], streamEnds[1], streamEnds[2], input->bytes.size()};
+  stream = 3;
+  decoder.RestartStream([&](uint8_t* buffer, size_t count) {
+    const size_t n = std::min(count, ends[stream] - input->pos);
+    std::memcpy(buffer, input->bytes.data() + input->pos, n);
+    input->pos += n;
+    return n;
+  });
+  out.resize(b.size());
+  ASSERT_EQ(decoder.ReadDecompressed(out.data(), b.size()), b.size());
+  EXPECT_EQ(out, b);
+  EXPECT_EQ(decoder.Memory(), larger);
   EXPECT_EQ(decoder.MemorySize(), firstSize + (1u << 20));
 }
 
