@@ -228,6 +228,10 @@ void SetUpUninstallMode(WizardRecord& w) {
   w.UninstallFolderEdit->SetText(env.Run.UninstallState[1]);
   w.UninstallLabel->SetText(env.Text(text::UninstallIntro));
   w.UninstallFolderLabel->SetText(env.Text(text::UninstallFolderLabel));
+  Edit& folderBox = *w.UninstallFolderEdit;
+  const HorizontalSpan box = FolderBoxBesideLabel(w.UninstallFolderLabel->Left() + w.UninstallFolderLabel->Width(),
+                                                  folderBox.Left(), folderBox.Width());
+  folderBox.SetBounds({box.Left, folderBox.Top(), box.Width, folderBox.Height()});
   w.BannerTitle->SetText(env.Text(text::UninstallBannerTitle));
   w.BannerSubtitle->SetText(env.Text(text::UninstallBannerSubtitle));
   for (Control* control : std::initializer_list<Control*>{w.BrandLabel, w.UninstallPanel, w.ButtonBevel, w.BannerPanel})

@@ -15,6 +15,17 @@ constexpr HorizontalSpan BevelSpan(int brandLeft, int brandWidth, int outerWindo
   return {brandLeft + brandWidth, outerWindowWidth - brandLeft - brandWidth - 20};
 }
 
+// The uninstall page's folder box starts a little after its label, which is sized to its text
+// and in many languages is wider than the room left of the box; the box keeps its right edge
+// and never gets narrower than a readable minimum.
+constexpr HorizontalSpan FolderBoxBesideLabel(int labelRight, int boxLeft, int boxWidth) {
+  constexpr int kGap = 6, kMinWidth = 160;
+  const int right = boxLeft + boxWidth;
+  int left = labelRight + kGap > boxLeft ? labelRight + kGap : boxLeft;
+  if (right - left < kMinWidth) left = right - kMinWidth < boxLeft ? boxLeft : right - kMinWidth;
+  return {left, right - left};
+}
+
 inline constexpr std::array<int, 3> kShortcutBoxTops = {128, 152, 176};
 
 // Tops of the desktop, Start menu and Quick Launch boxes once the visible ones are closed up

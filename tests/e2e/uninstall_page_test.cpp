@@ -79,6 +79,11 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   EXPECT_EQ(TextOf(w.Control(id::NextButton)), installation.Text(text::UninstallCaption));
   EXPECT_EQ(TextOf(w.Control(id::UninstallLabel)), installation.Text(text::UninstallIntro));
   EXPECT_EQ(TextOf(w.Control(id::UninstallFolderEdit)), installation.App() + "\\");
+  RECT label, box;
+  GetWindowRect(w.Control(id::UninstallFolderLabel), &label);
+  GetWindowRect(w.Control(id::UninstallFolderEdit), &box);
+  EXPECT_LT(label.right, box.left) << "the folder box covers the end of its label";
+  EXPECT_GE(box.right - box.left, 160);
   EXPECT_EQ(TextOf(w.Control(id::BannerTitle)), installation.Text(text::UninstallBannerTitle));
   EXPECT_FALSE(Enabled(w.Control(id::BackButton)));
   EXPECT_FALSE(OwnVisible(w.Control(id::UninstallLogList)));

@@ -106,4 +106,25 @@ TEST(WizardLayoutTest, BevelFollowsTheBrandText) {
   EXPECT_EQ(branded.Width, 389);
 }
 
+// The box stands at 110 and ends at 474; labels of 40 to 400 pixels from 22.
+TEST(WizardLayoutTest, UninstallFolderBoxStartsAfterItsLabel) {
+  struct Case {
+    int labelRight, left;
+  };
+  const Case cases[] = {
+      {62, 110},   // a short label leaves the box where it is
+      {104, 110},  // exactly the gap
+      {112, 118},  // "Uninstalling from:" in Tahoma: the box moves past the colon
+      {160, 166},
+      {300, 306},
+      {310, 314},  // a very long label: the box keeps its minimum width
+      {422, 314},
+  };
+  for (const Case& c : cases) {
+    const auto box = setup::ui::FolderBoxBesideLabel(c.labelRight, 110, 364);
+    EXPECT_EQ(box.Left, c.left) << c.labelRight;
+    EXPECT_EQ(box.Left + box.Width, 474) << c.labelRight;
+  }
+}
+
 }  // namespace
