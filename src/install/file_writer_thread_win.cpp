@@ -37,7 +37,7 @@ FileWriterThread::~FileWriterThread() { Abandon(); }
 void FileWriterThread::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    jobPosted_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    while (!stopping_ && jobs_.empty()) jobPosted_.Wait(lock);
     if (stopping_) return;
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
@@ -46,18 +46,24 @@ void FileWriterThread::Work() {
     job();
     lock.lock();
     working_ = false;
-    jobDone_.notify_all();
+    jobDone_.NotifyAll();
   }
 }
 
-void FileWriterThread::WaitWhile(std::unique_lock<std::mutex>& lock, const std::function<bool()>& busy) {
-  const auto waiting = [&] { return !stopping_ && busy(); };
-  while (waiting()) {
-    if (jobDone_.wait_for(lock, kPumpInterval, [&] { return !waiting(); })) return;
+void FileWriterThread::WaitWhile(std::unique_lock<SlimLock>& lock, const std::function<bool()>& busy) {
+  using Clock = std::chrono::steady_clock;
+  auto pumpAt = Clock::now() + kPumpInterval;
+  while (!stopping_ && busy()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(pumpAt - Clock::now());
+    if (left.count() > 0) {
+      jobDone_.Wait(lock, static_cast<DWORD>(left.count()));
+      continue;
+    }
     // The pump may end the process, whose end abandons this thread: never while holding the lock.
     lock.unlock();
     pump_();
     lock.lock();
+    pumpAt = Clock::now() + kPumpInterval;
   }
 }
 
@@ -70,7 +76,7 @@ void FileWriterThread::Post(Job job) {
   WaitWhile(lock, [this] { return jobs_.size() >= kMaxJobs; });
   if (stopping_) return;
   jobs_.push_back(std::move(job));
-  jobPosted_.notify_one();
+  jobPosted_.NotifyOne();
 }
 
 void FileWriterThread::PostFilledBuffer() {
@@ -138,7 +144,7 @@ void FileWriterThread::Abandon() {
     stopping_ = true;
     jobs_.clear();
   }
-  jobPosted_.notify_all();
+  jobPosted_.NotifyAll();
   if (thread_.joinable()) thread_.join();
   current_.reset();
 }

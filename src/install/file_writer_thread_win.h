@@ -4,7 +4,6 @@
 // before it. Only a few buffers of bytes are ever in flight: memory stays flat whatever the
 // sizes. Every call that waits for the thread runs `pump` at least every 10 ms meanwhile.
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -15,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/win_sync.h"
 #include "install/destination_file_win.h"
 
 namespace setup {
@@ -48,13 +48,13 @@ class FileWriterThread {
 
   void Post(Job job);
   void PostFilledBuffer();
-  void WaitWhile(std::unique_lock<std::mutex>& lock, const std::function<bool()>& busy);
+  void WaitWhile(std::unique_lock<SlimLock>& lock, const std::function<bool()>& busy);
   void Work();
 
   Pump pump_;
-  std::mutex mutex_;
-  std::condition_variable jobPosted_;
-  std::condition_variable jobDone_;
+  SlimLock mutex_;
+  ConditionVariable jobPosted_;
+  ConditionVariable jobDone_;
   std::deque<Job> jobs_;
   bool working_ = false;  // a job was taken and is not done yet
   bool stopping_ = false;
