@@ -111,8 +111,9 @@ TEST(Launcher, AnUninstallerReturnsTheReportedCodeAndLetsTheRuntimeDeleteItsFile
 
   // The runtime removes its own copy only at a restart; a test run cleans up after itself.
   for (const std::string& name : test_support::TempEntries("setup-")) {
-    if (std::find(extractedBefore.begin(), extractedBefore.end(), name) == extractedBefore.end())
+    if (std::find(extractedBefore.begin(), extractedBefore.end(), name) == extractedBefore.end()) {
       EXPECT_TRUE(test_support::RemoveTree(test_support::TempFolder() + name)) << name;
+    }
   }
 }
 
