@@ -10,6 +10,7 @@
 
 #include "base/exit_code.h"
 #include "file_system.h"
+#include "noise_bytes.h"
 #include "package/setting_index.h"
 #include "process_helpers.h"
 #include "ui/control_ids.h"
@@ -25,17 +26,6 @@ using namespace test_support;
 
 constexpr size_t kLargeSize = 32u << 20;
 
-// Bytes the encoder cannot shrink, so decoding them takes a while.
-std::vector<uint8_t> Noise(size_t size) {
-  std::vector<uint8_t> bytes(size);
-  uint32_t state = 12345;
-  for (auto& b : bytes) {
-    state = state * 1664525u + 1013904223u;
-    b = static_cast<uint8_t>(state >> 24);
-  }
-  return bytes;
-}
-
 uint64_t SizeOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
@@ -46,7 +36,7 @@ TEST(CancelDuringFile, TheQuestionComesWithinTwoSecondsAndTheUnfinishedFileIsRem
   auto project = FlowProject({setting::ShowWelcomePage});
   project.fileDataCompression.level = 0;  // quick to build; decoding noise still takes seconds
   setup::builder::FileDefinition large;
-  large.bytes = Noise(kLargeSize);
+  large.bytes = test_support::NoiseBytes(kLargeSize, 12345);
   large.destination = "@$&%04\\large.bin";
   large.fileTime = kFileTime;
   project.files.push_back(std::move(large));

@@ -15,26 +15,18 @@
 #include "file_system.h"
 #include "install/destination_file_win.h"
 #include "install/file_writer_thread_win.h"
+#include "noise_bytes.h"
 #include "scratch_folder.h"
 
 namespace setup::test {
 namespace {
 
 using test_support::FileExists;
+using test_support::NoiseBytes;
 using test_support::ReadFileBytes;
 using test_support::WriteFileBytes;
 
 constexpr int64_t kTime = 132366980967890000;
-
-std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
-  std::vector<uint8_t> bytes(size);
-  uint32_t state = seed;
-  for (auto& b : bytes) {
-    state = state * 1664525u + 1013904223u;
-    b = static_cast<uint8_t>(state >> 24);
-  }
-  return bytes;
-}
 
 // Handed over in pieces of `piece` bytes, as the decoder hands them.
 void WriteInPieces(FileWriterThread& writer, const std::vector<uint8_t>& bytes, size_t piece) {
@@ -84,7 +76,7 @@ TEST_F(FileWriterThreadTest, FilesArriveWholeInOrderAndAFailureReadsAsOnTheCalle
     uint8_t seed = 1;
     for (const Row& row : rows) {
       writer.Begin(seed == 1 ? folder : std::string(), folder + row.name, DestinationAction::Create);
-      WriteInPieces(writer, Pattern(row.size, seed++), row.piece);
+      WriteInPieces(writer, NoiseBytes(row.size, seed++), row.piece);
       if (row.discarded)
         writer.DiscardCurrent();
       else
@@ -101,7 +93,7 @@ TEST_F(FileWriterThreadTest, FilesArriveWholeInOrderAndAFailureReadsAsOnTheCalle
   EXPECT_EQ(order, expectedOrder);
   uint8_t seed = 1;
   for (const Row& row : rows) {
-    const std::vector<uint8_t> expected = Pattern(row.size, seed++);
+    const std::vector<uint8_t> expected = NoiseBytes(row.size, seed++);
     if (row.discarded)
       EXPECT_FALSE(FileExists(folder + row.name)) << row.name;
     else
@@ -144,17 +136,17 @@ TEST_F(FileWriterThreadTest, AbandonRemovesTheFileUnderWayOnly) {
     std::vector<Outcome> outcomes;
     FileWriterThread writer([this] { ++pumps_; });
     writer.Begin({}, folder + "finished.bin", DestinationAction::Create);
-    WriteInPieces(writer, Pattern(100000, 7), 8192);
+    WriteInPieces(writer, NoiseBytes(100000, 7), 8192);
     writer.End(Commit(order, outcomes, "finished.bin"));
     writer.Begin({}, folder + "under-way.bin", action);
-    WriteInPieces(writer, Pattern(200000, 8), 8192);
+    WriteInPieces(writer, NoiseBytes(200000, 8), 8192);
     writer.WaitUntilDone();
     ASSERT_TRUE(replaces ? TemporaryFileIn(folder) : FileExists(folder + "under-way.bin"));
-    WriteInPieces(writer, Pattern(300000, 9), 8192);
+    WriteInPieces(writer, NoiseBytes(300000, 9), 8192);
     writer.Abandon();
 
     EXPECT_EQ(order, std::vector<std::string>{"finished.bin"});
-    EXPECT_EQ(ReadFileBytes(folder + "finished.bin"), Pattern(100000, 7));
+    EXPECT_EQ(ReadFileBytes(folder + "finished.bin"), NoiseBytes(100000, 7));
     if (replaces)
       EXPECT_EQ(ReadFileBytes(folder + "under-way.bin"), old);
     else
@@ -184,7 +176,7 @@ TEST_F(FileWriterThreadTest, AbandonedFromThePumpWhileWaiting) {
     Commit(order, outcomes, "finished.bin")(file);
   });
   writer->Begin({}, folder + "queued.bin", DestinationAction::Create);
-  WriteInPieces(*writer, Pattern(2000000, 8), 8192);  // returns once abandoned
+  WriteInPieces(*writer, NoiseBytes(2000000, 8), 8192);  // returns once abandoned
   EXPECT_EQ(abandons, 1);
   writer->End(Commit(order, outcomes, "queued.bin"));
   writer->WaitUntilDone();
