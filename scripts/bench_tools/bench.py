@@ -13,6 +13,9 @@ target_mb = float(env.get("BENCH_MB", "100"))
 target_files = int(env.get("BENCH_FILES", str(int(4500 * target_mb / 100))))
 large_mb = int(env.get("BENCH_LARGE_MB", "500"))
 rounds = int(env.get("BENCH_ROUNDS", "5"))
+# A start takes about a second and varies by tens of milliseconds on a shared machine, so the
+# first window is timed more often than an install.
+window_rounds = int(env.get("BENCH_WINDOW_ROUNDS", str(3 * rounds)))
 dictionary = 8 << 20
 
 
@@ -212,10 +215,12 @@ for r in range(rounds):
         peaks.setdefault(name, []).append(peak)
         log(f"round {r + 1} {name}: {seconds:.2f} s, peak {peak / 1e6:.1f} MB")
 
-windows = {"ours": [], "nsis": []}
-for r in range(rounds):
-    for name, setup in (("ours", solid), ("nsis", nsis)):
-        result = probe("window", dos(setup))
+# "runtime": our runtime started directly with the package, as the launcher starts it: what
+# the launcher's own process adds to setup.exe's first window is the difference.
+windows = {"ours": [], "runtime": [], "nsis": []}
+for r in range(window_rounds):
+    for name, command in (("ours", dos(solid)), ("runtime", f"{dos(runtime)} {dos(solid)}"), ("nsis", dos(nsis))):
+        result = probe("window", command)
         windows[name].append(float(result.get("window", "nan")))
 log(f"first window ms: {windows}")
 
@@ -261,6 +266,8 @@ ratios = [
     ("silent install, solid: ours / NSIS", med(a / b for a, b in zip(times["solid"], times["nsis"]))),
     ("per-file layout / solid", med(a / b for a, b in zip(times["perfile"], times["solid"]))),
     ("first window: ours / NSIS", med(a / b for a, b in zip(windows["ours"], windows["nsis"]))),
+    ("first window, runtime without launcher: ours / NSIS",
+     med(a / b for a, b in zip(windows["runtime"], windows["nsis"]))),
     ("peak memory: large / small package", med(a / b for a, b in zip(memory["large"], memory["small"]))),
 ]
 print(f"payload {target_mb:g} MB, {rounds} rounds; medians of the round-by-round ratios")
@@ -271,5 +278,6 @@ if decode_ratio:
     print(f"| install / pure decode (in-process extraction test) | {decode_ratio} |")
 print(f"| cancel answered after (ms, median) | {med(cancel):.0f} |")
 print(f"(seconds, medians: solid {med(times['solid']):.2f}, per-file {med(times['perfile']):.2f}, "
-      f"NSIS {med(times['nsis']):.2f}; first window ms ours {med(windows['ours']):.0f}, NSIS {med(windows['nsis']):.0f}; "
+      f"NSIS {med(times['nsis']):.2f}; first window ms ours {med(windows['ours']):.0f}, "
+      f"runtime without launcher {med(windows['runtime']):.0f}, NSIS {med(windows['nsis']):.0f} ({window_rounds} starts each); "
       f"peak MB small {med(memory['small']) / 1e6:.1f}, large {med(memory['large']) / 1e6:.1f})")
