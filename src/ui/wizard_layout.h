@@ -1,6 +1,7 @@
 #pragma once
 // Geometry rules of the wizard that depend on what a package shows.
 
+#include <algorithm>
 #include <array>
 
 namespace setup::ui {
@@ -21,8 +22,7 @@ constexpr HorizontalSpan BevelSpan(int brandLeft, int brandWidth, int outerWindo
 constexpr HorizontalSpan FolderBoxBesideLabel(int labelRight, int boxLeft, int boxWidth) {
   constexpr int kGap = 6, kMinWidth = 160;
   const int right = boxLeft + boxWidth;
-  int left = labelRight + kGap > boxLeft ? labelRight + kGap : boxLeft;
-  if (right - left < kMinWidth) left = right - kMinWidth < boxLeft ? boxLeft : right - kMinWidth;
+  const int left = std::min(std::max(boxLeft, labelRight + kGap), std::max(boxLeft, right - kMinWidth));
   return {left, right - left};
 }
 
