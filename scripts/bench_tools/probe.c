@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   if (!ok) ok = GetDlgItem(box, IDYES);
   PostMessageA(ok, BM_CLICK, 0, 0);
   WaitForSingleObject(process, 60000);
-  Sleep(1000);  /* the launcher ends before the runtime it started */
+  Sleep(1000); /* the launcher ends before the runtime it started */
   TerminateJobObject(job, 1);
   printf("left %d\n", GetFileAttributesA(file) != INVALID_FILE_ATTRIBUTES);
   return 0;

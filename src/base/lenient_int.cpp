@@ -16,12 +16,8 @@ Unsigned Accumulate(std::string_view text) {
 
 }  // namespace
 
-int32_t ParseLenientInt(std::string_view text) {
-  return static_cast<int32_t>(Accumulate<uint32_t>(text));
-}
+int32_t ParseLenientInt(std::string_view text) { return static_cast<int32_t>(Accumulate<uint32_t>(text)); }
 
-int64_t ParseLenientInt64(std::string_view text) {
-  return static_cast<int64_t>(Accumulate<uint64_t>(text));
-}
+int64_t ParseLenientInt64(std::string_view text) { return static_cast<int64_t>(Accumulate<uint64_t>(text)); }
 
 }  // namespace setup

@@ -28,8 +28,8 @@ std::string LookUpRegistryString(int32_t rootCode, const std::string& keyPath, c
   for (;;) {
     DWORD type = 0;
     DWORD size = static_cast<DWORD>(data.size());
-    const LONG status = RegQueryValueExA(key.Get(), valueName.c_str(), nullptr, &type,
-                                         reinterpret_cast<BYTE*>(data.data()), &size);
+    const LONG status =
+        RegQueryValueExA(key.Get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
     if (status == ERROR_MORE_DATA) {
       if (data.size() >= kLargestValue) return {};
       data.resize(std::max<size_t>(size_t{size} + 1, data.size() * 2));

@@ -41,7 +41,10 @@ class MemoryStream final : public Stream {
   uint64_t Size() const override { return data_.size(); }
 
   const std::vector<uint8_t>& Data() const { return data_; }
-  std::vector<uint8_t> TakeData() { position_ = 0; return std::move(data_); }
+  std::vector<uint8_t> TakeData() {
+    position_ = 0;
+    return std::move(data_);
+  }
 
  private:
   std::vector<uint8_t> data_;
@@ -51,7 +54,7 @@ class MemoryStream final : public Stream {
 class FileStream final : public Stream {
  public:
   enum class Mode {
-    Read,             // existing file, read only
+    Read,              // existing file, read only
     Create,            // create or truncate, read and write
     CreateNew,         // a file that did not exist (never one planted there), read and write, owner only
     ReadWriteExisting  // existing file, read and write, content kept

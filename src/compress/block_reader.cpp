@@ -7,8 +7,7 @@
 #include "compress/crc32.h"
 
 namespace setup {
-TCompressedBlockReader::TCompressedBlockReader(Stream& source, DecompressorClass decompressorClass)
-    : source_(source) {
+TCompressedBlockReader::TCompressedBlockReader(Stream& source, DecompressorClass decompressorClass) : source_(source) {
   bool compressed = false;
   if (ReadHeader(compressed) && compressed) {
     ownDecoder_ = decompressorClass(ChunkInput());

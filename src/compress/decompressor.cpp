@@ -108,8 +108,8 @@ size_t TLZMADecompressor::ReadDecompressed(uint8_t* buffer, size_t count) {
     SizeT outLen = count - produced;
     SizeT inLen = inputAvail_;
     ELzmaStatus status;
-    const SRes result = LzmaDec_DecodeToBuf(&decoderState_, buffer + produced, &outLen,
-                                            inputBuffer_.get() + inputPos_, &inLen, LZMA_FINISH_ANY, &status);
+    const SRes result = LzmaDec_DecodeToBuf(&decoderState_, buffer + produced, &outLen, inputBuffer_.get() + inputPos_,
+                                            &inLen, LZMA_FINISH_ANY, &status);
     inputPos_ += inLen;
     inputAvail_ -= inLen;
     produced += outLen;

@@ -17,8 +17,7 @@ FILETIME ToFileTime(int64_t value) {
 }
 
 bool LastWriteTime(const std::string& path, FILETIME& time) {
-  UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
+  UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file && GetFileTime(file.Get(), nullptr, nullptr, &time);
 }
 
@@ -53,9 +52,12 @@ DestinationAction ChooseDestinationAction(const std::string& destination, int32_
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
     return DestinationAction::Create;
   switch (existingFileMode) {
-    case 1: return DestinationAction::Replace;
-    case 2: return StoredTimeIsLater(destination, storedTime) ? DestinationAction::Replace : DestinationAction::Keep;
-    default: return DestinationAction::Keep;
+    case 1:
+      return DestinationAction::Replace;
+    case 2:
+      return StoredTimeIsLater(destination, storedTime) ? DestinationAction::Replace : DestinationAction::Keep;
+    default:
+      return DestinationAction::Keep;
   }
 }
 

@@ -237,9 +237,7 @@ class Extraction {
     return end > position ? end - position : 0;
   }
 
-  std::string CompressedTempFile() const {
-    return context_.TempFolder.Path + kCompressedTempFileName;
-  }
+  std::string CompressedTempFile() const { return context_.TempFolder.Path + kCompressedTempFileName; }
 
   // The file's compressed bytes lie inside the current volume: decoded where they are.
   void WriteFromVolume(const FileRecord& file, uint32_t size, DestinationAction action) {
@@ -341,12 +339,12 @@ class Extraction {
   ProcessEndHandler previousEnd_;
   std::unordered_set<std::string> madeFolders_;
   std::unordered_set<std::string> handedOver_;  // destinations, upper case
-  std::unique_ptr<FileStream> gathered_;  // one file's data from the volumes, while it is gathered
+  std::unique_ptr<FileStream> gathered_;        // one file's data from the volumes, while it is gathered
   uint64_t regionEnd_ = 0;
   int volume_ = 1;
   std::array<uint8_t, kWorkBufferSize> buffer_;
   TLZMADecompressor fileDecoder_{{}};  // every file's stream in the volume layout, one allocation for all
-  FileWriterThread writer_;  // last: it ends (and stops using the members above) first
+  FileWriterThread writer_;            // last: it ends (and stops using the members above) first
 };
 
 }  // namespace

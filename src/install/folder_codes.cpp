@@ -68,17 +68,28 @@ std::string RawValue(int code, const FolderInputs& inputs, const MachineFolders&
       }
       return folder;
     }
-    case 2: return machine.WindowsFolder();
-    case 3: return machine.SystemFolder();
-    case 4: return inputs.InstallDir;
-    case 5: return machine.TempFolder();
-    case 7: return QuickLaunchFolder(machine);
-    case 17: return machine.WindowsFolder().substr(0, 3);
-    case 18: return FolderPart(inputs.InstallMode ? inputs.PackageFile : machine.OwnExecutable());
-    case 20: return machine.UserName();
-    case 21: return inputs.SelectedLanguageName;
-    case 22: return machine.ComputerName();
-    default: return {};
+    case 2:
+      return machine.WindowsFolder();
+    case 3:
+      return machine.SystemFolder();
+    case 4:
+      return inputs.InstallDir;
+    case 5:
+      return machine.TempFolder();
+    case 7:
+      return QuickLaunchFolder(machine);
+    case 17:
+      return machine.WindowsFolder().substr(0, 3);
+    case 18:
+      return FolderPart(inputs.InstallMode ? inputs.PackageFile : machine.OwnExecutable());
+    case 20:
+      return machine.UserName();
+    case 21:
+      return inputs.SelectedLanguageName;
+    case 22:
+      return machine.ComputerName();
+    default:
+      return {};
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "base/lenient_int.h"
 #include "base/file_system_win.h"
+#include "base/lenient_int.h"
 #include "base/path_parts.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"
@@ -22,8 +22,8 @@ constexpr int File = 0, Section = 1, Key = 2, Value = 3, Overwrite = 4;
 
 bool HasValue(const std::string& path, const std::string& section, const std::string& key) {
   std::vector<char> value(kExistingValueChars + 1);
-  return GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value.data(), kExistingValueChars,
-                                  path.c_str()) > 0;
+  return GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value.data(), kExistingValueChars, path.c_str()) >
+         0;
 }
 
 }  // namespace
@@ -39,8 +39,7 @@ void WriteIniEntries(const InstallContext& context, InstallerUi& ui) {
     CreateFolderChain(FolderPart(path));
     if (ParseLenientInt(records.Field(r, field::Overwrite)) == 0 && HasValue(path, section, key)) {
       log.Line(what + ": has a value, kept");
-    } else if (WritePrivateProfileStringA(section.c_str(), key.c_str(), expanded(field::Value).c_str(),
-                                          path.c_str())) {
+    } else if (WritePrivateProfileStringA(section.c_str(), key.c_str(), expanded(field::Value).c_str(), path.c_str())) {
       log.Line(what + ": written");
     } else {
       log.ItemFailed(what, GetLastError());

@@ -17,7 +17,7 @@ struct InstallContext {
   SetupPackage& Package;
   const MachineFolders& Machine;
   const TempWorkFolder& TempFolder;  // the run's own temporary folder
-  std::string InstallDir;  // always ends in one backslash
+  std::string InstallDir;            // always ends in one backslash
 
   const SetupSettings& Settings() const { return Package.Tables.Settings; }
   const LanguageTexts& Texts() const { return Package.Tables.Texts; }

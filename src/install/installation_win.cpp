@@ -81,7 +81,8 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   ui.ProgressToMaximum();
   if (!context.Run.SilentMode) std::this_thread::sleep_for(kFullBarPause);
   if (failedItems > 0)
-    ui.ReportFailedItems(failedItems, uninstallerWritten ? std::string() : UninstallerNotWrittenText(context.InstallDir));
+    ui.ReportFailedItems(failedItems,
+                         uninstallerWritten ? std::string() : UninstallerNotWrittenText(context.InstallDir));
   if (context.Run.SilentMode) ui.EndProgram(FinishedExitCode(context.Run));
   ui.ShowNextPage();
 }

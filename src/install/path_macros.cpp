@@ -6,9 +6,7 @@
 
 namespace setup {
 
-uint8_t ParseFolderCode(std::string_view codeText) {
-  return static_cast<uint8_t>(ParseLenientInt(codeText) & 0xFF);
-}
+uint8_t ParseFolderCode(std::string_view codeText) { return static_cast<uint8_t>(ParseLenientInt(codeText) & 0xFF); }
 
 std::string ExpandPath(std::string_view text, const FolderValueFn& folderValue) {
   std::string result(text);

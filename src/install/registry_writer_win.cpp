@@ -15,9 +15,9 @@ namespace setup {
 namespace {
 
 // In the order of the root codes; the predefined handles are consecutive from the first.
-constexpr std::array<const char*, 7> kRootNames = {
-    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",    "HKEY_LOCAL_MACHINE", "HKEY_USERS",
-    "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA"};
+constexpr std::array<const char*, 7> kRootNames = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
+                                                   "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
+                                                   "HKEY_DYN_DATA"};
 
 namespace field {
 constexpr int Root = 0, Key = 1, ValueName = 2, Data = 3, Kind = 4, Overwrite = 5;
@@ -47,7 +47,8 @@ void WriteRegistryValue(RunLog& log, int32_t rootCode, const std::string& keyPat
     log.ItemFailed(what + ": key not created", static_cast<uint32_t>(status));
     return;
   }
-  if (!overwrite && RegQueryValueExA(key.Get(), valueName.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS) {
+  if (!overwrite &&
+      RegQueryValueExA(key.Get(), valueName.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS) {
     log.Line(what + ": exists, kept");
     return;
   }
@@ -71,8 +72,8 @@ void WriteRegistryEntries(const InstallContext& context, InstallerUi& ui) {
   for (size_t r = 0; r < records.Count(); ++r) {
     auto expanded = [&](int f) { return ExpandPath(context, records.Field(r, f)); };
     WriteRegistryValue(context.Run.Log, ParseLenientInt(records.Field(r, field::Root)), expanded(field::Key),
-                       expanded(field::ValueName), expanded(field::Data), ParseLenientInt(records.Field(r, field::Kind)),
-                       records.Field(r, field::Overwrite) == "1");
+                       expanded(field::ValueName), expanded(field::Data),
+                       ParseLenientInt(records.Field(r, field::Kind)), records.Field(r, field::Overwrite) == "1");
     ProgressStep(ui);
   }
 }

@@ -36,8 +36,7 @@ uint32_t StartRegistrationTool(const MachineFolders& machine, const std::string&
   PROCESS_INFORMATION started{};
   // The tool is named by its full path, so no program of that name in the setup's folder or
   // the current folder is ever started instead.
-  if (!CreateProcessA(tool.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &started))
+  if (!CreateProcessA(tool.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
     return GetLastError();
   UniqueHandle process(started.hProcess), thread(started.hThread);
   return ERROR_SUCCESS;

@@ -3,10 +3,10 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "base/file_system_win.h"
 #include "base/lenient_int.h"
 #include "base/path_parts.h"
 #include "base/win_com.h"
-#include "base/file_system_win.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"
 
@@ -43,12 +43,16 @@ std::string LinkPath(const InstallContext& context, const ShortcutChoices& choic
       // The group as typed; an empty one puts the link straight into the programs folder.
       return InFolder(InFolder(programs, choices.Group), name);
     }
-    case kind::Desktop: return choices.Desktop ? InFolder(FolderValue(context, folder::Desktop), name) : "";
-    case kind::StartMenu: return choices.StartMenu ? InFolder(FolderValue(context, folder::StartMenu), name) : "";
+    case kind::Desktop:
+      return choices.Desktop ? InFolder(FolderValue(context, folder::Desktop), name) : "";
+    case kind::StartMenu:
+      return choices.StartMenu ? InFolder(FolderValue(context, folder::StartMenu), name) : "";
     case kind::QuickLaunch:
       return choices.QuickLaunch ? InFolder(FolderValue(context, folder::QuickLaunch), name) : "";
-    case kind::FullPath: return name;
-    default: return {};
+    case kind::FullPath:
+      return name;
+    default:
+      return {};
   }
 }
 
@@ -78,8 +82,8 @@ void MakeLink(const InstallContext& context, const RecordView& records, size_t r
   ComPtr<IUnknown> object;
   ComPtr<IShellLinkA> link;
   ComPtr<IPersistFile> file;
-  HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                    IID_IUnknown, object.Receive());
+  HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+                                    object.Receive());
   if (SUCCEEDED(result)) result = object->QueryInterface(IID_IShellLinkA, link.Receive());
   if (SUCCEEDED(result)) result = object->QueryInterface(IID_IPersistFile, file.Receive());
   if (FAILED(result)) {

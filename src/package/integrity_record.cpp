@@ -74,7 +74,8 @@ std::optional<IntegrityRecord> ReadIntegrityRecord(Stream& file, const PackageTr
   std::vector<uint8_t> body(bodyLength);
   if (!file.Seek(end - kIntegrityFooterSize - bodyLength) || !file.ReadExact(body.data(), body.size()))
     Damaged("integrity record unreadable");
-  if (!CrcMatches(ReadLittleEndian<uint32_t>(footer + 4), Crc32(body.data(), body.size()))) Damaged("integrity record CRC");
+  if (!CrcMatches(ReadLittleEndian<uint32_t>(footer + 4), Crc32(body.data(), body.size())))
+    Damaged("integrity record CRC");
 
   BodyReader in(body);
   if (in.U32() != kVersion) Damaged("integrity record of an unknown version");

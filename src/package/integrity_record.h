@@ -55,6 +55,7 @@ void CheckPackageFrame(const IntegrityRecord& record, const PackageTrailer& actu
 
 // CRC-32 of `length` bytes from `offset`, read in pieces with `pump` between them; none when
 // fewer bytes are there.
-std::optional<uint32_t> RangeCrc(Stream& stream, uint64_t offset, uint64_t length, const std::function<void()>& pump = {});
+std::optional<uint32_t> RangeCrc(Stream& stream, uint64_t offset, uint64_t length,
+                                 const std::function<void()>& pump = {});
 
 }  // namespace setup

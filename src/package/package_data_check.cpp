@@ -7,9 +7,7 @@ namespace {
 
 [[noreturn]] void Damaged(const char* what) { throw PackageDamaged(what); }
 
-bool Checked(const SetupPackage& package) {
-  return package.Integrity && package.Trailer.Marker == kSetupMarker;
-}
+bool Checked(const SetupPackage& package) { return package.Integrity && package.Trailer.Marker == kSetupMarker; }
 
 // The size table as the extraction reads it (low 32 bits of each entry) must account for
 // exactly the bytes of the region and the volumes.
@@ -41,8 +39,8 @@ void CheckPackageData(const SetupPackage& package, Stream& packageFile, bool vol
   if (!Checked(package)) return;
   const PackageTrailer& t = package.Trailer;
   if (volumeLayout) CheckSizeTable(package);
-  const auto crc = RangeCrc(packageFile, static_cast<uint64_t>(t.FileDataOffset),
-                            static_cast<uint64_t>(t.FileDataLength), pump);
+  const auto crc =
+      RangeCrc(packageFile, static_cast<uint64_t>(t.FileDataOffset), static_cast<uint64_t>(t.FileDataLength), pump);
   if (!crc || !CrcMatches(package.Integrity->FileDataCrc, *crc)) Damaged("file data differs from the integrity record");
   for (size_t i = 0; i < package.Integrity->Volumes.size(); ++i) {
     const int number = static_cast<int>(i) + 2;

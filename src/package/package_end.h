@@ -34,8 +34,8 @@ PackageEnd FindPackageEnd(uint64_t fileSize, ReadAt&& readAt) {
   if (fileSize < sizeof dos || !readAt(0, dos, sizeof dos) || dos[0] != 'M' || dos[1] != 'Z') return unsigned_;
   const uint64_t pe = Le32(dos + 0x3C);
   uint8_t headers[26];  // signature, file header, the optional header's magic
-  if (pe > fileSize || sizeof headers > fileSize - pe || !readAt(pe, headers, sizeof headers) ||
-      headers[0] != 'P' || headers[1] != 'E' || headers[2] != 0 || headers[3] != 0)
+  if (pe > fileSize || sizeof headers > fileSize - pe || !readAt(pe, headers, sizeof headers) || headers[0] != 'P' ||
+      headers[1] != 'E' || headers[2] != 0 || headers[3] != 0)
     return unsigned_;
   const uint64_t optional = pe + 24;
   const uint16_t optionalSize = Le16(headers + 20);

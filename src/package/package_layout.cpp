@@ -54,8 +54,7 @@ PackageTrailer DecodeTrailer(const uint8_t (&bytes)[kTrailerSize]) {
 }
 
 bool IsImageSectionType(uint8_t type) {
-  return std::find(std::begin(kImageSectionTypes), std::end(kImageSectionTypes), type) !=
-         std::end(kImageSectionTypes);
+  return std::find(std::begin(kImageSectionTypes), std::end(kImageSectionTypes), type) != std::end(kImageSectionTypes);
 }
 
 }  // namespace setup

@@ -51,7 +51,8 @@ void CheckTrailer(const PackageTrailer& t, uint64_t fileSize) {
 
 void ReadTables(Stream& file, SetupPackage& package) {
   const PackageTrailer& t = package.Trailer;
-  if (!file.Seek(static_cast<uint64_t>(t.FileDataOffset) + static_cast<uint64_t>(t.FileDataLength))) Damaged("cannot seek to tables");
+  if (!file.Seek(static_cast<uint64_t>(t.FileDataOffset) + static_cast<uint64_t>(t.FileDataLength)))
+    Damaged("cannot seek to tables");
   // One read for the whole table: a package holds thousands of entries.
   std::vector<uint8_t> sizes(static_cast<size_t>(t.FileCount) * 8);
   if (!file.ReadExact(sizes.data(), sizes.size())) Damaged("file size table short");
@@ -208,8 +209,8 @@ MemoryStream ReadPackageFile(Stream& file, const std::string& tempFolder, SetupP
 
 void ReadSettingsAndValueRefs(MemoryStream& mainSection, PackageTables& tables, const RegistryLookup& lookup) {
   for (int i = 0; i < setting::Count; ++i) tables.Settings.Set(i, ReadString(mainSection));
-  const auto refs = ReadList(mainSection, tables.Settings.OptionInt(setting::RegistryValueCount),
-                             record::RegistryValueRefs);
+  const auto refs =
+      ReadList(mainSection, tables.Settings.OptionInt(setting::RegistryValueCount), record::RegistryValueRefs);
   tables.RegistryValues.clear();
   for (size_t r = 0; r + record::RegistryValueRefs <= refs.size(); r += record::RegistryValueRefs) {
     std::string text = lookup ? lookup(ParseLenientInt(refs[r]), refs[r + 1], refs[r + 2]) : std::string();
@@ -225,9 +226,9 @@ void ReadMainSectionLists(MemoryStream& mainSection, PackageTables& tables) {
   tables.FontEntries = list(setting::FontCount, record::FontEntries);
   tables.ShortcutEntries = list(setting::ShortcutCount, record::ShortcutEntries);
   tables.FileEntries = list(setting::FileCount, record::FileEntries);
-  tables.RunEntries = ReadList(mainSection,
-                               int64_t{s.OptionInt(setting::SetupRunCount)} + s.OptionInt(setting::UninstallRunCount),
-                               record::RunEntries);
+  tables.RunEntries =
+      ReadList(mainSection, int64_t{s.OptionInt(setting::SetupRunCount)} + s.OptionInt(setting::UninstallRunCount),
+               record::RunEntries);
   tables.IniEntries = list(setting::IniEntryCount, record::IniEntries);
   tables.UninstallDeletions = list(setting::UninstallDeleteCount, record::UninstallDeletions);
   tables.ServerRegistrations = list(setting::ServerRegistrationCount, record::ServerRegistrations);

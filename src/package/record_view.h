@@ -13,8 +13,7 @@ namespace setup {
 class RecordView {
  public:
   // Records `first` .. `first + count - 1` of `list`, as many of them as the list holds.
-  RecordView(const std::vector<std::string>& list, int fieldsPerRecord, int64_t first = 0,
-             int64_t count = INT64_MAX)
+  RecordView(const std::vector<std::string>& list, int fieldsPerRecord, int64_t first = 0, int64_t count = INT64_MAX)
       : list_(list), fields_(static_cast<size_t>(fieldsPerRecord)) {
     const auto held = static_cast<int64_t>(list.size() / fields_);
     first_ = std::clamp<int64_t>(first, 0, held);

@@ -7,14 +7,12 @@ namespace setup {
 int32_t SetupSettings::OptionInt(int index) const { return ParseLenientInt(values_.at(index)); }
 
 void LanguageTexts::Resize(int languageCount) {
-  elements_.assign(static_cast<size_t>(languageCount > 0 ? languageCount : 0) * kTextsPerLanguage + 1,
-                   std::string());
+  elements_.assign(static_cast<size_t>(languageCount > 0 ? languageCount : 0) * kTextsPerLanguage + 1, std::string());
 }
 
 const std::string& LanguageTexts::Text(int number) const {
   static const std::string kEmpty;
-  if (number < 1 || number > kTextsPerLanguage || static_cast<size_t>(number) >= elements_.size())
-    return kEmpty;
+  if (number < 1 || number > kTextsPerLanguage || static_cast<size_t>(number) >= elements_.size()) return kEmpty;
   return elements_[number];
 }
 

@@ -14,11 +14,11 @@
 namespace setup {
 
 struct CommandLine {
-  bool TestStart = false;    // argument 1 is exactly "test"
-  std::string PackageFile;   // argument 1; empty when absent
-  bool Silent = false;       // "/S"
-  bool NoCancel = false;     // "/NC"
-  bool NoSideImage = false;  // "/NR"
+  bool TestStart = false;                 // argument 1 is exactly "test"
+  std::string PackageFile;                // argument 1; empty when absent
+  bool Silent = false;                    // "/S"
+  bool NoCancel = false;                  // "/NC"
+  bool NoSideImage = false;               // "/NR"
   std::optional<std::string> InstallDir;  // "/P=", as typed
   std::optional<std::string> GroupName;   // "/G="
   std::string LanguageName;               // "/L="; empty means none was asked for

@@ -16,12 +16,18 @@ namespace {
 
 const char* Meaning(ExitCode code) {
   switch (code) {
-    case ExitCode::Finished: return "finished";
-    case ExitCode::Cancelled: return "cancelled";
-    case ExitCode::PackageDamaged: return "damaged package";
-    case ExitCode::CheckRefused: return "refused";
-    case ExitCode::MissingUninstallLog: return "no uninstall log";
-    case ExitCode::ItemsFailed: return "finished, some items failed";
+    case ExitCode::Finished:
+      return "finished";
+    case ExitCode::Cancelled:
+      return "cancelled";
+    case ExitCode::PackageDamaged:
+      return "damaged package";
+    case ExitCode::CheckRefused:
+      return "refused";
+    case ExitCode::MissingUninstallLog:
+      return "no uninstall log";
+    case ExitCode::ItemsFailed:
+      return "finished, some items failed";
   }
   return "unknown";
 }
@@ -35,7 +41,8 @@ void EndRun(SetupContext& context, ExitCode code) {
 
 void StartRunRecord(SetupContext& context, const CommandLine& commandLine) {
   const std::string temp = UserTempFolder();
-  context.LogFile.Attach(context.Run.Log, RunLogPath(commandLine, temp), DefaultRunLogPath(commandLine.PackageFile, temp));
+  context.LogFile.Attach(context.Run.Log, RunLogPath(commandLine, temp),
+                         DefaultRunLogPath(commandLine.PackageFile, temp));
   context.Run.Log.Line(std::string("command line: ") + GetCommandLineA());
   SetProcessEndHandler([&context](ExitCode code) { EndRun(context, code); });
 }
@@ -62,8 +69,8 @@ void LogLanguage(const SetupContext& context) {
   const auto& list = context.Package.Tables.LanguageList;
   const size_t at = 2 * static_cast<size_t>(run.SelectedLanguageIndex);
   const std::string& name = !run.SelectedLanguageName.empty() ? run.SelectedLanguageName
-                            : at < list.size()                 ? list[at]
-                                                               : run.SelectedLanguageName;
+                            : at < list.size()                ? list[at]
+                                                              : run.SelectedLanguageName;
   run.Log.Line("language: " + name + " (number " + std::to_string(run.SelectedLanguageIndex) + ")");
 }
 
@@ -89,8 +96,7 @@ void CreateRunTempFolder(SetupContext& context) {
               "the temporary folder's path is too long or holds characters the code page lacks, and no short form "
               "of it fits",
               kTempFolderOutOfReachText);
-  RefuseRun(context,
-            "no temporary folder can be created in " + temp + " (Windows error " + std::to_string(error) + ")",
+  RefuseRun(context, "no temporary folder can be created in " + temp + " (Windows error " + std::to_string(error) + ")",
             kTempFolderFailedText);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The objects one run lives on, created by the entry and passed by reference to every step.
 
-#include "install/install_context.h"
 #include "base/temp_work_folder_win.h"
+#include "install/install_context.h"
 #include "install/machine_folders_win.h"
 #include "install/run_state.h"
 #include "package/package.h"

@@ -62,8 +62,8 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
 
   std::unique_ptr<FileStream> packageFile = FileStream::Open(run.PackageFile, FileStream::Mode::Read);
   if (!packageFile) throw PackageDamaged("package file cannot be opened");
-  MemoryStream mainSection = ReadPackageFile(*packageFile, context.TempFolder.Path, context.Package,
-                                               ui::Application::ProcessMessages);
+  MemoryStream mainSection =
+      ReadPackageFile(*packageFile, context.TempFolder.Path, context.Package, ui::Application::ProcessMessages);
   packageFile.reset();
   run.InstallMode = context.Package.Trailer.Marker == kSetupMarker;
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "base/process_end_win.h"
 #include "base/file_system_win.h"
+#include "base/process_end_win.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "uninstall/removal_paths.h"
@@ -31,9 +31,9 @@ std::string StateValue(const std::string& logCopy, const char* key) {
 [[noreturn]] void Refuse(SetupContext& context, const std::string& text) {
   context.Run.Log.Line("refused: " + text);
   if (!context.Run.SilentMode)
-    context.Application.Ask(
-        text, ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle)),
-        MB_OK | MB_ICONERROR);
+    context.Application.Ask(text,
+                            ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle)),
+                            MB_OK | MB_ICONERROR);
   RemoveTempWorkFolder(context.TempFolder);
   EndProcess(ExitCode::MissingUninstallLog);
 }

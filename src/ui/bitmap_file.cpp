@@ -20,8 +20,15 @@ std::optional<BitmapFileLayout> ParseBitmapFile(std::span<const uint8_t> bytes) 
       rawHeight > kMaxBitmapDimension)
     return std::nullopt;
   switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return std::nullopt;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      break;
+    default:
+      return std::nullopt;
   }
   if (compression != kCompressionNone && !(compression == kCompressionBitFields && (bitCount == 16 || bitCount == 32)))
     return std::nullopt;

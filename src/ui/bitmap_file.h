@@ -11,7 +11,7 @@
 namespace setup::ui {
 
 inline constexpr size_t kBitmapFileHeaderSize = 14;
-inline constexpr uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER
+inline constexpr uint32_t kInfoHeaderSize = 40;       // BITMAPINFOHEADER
 inline constexpr uint32_t kCompressionNone = 0;       // BI_RGB
 inline constexpr uint32_t kCompressionBitFields = 3;  // BI_BITFIELDS
 inline constexpr int32_t kMaxBitmapDimension = 16384;

@@ -39,9 +39,9 @@ void BuildWindowLevel(WizardRecord& w, const FontPtr& boldFont) {
   w.ButtonBevel = &window.AddHidden<Panel>(id::ButtonBevel, Bounds{12, 314, 473, 2}, Panel::Edge::Sunken);
   w.WelcomePanel = &window.AddHidden<Panel>(id::WelcomePanel, Bounds{0, 0, 497, 316});
   w.WelcomePanel->SetColor(kWhite);
-  const int pageIds[] = {id::LicensePanel, id::InfoPanel, id::FolderPanel, id::GroupPanel,
+  const int pageIds[] = {id::LicensePanel,  id::InfoPanel,  id::FolderPanel, id::GroupPanel,
                          id::ShortcutPanel, id::ReadyPanel, id::InstallPanel};
-  Panel** pages[] = {&w.LicensePanel, &w.InfoPanel, &w.FolderPanel, &w.GroupPanel,
+  Panel** pages[] = {&w.LicensePanel,  &w.InfoPanel,  &w.FolderPanel, &w.GroupPanel,
                      &w.ShortcutPanel, &w.ReadyPanel, &w.InstallPanel};
   for (size_t i = 0; i < std::size(pages); ++i) *pages[i] = &window.AddHidden<Panel>(pageIds[i], kPageArea);
 
@@ -142,15 +142,24 @@ void BuildPages(WizardRecord& w) {
 Panel* WizardRecord::PanelOf(PageKind kind) const {
   switch (kind) {
     case PageKind::Welcome:
-    case PageKind::Finish: return WelcomePanel;
-    case PageKind::License: return LicensePanel;
-    case PageKind::Info: return InfoPanel;
-    case PageKind::Folder: return FolderPanel;
-    case PageKind::Group: return GroupPanel;
-    case PageKind::Shortcut: return ShortcutPanel;
-    case PageKind::Ready: return ReadyPanel;
-    case PageKind::Installing: return InstallPanel;
-    case PageKind::Exit: break;
+    case PageKind::Finish:
+      return WelcomePanel;
+    case PageKind::License:
+      return LicensePanel;
+    case PageKind::Info:
+      return InfoPanel;
+    case PageKind::Folder:
+      return FolderPanel;
+    case PageKind::Group:
+      return GroupPanel;
+    case PageKind::Shortcut:
+      return ShortcutPanel;
+    case PageKind::Ready:
+      return ReadyPanel;
+    case PageKind::Installing:
+      return InstallPanel;
+    case PageKind::Exit:
+      break;
   }
   return nullptr;
 }
@@ -165,8 +174,8 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
   auto wizard = std::make_unique<WizardRecord>(environment);
   WizardRecord& w = *wizard;
   const FontPtr windowFont = MakeFont("Tahoma", -11);
-  w.Window = std::make_unique<Form>(environment.Application, "*", Bounds{0, 0, 495, 359}, Form::kDialogFrame,
-                                    windowFont);
+  w.Window =
+      std::make_unique<Form>(environment.Application, "*", Bounds{0, 0, 495, 359}, Form::kDialogFrame, windowFont);
   if (!w.Window->Handle()) {
     environment.Run.Log.Line("refused: the wizard window cannot be created (no desktop to draw on)");
     EndProcess(ExitCode::CheckRefused);

@@ -60,8 +60,7 @@ void DrawGradient(HDC target, int width, int height, uint32_t startColor, uint32
       const int x = vertical ? kGradientBandThickness * k : 0;
       const int y = vertical ? 0 : kGradientBandThickness * k;
       // The band is cut off by the rectangle's edge.
-      BitBlt(target, x, y, std::min(bandWidth, width - x), std::min(bandHeight, height - y), band.Get(), 0, 0,
-             SRCCOPY);
+      BitBlt(target, x, y, std::min(bandWidth, width - x), std::min(bandHeight, height - y), band.Get(), 0, 0, SRCCOPY);
     }
   }
 }

@@ -109,9 +109,9 @@ void FinishSetup(WizardRecord& w) {
     if (!command.Folder.empty()) SetCurrentDirectoryA(command.Folder.c_str());
     const UINT started = WinExec(command.CommandLine.c_str(), SW_SHOW);
     // Not an installation item: a program that does not start leaves the exit code alone.
-    env.Run.Log.Line((started > 31 ? "finish program started: " : "finish program not started (" +
-                                                                     std::to_string(started) + "): ") +
-                     command.CommandLine);
+    env.Run.Log.Line(
+        (started > 31 ? "finish program started: " : "finish program not started (" + std::to_string(started) + "): ") +
+        command.CommandLine);
   }
   if (env.IsSet(setting::OfferFinishDocument) && w.OpenDocumentBox->Checked()) {
     const std::string document = ExpandPath(env.Install, env.Setting(setting::FinishDocument));

@@ -118,8 +118,9 @@ void CheckFreeSpace(WizardRecord& w) {
                                 : 0;
   if (freeBytes < required) {
     const char drive = AsciiUpperCase(folder.substr(0, 1)).c_str()[0];
-    ShowMessageBox(w.Window->Handle(), w.Env.Text(text::NoSpaceBeforeDrive) + std::string(1, drive) + w.Env.Text(text::NoSpaceAfterDrive), w.Env.Text(text::NoSpaceCaption),
-                   MB_OK | MB_ICONERROR);
+    ShowMessageBox(w.Window->Handle(),
+                   w.Env.Text(text::NoSpaceBeforeDrive) + std::string(1, drive) + w.Env.Text(text::NoSpaceAfterDrive),
+                   w.Env.Text(text::NoSpaceCaption), MB_OK | MB_ICONERROR);
     --w.CurrentPage;
   }
 }

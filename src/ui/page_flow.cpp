@@ -42,8 +42,8 @@ void OnCloseRequest(WizardRecord& w) {
   if (run.SilentMode) EndProcess(ExitCode::Cancelled);
   // The finish page, where the installation has already cleaned up after itself.
   if (NextCaptionIsFinish(w)) EndProcess(FinishedExitCode(run));
-  if (ShowMessageBox(w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(),
-                     MB_YESNO | MB_ICONWARNING) == IDYES)
+  if (ShowMessageBox(w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(), MB_YESNO | MB_ICONWARNING) ==
+      IDYES)
     EndProcess(ExitCode::Cancelled);
 }
 
@@ -55,8 +55,7 @@ void StartRemoval(WizardRecord& w) {
 void OnUninstallNext(WizardRecord& w) {
   // The done state's caption; when the package gives Next that caption from the start, the
   // program ends before anything was removed.
-  if (NextCaptionIsFinish(w))
-    EndProcess(w.Env.Run.RemovalStarted ? FinishedExitCode(w.Env.Run) : ExitCode::Cancelled);
+  if (NextCaptionIsFinish(w)) EndProcess(w.Env.Run.RemovalStarted ? FinishedExitCode(w.Env.Run) : ExitCode::Cancelled);
   for (Control* control : std::initializer_list<Control*>{w.AfterUninstallBox, w.UninstallFolderLabel,
                                                           w.UninstallFolderEdit, w.UninstallLabel})
     control->SetVisible(false);

@@ -4,32 +4,52 @@ namespace setup::ui {
 
 PageTexts TextsOf(PageKind kind) {
   switch (kind) {
-    case PageKind::Welcome: return {0, 0, text::NextCaption};
-    case PageKind::License: return {text::LicenseBannerTitle, text::LicenseBannerSubtitle, text::AcceptLicenseCaption};
-    case PageKind::Info: return {text::InfoBannerTitle, text::InfoIntro, text::NextCaption};
-    case PageKind::Folder: return {text::FolderBannerTitle, text::FolderBannerSubtitle, text::NextCaption};
-    case PageKind::Group: return {text::GroupAndShortcutBannerTitle, text::GroupBannerSubtitle, text::NextCaption};
-    case PageKind::Shortcut: return {text::GroupAndShortcutBannerTitle, text::ShortcutBannerSubtitle, text::NextCaption};
-    case PageKind::Ready: return {text::ReadyBannerTitle, text::ReadyBannerSubtitle, text::StartInstallCaption};
-    case PageKind::Installing: return {text::InstallingBannerTitle, text::InstallingBannerSubtitle, text::NextCaption};
-    case PageKind::Finish: return {0, 0, text::FinishCaption};
-    case PageKind::Exit: break;
+    case PageKind::Welcome:
+      return {0, 0, text::NextCaption};
+    case PageKind::License:
+      return {text::LicenseBannerTitle, text::LicenseBannerSubtitle, text::AcceptLicenseCaption};
+    case PageKind::Info:
+      return {text::InfoBannerTitle, text::InfoIntro, text::NextCaption};
+    case PageKind::Folder:
+      return {text::FolderBannerTitle, text::FolderBannerSubtitle, text::NextCaption};
+    case PageKind::Group:
+      return {text::GroupAndShortcutBannerTitle, text::GroupBannerSubtitle, text::NextCaption};
+    case PageKind::Shortcut:
+      return {text::GroupAndShortcutBannerTitle, text::ShortcutBannerSubtitle, text::NextCaption};
+    case PageKind::Ready:
+      return {text::ReadyBannerTitle, text::ReadyBannerSubtitle, text::StartInstallCaption};
+    case PageKind::Installing:
+      return {text::InstallingBannerTitle, text::InstallingBannerSubtitle, text::NextCaption};
+    case PageKind::Finish:
+      return {0, 0, text::FinishCaption};
+    case PageKind::Exit:
+      break;
   }
   return {0, 0, 0};
 }
 
 const char* PageName(PageKind kind) {
   switch (kind) {
-    case PageKind::Welcome: return "welcome";
-    case PageKind::License: return "license";
-    case PageKind::Info: return "information";
-    case PageKind::Folder: return "folder";
-    case PageKind::Group: return "program group";
-    case PageKind::Shortcut: return "shortcuts";
-    case PageKind::Ready: return "ready";
-    case PageKind::Installing: return "installing";
-    case PageKind::Finish: return "finish";
-    case PageKind::Exit: break;
+    case PageKind::Welcome:
+      return "welcome";
+    case PageKind::License:
+      return "license";
+    case PageKind::Info:
+      return "information";
+    case PageKind::Folder:
+      return "folder";
+    case PageKind::Group:
+      return "program group";
+    case PageKind::Shortcut:
+      return "shortcuts";
+    case PageKind::Ready:
+      return "ready";
+    case PageKind::Installing:
+      return "installing";
+    case PageKind::Finish:
+      return "finish";
+    case PageKind::Exit:
+      break;
   }
   return "unknown";
 }

@@ -71,8 +71,9 @@ void WizardInstallerUi::UpdateWindow() {
 }
 
 ShortcutChoices WizardInstallerUi::ChosenShortcuts() const {
-  return ShortcutChoices{wizard_.GroupEdit->Text(), wizard_.NoGroupBox->Checked(), wizard_.DesktopShortcutBox->Checked(),
-                         wizard_.StartMenuShortcutBox->Checked(), wizard_.QuickLaunchShortcutBox->Checked()};
+  return ShortcutChoices{wizard_.GroupEdit->Text(), wizard_.NoGroupBox->Checked(),
+                         wizard_.DesktopShortcutBox->Checked(), wizard_.StartMenuShortcutBox->Checked(),
+                         wizard_.QuickLaunchShortcutBox->Checked()};
 }
 
 // A silent run cannot be asked: the question counts as cancelled.
@@ -96,8 +97,8 @@ void WizardInstallerUi::ReportFailedItems(unsigned count, const std::string& det
   text += std::to_string(count) + (count == 1 ? " item" : " items") + " could not be installed.";
   text += logFile.empty() ? " The run log could not be written." : " The run log lists them:\n" + logFile;
   const RunState& run = wizard_.Env.Run;
-  ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, wizard_.Title(),
-                    MB_OK | MB_ICONWARNING, IDOK);
+  ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, wizard_.Title(), MB_OK | MB_ICONWARNING,
+                    IDOK);
 }
 
 bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {

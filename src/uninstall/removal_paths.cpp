@@ -24,13 +24,11 @@ bool IsWithin(const std::string& inner, const std::string& outer) {
 
 }  // namespace
 
-std::string ParentPath(const std::string& path) {
-  return WithoutTrailingBackslash(FolderPart(path));
-}
+std::string ParentPath(const std::string& path) { return WithoutTrailingBackslash(FolderPart(path)); }
 
 bool IsAbsolutePath(const std::string& path) {
-  const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
-                     IsSeparator(path[2]);
+  const bool drive =
+      path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' && IsSeparator(path[2]);
   const bool unc = path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
   return drive || unc;
 }

@@ -18,14 +18,28 @@ constexpr auto kShortRemovalPause = std::chrono::milliseconds(4);
 // Folders of the machine itself and of its users: deleting one, even an empty one, would
 // damage the system or the user's data.
 constexpr int kProtectedShellFolders[] = {
-    CSIDL_WINDOWS,          CSIDL_SYSTEM,           CSIDL_SYSTEMX86,
-    CSIDL_PROGRAM_FILES,    CSIDL_PROGRAM_FILESX86, CSIDL_PROGRAM_FILES_COMMON,
-    CSIDL_PROGRAM_FILES_COMMONX86,                  CSIDL_PROFILE,
-    CSIDL_DESKTOPDIRECTORY, CSIDL_COMMON_DESKTOPDIRECTORY,                  CSIDL_PERSONAL,
-    CSIDL_COMMON_DOCUMENTS, CSIDL_STARTMENU,        CSIDL_COMMON_STARTMENU,
-    CSIDL_PROGRAMS,         CSIDL_COMMON_PROGRAMS,  CSIDL_STARTUP,
-    CSIDL_COMMON_STARTUP,   CSIDL_APPDATA,          CSIDL_LOCAL_APPDATA,
-    CSIDL_COMMON_APPDATA,   CSIDL_FONTS,
+    CSIDL_WINDOWS,
+    CSIDL_SYSTEM,
+    CSIDL_SYSTEMX86,
+    CSIDL_PROGRAM_FILES,
+    CSIDL_PROGRAM_FILESX86,
+    CSIDL_PROGRAM_FILES_COMMON,
+    CSIDL_PROGRAM_FILES_COMMONX86,
+    CSIDL_PROFILE,
+    CSIDL_DESKTOPDIRECTORY,
+    CSIDL_COMMON_DESKTOPDIRECTORY,
+    CSIDL_PERSONAL,
+    CSIDL_COMMON_DOCUMENTS,
+    CSIDL_STARTMENU,
+    CSIDL_COMMON_STARTMENU,
+    CSIDL_PROGRAMS,
+    CSIDL_COMMON_PROGRAMS,
+    CSIDL_STARTUP,
+    CSIDL_COMMON_STARTUP,
+    CSIDL_APPDATA,
+    CSIDL_LOCAL_APPDATA,
+    CSIDL_COMMON_APPDATA,
+    CSIDL_FONTS,
 };
 
 bool IsLink(DWORD attributes) {
@@ -36,8 +50,8 @@ bool IsLink(DWORD attributes) {
 // cannot be opened.
 std::string ResolvedPath(const std::string& path) {
   const UniqueHandle opened(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   char resolved[MAX_PATH * 4];
   const DWORD length = opened ? GetFinalPathNameByHandleA(opened.Get(), resolved, sizeof resolved, 0) : 0;
   if (length == 0 || length >= sizeof resolved) return {};
@@ -131,10 +145,17 @@ void Removal::Advance() {
 
 bool Removal::MayDelete(const std::string& path) {
   switch (CheckRemovalPath(path, protected_)) {
-    case PathRefusal::None: return true;
-    case PathRefusal::NotAbsolute: context_.Run.Log.Line("skipped, not an absolute path: " + path); break;
-    case PathRefusal::Wildcard: context_.Run.Log.Line("skipped, holds a wildcard: " + path); break;
-    case PathRefusal::Protected: context_.Run.Log.Line("skipped, a drive root or system folder: " + path); break;
+    case PathRefusal::None:
+      return true;
+    case PathRefusal::NotAbsolute:
+      context_.Run.Log.Line("skipped, not an absolute path: " + path);
+      break;
+    case PathRefusal::Wildcard:
+      context_.Run.Log.Line("skipped, holds a wildcard: " + path);
+      break;
+    case PathRefusal::Protected:
+      context_.Run.Log.Line("skipped, a drive root or system folder: " + path);
+      break;
   }
   return false;
 }
@@ -156,8 +177,8 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile) {
   if (!MayDelete(path)) return AddLine(prefix + path);
 
   const bool done = IsLinkPath(path) ? RemoveLink(path, context_.Run.Log)
-                    : isFile           ? DeleteFileA(path.c_str()) != 0
-                                       : RemoveDirectoryA(path.c_str()) != 0;
+                    : isFile         ? DeleteFileA(path.c_str()) != 0
+                                     : RemoveDirectoryA(path.c_str()) != 0;
   const DWORD error = done ? ERROR_SUCCESS : GetLastError();
   if (done) {
     context_.Run.Log.Line((isFile ? "deleted: " : "removed folder: ") + path);

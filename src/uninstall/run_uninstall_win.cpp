@@ -54,7 +54,8 @@ void RemoveRegistryList(Removal& removal, const std::vector<std::string>& list, 
   const RecordView records(list, fields);
   for (size_t r = 0; r < records.Count(); ++r) {
     if (flagField != kEveryRecord && ParseLenientInt(records.Field(r, flagField)) != 1) continue;
-    removal.RemoveRegistryValue(ParseLenientInt(records.Field(r, 0)), ExpandPath(removal.Context(), records.Field(r, 1)),
+    removal.RemoveRegistryValue(ParseLenientInt(records.Field(r, 0)),
+                                ExpandPath(removal.Context(), records.Field(r, 1)),
                                 ExpandPath(removal.Context(), records.Field(r, 2)));
   }
 }
@@ -64,10 +65,17 @@ void RemoveUninstallDeletions(Removal& removal) {
   for (size_t r = 0; r < records.Count(); ++r) {
     const std::string path = ExpandPath(removal.Context(), records.Field(r, 1));
     switch (ParseLenientInt(records.Field(r, 0))) {
-      case 0: removal.DeleteAndPrune(path, true); break;
-      case 1: removal.DeleteAndPrune(path, false); break;
-      case 2: removal.DeleteTree(path); break;
-      default: break;
+      case 0:
+        removal.DeleteAndPrune(path, true);
+        break;
+      case 1:
+        removal.DeleteAndPrune(path, false);
+        break;
+      case 2:
+        removal.DeleteTree(path);
+        break;
+      default:
+        break;
     }
     removal.Advance();
   }

@@ -35,7 +35,8 @@ bool AssembleUninstaller(Stream& target, Stream& launcherImage, Stream& packageF
     return false;
   }
   if (tail > packageSize) return false;
-  if (!CopyRegion(target, packageFile, packageSize - tail, tail - (kTrailerSize - kTrailerHeadSize), pump)) return false;
+  if (!CopyRegion(target, packageFile, packageSize - tail, tail - (kTrailerSize - kTrailerHeadSize), pump))
+    return false;
 
   PackageTrailer uninstaller = trailer;
   uninstaller.StreamOffset = static_cast<int64_t>(streamOffset);

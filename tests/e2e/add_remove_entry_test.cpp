@@ -53,7 +53,8 @@ std::map<std::string, Value> ValuesOf(const std::string& key) {
 TEST(AddRemoveEntry, TheDemoSetupWritesItsEntryAndItsUninstallerRemovesIt) {
   test_support::ScratchFolder scratch;
   setup::builder::PackageProject project = setup::builder::ReadProjectFile(DemoProjectPath());
-  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   const std::string key = std::string(setup::builder::kUninstallEntriesKey) + "Demo Product";
@@ -67,14 +68,10 @@ TEST(AddRemoveEntry, TheDemoSetupWritesItsEntryAndItsUninstallerRemovesIt) {
   auto values = ValuesOf(key);
   const std::string uninstaller = "\"" + app + "\\Uninstall.exe\"";
   const std::map<std::string, std::string> texts = {
-      {"DisplayName", "Demo Product"},
-      {"DisplayVersion", "1.0"},
-      {"Publisher", "Demo Company"},
-      {"URLInfoAbout", "https://example.com/demo-product"},
-      {"InstallLocation", app},
-      {"DisplayIcon", app + "\\Uninstall.exe"},
-      {"UninstallString", uninstaller},
-      {"QuietUninstallString", uninstaller + " /S"},
+      {"DisplayName", "Demo Product"},  {"DisplayVersion", "1.0"},
+      {"Publisher", "Demo Company"},    {"URLInfoAbout", "https://example.com/demo-product"},
+      {"InstallLocation", app},         {"DisplayIcon", app + "\\Uninstall.exe"},
+      {"UninstallString", uninstaller}, {"QuietUninstallString", uninstaller + " /S"},
   };
   for (const auto& [name, text] : texts) {
     EXPECT_EQ(values[name].type, static_cast<DWORD>(REG_SZ)) << name;

@@ -27,7 +27,8 @@ class StandInApplication {
  public:
   StandInApplication(const test_support::ScratchFolder& scratch, const std::string& caption)
       : record_(scratch.Path() + "closed-" + std::to_string(++serial_) + ".txt"),
-        process_(test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_WINDOW_EXE), "\"" + caption + "\" \"" + record_ + "\"")) {
+        process_(test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_WINDOW_EXE),
+                                                   "\"" + caption + "\" \"" + record_ + "\"")) {
     shown_ = test_support::WaitFor([&] { return test_support::ShowsAnyWindow(process_.Id()); }, 10000);
   }
   bool Shown() const { return shown_; }
@@ -42,7 +43,7 @@ class StandInApplication {
 };
 
 setup::builder::PackageProject ClosingProject(int flag, int titleSetting, int byPartSetting, const char* title,
-                                             bool byPart) {
+                                              bool byPart) {
   auto project = test_support::FlowProject({setting::ShowWelcomePage, flag});
   project.Set(titleSetting, title);
   project.Set(byPartSetting, byPart ? "1" : "0");
@@ -81,8 +82,8 @@ TEST(CloseApplications, NotWhenTheSetupDoesNotAskOrTheTitleIsEmpty) {
   ASSERT_TRUE(editor.Shown() && untitled.Shown());
   auto notAsked = ClosingProject(setting::ShowWelcomePage, setting::SetupCloseTitle, setting::SetupCloseByPart,
                                  "Stand-in Editor", true);
-  auto emptyTitle = ClosingProject(setting::CloseAppsOnSetup, setting::SetupCloseTitle, setting::SetupCloseByPart,
-                                   "", false);
+  auto emptyTitle =
+      ClosingProject(setting::CloseAppsOnSetup, setting::SetupCloseTitle, setting::SetupCloseByPart, "", false);
   for (auto* project : {&notAsked, &emptyTitle}) {
     WizardRun run(*project);
     EXPECT_NE(test_support::WaitForWizard(run.Pid()), nullptr);

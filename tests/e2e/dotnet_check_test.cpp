@@ -40,8 +40,8 @@ class PolicyKey {
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, kFrameworkKey);
     for (const char* name : subkeys) {
       setup::UniqueRegKey key;
-      RegCreateKeyExA(HKEY_LOCAL_MACHINE, (std::string(kPolicyKey) + "\\" + name).c_str(), 0, nullptr, 0,
-                      KEY_WRITE, nullptr, key.Receive(), nullptr);
+      RegCreateKeyExA(HKEY_LOCAL_MACHINE, (std::string(kPolicyKey) + "\\" + name).c_str(), 0, nullptr, 0, KEY_WRITE,
+                      nullptr, key.Receive(), nullptr);
     }
   }
   ~PolicyKey() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kFrameworkKey); }

@@ -19,10 +19,9 @@ namespace {
 // The entries of HKLM\System\CurrentControlSet\Control\Session Manager\KnownDLLs that a
 // 32-bit program of this kind could import.
 const char* const kKnownDlls[] = {
-    "advapi32.dll", "comdlg32.dll", "gdi32.dll",  "imagehlp.dll", "imm32.dll",    "kernel32.dll",
-    "msctf.dll",    "msvcrt.dll",   "normaliz.dll", "nsi.dll",    "ole32.dll",    "oleaut32.dll",
-    "psapi.dll",    "rpcrt4.dll",   "sechost.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll",
-    "user32.dll",   "wldap32.dll",  "ws2_32.dll"};
+    "advapi32.dll", "comdlg32.dll", "gdi32.dll",   "imagehlp.dll", "imm32.dll",    "kernel32.dll", "msctf.dll",
+    "msvcrt.dll",   "normaliz.dll", "nsi.dll",     "ole32.dll",    "oleaut32.dll", "psapi.dll",    "rpcrt4.dll",
+    "sechost.dll",  "setupapi.dll", "shell32.dll", "shlwapi.dll",  "user32.dll",   "wldap32.dll",  "ws2_32.dll"};
 
 template <typename T>
 const T* At(const std::vector<uint8_t>& image, size_t offset) {
@@ -59,8 +58,10 @@ std::vector<std::string> ImportedDlls(const std::vector<uint8_t>& image) {
     const size_t name = FileOffset(image, *nt, entry->Name);
     EXPECT_LT(name, image.size());
     if (name >= image.size()) break;
-    std::string text(reinterpret_cast<const char*>(image.data() + name), strnlen(reinterpret_cast<const char*>(image.data() + name), image.size() - name));
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string text(reinterpret_cast<const char*>(image.data() + name),
+                     strnlen(reinterpret_cast<const char*>(image.data() + name), image.size() - name));
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     names.push_back(text);
   }
   return names;

@@ -20,21 +20,21 @@
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "record_lists.h"
-#include "test_font.h"
 #include "scratch_folder.h"
 #include "shell_links.h"
+#include "test_font.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
 
 namespace {
 
-using test_support::LinkFields;
-using test_support::LoadLink;
-using test_support::ShellFolder;
 using setup::builder::ListId;
 using setup::builder::PackageProject;
 using setup::builder::Record;
+using test_support::LinkFields;
+using test_support::LoadLink;
+using test_support::ShellFolder;
 using namespace test_support;
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
@@ -165,10 +165,8 @@ TEST_F(InstallSteps, RegistryValuesHaveTheTypesAndBytesTheirRecordsSay) {
   records.push_back(Record{"1", key, "folder", "@$&%04\\data", "0", "1", "0"});
   records.push_back(Record{"1", key + "\\kind three\\deeper", "x", "1", "3", "1", "0"});
   // Every root a package names by its code.
-  const std::pair<const char*, HKEY> roots[] = {{"0", HKEY_CLASSES_ROOT},
-                                                {"2", HKEY_LOCAL_MACHINE},
-                                                {"3", HKEY_USERS},
-                                                {"5", HKEY_CURRENT_CONFIG}};
+  const std::pair<const char*, HKEY> roots[] = {
+      {"0", HKEY_CLASSES_ROOT}, {"2", HKEY_LOCAL_MACHINE}, {"3", HKEY_USERS}, {"5", HKEY_CURRENT_CONFIG}};
   auto rootKey = [](HKEY root) {
     if (root == HKEY_CLASSES_ROOT) return std::string(kClassesKey);
     if (root == HKEY_USERS) return std::string(".DEFAULT\\") + kTestKey;
@@ -188,7 +186,8 @@ TEST_F(InstallSteps, RegistryValuesHaveTheTypesAndBytesTheirRecordsSay) {
   EXPECT_EQ(ValueCount(HKEY_CURRENT_USER, key + "\\kind three\\deeper"), 0u) << "but no value written";
   for (const auto& [code, root] : roots) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(ReadRegistryValue(root, rootKey(root), "root"), (RegistryValue{REG_SZ, {static_cast<uint8_t>(*code), 0}}));
+    EXPECT_EQ(ReadRegistryValue(root, rootKey(root), "root"),
+              (RegistryValue{REG_SZ, {static_cast<uint8_t>(*code), 0}}));
   }
 }
 
@@ -234,14 +233,14 @@ class UserLinks {
 };
 
 PackageProject ShortcutProject() {
-  PackageProject project = FlowProject({setting::CreateProgramGroup, setting::OfferShortcutOptions,
-                                        setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut,
-                                        setting::OfferQuickLaunchShortcut});
+  PackageProject project =
+      FlowProject({setting::CreateProgramGroup, setting::OfferShortcutOptions, setting::OfferDesktopShortcut,
+                   setting::OfferStartMenuShortcut, setting::OfferQuickLaunchShortcut});
   project.Set(setting::DefaultGroupName, "SetupE2E Vendor\\Product");
   project.files.push_back(FileOf("@$&%04\\program.exe", test_support::ProgramImage(STAND_IN_STEP_PROGRAM_EXE)));
   project.List(ListId::ShortcutEntries) = {
-      Record{"0", "Group link.lnk", "@$&%04\\program.exe", "--flag \"x y\"", "In the group", "@$&%04\\program.exe",
-             "1", ""},
+      Record{"0", "Group link.lnk", "@$&%04\\program.exe", "--flag \"x y\"", "In the group", "@$&%04\\program.exe", "1",
+             ""},
       Record{"1", "SetupE2E Desktop.lnk", "@$&%04\\program.exe", "", "On the desktop", "", "", "@$&%05"},
       Record{"2", "SetupE2E Start.lnk", "@$&%04\\program.exe", "", "", "", "3", "@$&%04\\"},
       Record{"3", "SetupE2E Quick.lnk", "@$&%04\\program.exe", "", "", "", "0", ""},
@@ -314,15 +313,15 @@ TEST_F(InstallSteps, TheShortcutBoxesAndTheGroupAsTypedDecideWhichLinksAreMade) 
   const std::string quick = links.Link(quickLaunch + "\\SetupE2E Quick.lnk");
 
   PackageProject project = ShortcutProject();
-  for (int shown : {setting::ShowGroupPage, setting::ShowShortcutPage, setting::ShowFinishPage}) project.Set(shown, "1");
+  for (int shown : {setting::ShowGroupPage, setting::ShowShortcutPage, setting::ShowFinishPage})
+    project.Set(shown, "1");
   WizardRun run(std::move(project));
   HWND window = WaitForWizard(run.Pid());
   ASSERT_NE(window, nullptr);
   const Wizard wizard{window};
   ASSERT_TRUE(wizard.OnPanel(id::GroupPanel));
   ASSERT_TRUE(WaitFor([&] { return TextOf(wizard.Control(id::CancelButton)) == run.Text(25); }));
-  SendMessageA(wizard.Control(id::GroupEdit), WM_SETTEXT, 0,
-               reinterpret_cast<LPARAM>("SetupE2E Typed @$&%04"));
+  SendMessageA(wizard.Control(id::GroupEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("SetupE2E Typed @$&%04"));
   Click(wizard.Control(id::NextButton));
   ASSERT_TRUE(wizard.OnPanel(id::ShortcutPanel));
   for (int box : {id::DesktopShortcutBox, id::StartMenuShortcutBox}) {
@@ -384,12 +383,17 @@ TEST_F(InstallSteps, FontsAreRegisteredByNameInTheFontsFolderAndByPathElsewhereA
   }
   // One window that answers and one that has stopped answering: the change reaches the first,
   // and the second does not hold up the installation.
-  test_support::ChildProcess watcher = test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
-  test_support::ChildProcess hung = test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_HUNG_WINDOW_EXE), "");
-  ASSERT_TRUE(WaitFor([&] {
-    const auto lines = Log();
-    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("ready", 0) == 0; }) == 2;
-  }, 10000));
+  test_support::ChildProcess watcher =
+      test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
+  test_support::ChildProcess hung =
+      test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_HUNG_WINDOW_EXE), "");
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const auto lines = Log();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("ready", 0) == 0; }) == 2;
+      },
+      10000));
   Sleep(6000);  // the system counts a window as hung once it has not read messages for 5 seconds
 
   PackageProject project = FlowProject({});
@@ -509,8 +513,7 @@ TEST_F(InstallSteps, AProgramGivenAsADocumentOpensWithItsApplication) {
                command.c_str(), static_cast<DWORD>(command.size()));
   PackageProject project = FlowProject({});
   project.files.push_back(FileOf(std::string("@$&%04\\notes") + kDocumentExtension, TextBytes("notes")));
-  project.List(ListId::SetupRuns) = {
-      Record{"", std::string("@$&%04\\notes") + kDocumentExtension, "", "1", "1", "1"}};
+  project.List(ListId::SetupRuns) = {Record{"", std::string("@$&%04\\notes") + kDocumentExtension, "", "1", "1", "1"}};
   WizardRun run(std::move(project), "/S");
   InstallSilently(run);
   const std::vector<std::string> lines = Log();
@@ -524,7 +527,8 @@ TEST_F(InstallSteps, ServersAreRegisteredByTheSystemsToolNeverByOnePlantedBeside
   project.files.push_back(FileOf("@$&%04\\server.dll", test_support::ProgramImage(STAND_IN_SERVER_DLL)));
   project.List(ListId::ServerRegistrations) = {Record{"@$&%04\\server.dll", "1"}};
   project.Set(setting::DefaultInstallDir, scratch_.Path() + "app");
-  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch_.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   // Found first by a search of the current folder, where a downloaded setup usually runs.

@@ -181,16 +181,20 @@ TEST_P(LanguagePreselection, FollowsTheUsersLanguageThenEnglishThenTheFirst) {
 INSTANTIATE_TEST_SUITE_P(
     UserLocales, LanguagePreselection,
     testing::Values(
-        PreselectionCase{"GermanUserGetsGerman", locale_e2e::kGermanLocale,
-                         {setup::builder::EnglishLanguage(), German()}, 1},
+        PreselectionCase{
+            "GermanUserGetsGerman", locale_e2e::kGermanLocale, {setup::builder::EnglishLanguage(), German()}, 1},
         // No identifier matches 1036: the language named "English", though it is not first.
-        PreselectionCase{"FrenchUserGetsEnglish", locale_e2e::kFrenchLocale,
-                         {German(), setup::builder::EnglishLanguage()}, 1},
+        PreselectionCase{
+            "FrenchUserGetsEnglish", locale_e2e::kFrenchLocale, {German(), setup::builder::EnglishLanguage()}, 1},
         // The name comparison counts letter case: "english" is not "English".
-        PreselectionCase{"LowerCaseEnglishIsNotEnglish", locale_e2e::kGermanLocale,
-                         {Language("French", 1036), Language("english", 2057)}, 0},
-        PreselectionCase{"TheLaterOfTwoMatchesWins", locale_e2e::kGermanLocale,
-                         {German(), setup::builder::EnglishLanguage(), German("Deutsch (Schweiz)")}, 2}),
+        PreselectionCase{"LowerCaseEnglishIsNotEnglish",
+                         locale_e2e::kGermanLocale,
+                         {Language("French", 1036), Language("english", 2057)},
+                         0},
+        PreselectionCase{"TheLaterOfTwoMatchesWins",
+                         locale_e2e::kGermanLocale,
+                         {German(), setup::builder::EnglishLanguage(), German("Deutsch (Schweiz)")},
+                         2}),
     [](const testing::TestParamInfo<PreselectionCase>& info) { return std::string(info.param.name); });
 
 struct AnswerCase {
@@ -284,7 +288,8 @@ TEST(LanguageDialog, ShowsTheSetupFilesIconInItsIconArea) {
   test_support::ScratchFolder scratch;
   auto project = ProjectWith({setup::builder::EnglishLanguage(), German()});
   project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
-  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   test_support::ChildProcess launcher = test_support::ChildProcess::Start(setupFile, "");
@@ -298,10 +303,12 @@ TEST(LanguageDialog, ShowsTheSetupFilesIconInItsIconArea) {
     return std::any_of(area.Pixels.begin(), area.Pixels.end(), [face](uint32_t p) { return p != face; });
   };
   // Drawn once the dialog has painted; on a loaded machine that can take a while.
-  test_support::WaitFor([&] {
-    area = test_support::CaptureWindow(icon);
-    return drawn();
-  }, 5000);
+  test_support::WaitFor(
+      [&] {
+        area = test_support::CaptureWindow(icon);
+        return drawn();
+      },
+      5000);
   ASSERT_EQ(area.Width, 32);
   EXPECT_TRUE(drawn()) << "the icon is drawn";
   test_support::SaveScreenshot(dialog, "language-dialog-with-icon");

@@ -22,10 +22,14 @@ setup::builder::LanguageDefinition German(const std::string& name) {
       {text::WelcomeTitle, "Willkommen beim Setup-Assistenten"},
       {text::WelcomeBody, "Dieser Assistent f\xFChrt Sie durch die Installation.\r\n\r\nKlicken Sie auf Weiter."},
       {text::NextCaption, "Weiter >"},
-      {text::BackCaption, "< Zur\xFC" "ck"},
+      {text::BackCaption,
+       "< Zur\xFC"
+       "ck"},
       {text::CancelCaption, "Abbrechen"},
       {text::StartInstallCaption, "Installieren"},
-      {text::CancelQuestion, "M\xF6" "chten Sie das Setup abbrechen?"},
+      {text::CancelQuestion,
+       "M\xF6"
+       "chten Sie das Setup abbrechen?"},
   };
   for (const auto& [number, value] : texts) german.texts[static_cast<size_t>(number - 1)] = value;
   return german;

@@ -65,8 +65,7 @@ TEST(Launcher, RunsItsPayloadWithItsOwnPathAndTheUserArgumentsAndPassesTheExitCo
     const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
     const test_support::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "7");
 
-    ChildProcess child =
-        ChildProcess::Start(setupFile, R"(plain "two words" "say \"hi\"" "C:\dir\\" "" /P=C:\x\y)");
+    ChildProcess child = ChildProcess::Start(setupFile, R"(plain "two words" "say \"hi\"" "C:\dir\\" "" /P=C:\x\y)");
     ASSERT_TRUE(child.Started());
     EXPECT_EQ(child.WaitForExit(), 7u);
 
@@ -155,22 +154,21 @@ TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutExtracting
 
 INSTANTIATE_TEST_SUITE_P(
     Trailer, DamagedSetupFileTest,
-    testing::Values(
-        DamagedCase{"LauncherAlone", [] { return LauncherImage(); }},
-        DamagedCase{"BadMarker", [] { return SetupFile(RecorderImage(), 0x00); }},
-        DamagedCase{"PayloadRunsIntoTheTrailer",
-                    [] {
-                      return SetupFile(RecorderImage(), setup::kSetupMarker,
-                                       [](setup::PackageTrailer& t) { t.PayloadLength += 1; });
-                    }},
-        DamagedCase{"PayloadOffsetPastTheEnd",
-                    [] {
-                      return SetupFile(RecorderImage(), setup::kSetupMarker,
-                                       [](setup::PackageTrailer& t) { t.PayloadOffset = 0xFFFFFFF0u; });
-                    }},
-        DamagedCase{"PayloadNotAProgram",
-                    [] { return SetupFile(std::vector<uint8_t>(4096, 'x'), setup::kSetupMarker); }},
-        DamagedCase{"EmptyPayload", [] { return SetupFile({}, setup::kSetupMarker); }}),
+    testing::Values(DamagedCase{"LauncherAlone", [] { return LauncherImage(); }},
+                    DamagedCase{"BadMarker", [] { return SetupFile(RecorderImage(), 0x00); }},
+                    DamagedCase{"PayloadRunsIntoTheTrailer",
+                                [] {
+                                  return SetupFile(RecorderImage(), setup::kSetupMarker,
+                                                   [](setup::PackageTrailer& t) { t.PayloadLength += 1; });
+                                }},
+                    DamagedCase{"PayloadOffsetPastTheEnd",
+                                [] {
+                                  return SetupFile(RecorderImage(), setup::kSetupMarker,
+                                                   [](setup::PackageTrailer& t) { t.PayloadOffset = 0xFFFFFFF0u; });
+                                }},
+                    DamagedCase{"PayloadNotAProgram",
+                                [] { return SetupFile(std::vector<uint8_t>(4096, 'x'), setup::kSetupMarker); }},
+                    DamagedCase{"EmptyPayload", [] { return SetupFile({}, setup::kSetupMarker); }}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

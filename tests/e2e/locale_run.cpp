@@ -18,8 +18,8 @@ LocaleRun::LocaleRun(const std::string& locale, setup::builder::PackageProject p
   test_support::RemoveRunTempFolders();
   const std::string package = scratch_.Path() + "package.exe";
   setup::builder::BuildPackageFile(project, package);
-  std::string command = "LC_ALL=" + locale + " wine " + ShellQuoted(test_support::DosPath(SETUPRT_EXE)) + " " +
-                        ShellQuoted(package);
+  std::string command =
+      "LC_ALL=" + locale + " wine " + ShellQuoted(test_support::DosPath(SETUPRT_EXE)) + " " + ShellQuoted(package);
   if (!options.empty()) command += " " + options;
   script_.emplace(command + " >/dev/null 2>&1", scratch_.Path());
 }

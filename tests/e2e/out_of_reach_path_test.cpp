@@ -53,8 +53,8 @@ class DeepPackage : public Start {
                                                     test_support::ProgramImage(SETUPRT_EXE)};
     setup::builder::BuildPackageFile(project, scratch.Path() + "package.exe");
     package_ = deep_.Path() + L"package.exe";
-    made_ = deep_.Made() && MoveFileW(Unlimited(Wide(scratch.Path() + "package.exe")).c_str(),
-                                      Unlimited(package_).c_str());
+    made_ =
+        deep_.Made() && MoveFileW(Unlimited(Wide(scratch.Path() + "package.exe")).c_str(), Unlimited(package_).c_str());
     shortForm_ = test_support::ShortFormOf(package_);
   }
   bool Ready() const { return made_ && shortForm_.size() >= MAX_PATH; }

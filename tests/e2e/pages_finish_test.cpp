@@ -84,7 +84,8 @@ std::vector<Start> Starts(const std::vector<std::string>& lines) {
   std::vector<Start> starts;
   for (const std::string& line : lines) {
     const auto fields = SplitFields(line);
-    if (fields.size() == 4 && fields[0] == "started") starts.push_back({std::stoull(fields[1]), fields[2], WithoutQuotes(fields[3])});
+    if (fields.size() == 4 && fields[0] == "started")
+      starts.push_back({std::stoull(fields[1]), fields[2], WithoutQuotes(fields[3])});
   }
   return starts;
 }
@@ -193,10 +194,11 @@ TEST_F(PagesFinish, AQuotedProgramStartsInItsFolderAsAnUnquotedOneDoes) {
 
 TEST_F(PagesFinish, RestartLaterStartsTheProgramAndDoesNotEndTheSession) {
   // A window of another program, to see whether the session is asked to end.
-  test_support::ChildProcess watcher = test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
+  test_support::ChildProcess watcher =
+      test_support::ChildProcess::Start(test_support::DosPath(STAND_IN_FINISH_PROGRAM_EXE), "--watch");
   ASSERT_TRUE(WaitFor([&] { return LogHas(ReadLines(log_), "ready"); }, 10000));
-  WizardRun run(FinishProject({setting::ShowFinishPage, setting::OfferRestart, setting::OfferRunProgram,
-                               setting::RunProgramChecked}));
+  WizardRun run(FinishProject(
+      {setting::ShowFinishPage, setting::OfferRestart, setting::OfferRunProgram, setting::RunProgramChecked}));
   HWND wizard = FinishPage(run);
   ASSERT_NE(wizard, nullptr);
   HWND now = ControlOf(wizard, id::RestartNowButton), later = ControlOf(wizard, id::RestartLaterButton);
@@ -249,31 +251,41 @@ TEST_F(PagesFinish, RestartNowEndsTheSessionAfterTheProgramStarted) {
   ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
   const std::string sessionLog = work + "\\session.log";
 
-  setup::builder::PackageProject project = FinishProject({setting::OfferRestart, setting::OfferRunProgram,
-                                                          setting::RunProgramChecked});
+  setup::builder::PackageProject project =
+      FinishProject({setting::OfferRestart, setting::OfferRunProgram, setting::RunProgramChecked});
   const std::string appFolder = work + "\\app";
   project.Set(setting::DefaultInstallDir, appFolder);
   setup::builder::BuildPackageFile(project, work + "\\package.exe");
 
   const std::string prefix = test_support::UnixOfZPath(test_support::ProgramFolder()) + "/restart-prefix";
-  const std::string script =
-      "export WINEPREFIX='" + prefix + "' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
-      "export STAND_IN_LOG='" + sessionLog + "'\n"
-      "log='" + unixWork + "/session.log'\n"
-      // A copy of the suite's prefix, made once: the same desktop settings, its own session.
-      "if [ ! -f \"$WINEPREFIX/system.reg\" ]; then\n"
-      "  rm -rf \"$WINEPREFIX.part\" && cp -a '" + std::string(sharedPrefix) + "' \"$WINEPREFIX.part\" &&\n"
-      "  mv \"$WINEPREFIX.part\" \"$WINEPREFIX\" || return 3\n"
-      "fi\n"
-      "wine '" + std::string(STAND_IN_FINISH_PROGRAM_EXE) + "' --watch &\n"
-      "for i in $(seq 200); do grep -q '^ready' \"$log\" 2>/dev/null && break; sleep 0.1; done\n"
-      // Without the end of the session the runtime would wait for its closing message forever.
-      "timeout 60 wine '" + std::string(SETUPRT_EXE) + "' '" + work + "\\package.exe'\n"
-      "echo \"runtime-ended|$?\" >> \"$log\"\n"
-      "timeout 30 wineserver -w\n"
-      "echo \"server-ended|$?\" >> \"$log\"\n"
-      "wineserver -k 2>/dev/null\n"
-      "return 0\n";
+  const std::string script = "export WINEPREFIX='" + prefix +
+                             "' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='\n"
+                             "export STAND_IN_LOG='" +
+                             sessionLog +
+                             "'\n"
+                             "log='" +
+                             unixWork +
+                             "/session.log'\n"
+                             // A copy of the suite's prefix, made once: the same desktop settings, its own session.
+                             "if [ ! -f \"$WINEPREFIX/system.reg\" ]; then\n"
+                             "  rm -rf \"$WINEPREFIX.part\" && cp -a '" +
+                             std::string(sharedPrefix) +
+                             "' \"$WINEPREFIX.part\" &&\n"
+                             "  mv \"$WINEPREFIX.part\" \"$WINEPREFIX\" || return 3\n"
+                             "fi\n"
+                             "wine '" +
+                             std::string(STAND_IN_FINISH_PROGRAM_EXE) +
+                             "' --watch &\n"
+                             "for i in $(seq 200); do grep -q '^ready' \"$log\" 2>/dev/null && break; sleep 0.1; done\n"
+                             // Without the end of the session the runtime would wait for its closing message forever.
+                             "timeout 60 wine '" +
+                             std::string(SETUPRT_EXE) + "' '" + work +
+                             "\\package.exe'\n"
+                             "echo \"runtime-ended|$?\" >> \"$log\"\n"
+                             "timeout 30 wineserver -w\n"
+                             "echo \"server-ended|$?\" >> \"$log\"\n"
+                             "wineserver -k 2>/dev/null\n"
+                             "return 0\n";
   ASSERT_EQ(test_support::RunUnixScript(script, work, 150000), 0);
 
   const std::vector<std::string> lines = ReadLines(sessionLog);

@@ -46,8 +46,8 @@ TEST(PagesFolder, TheFolderTextDecidesNextAndTheInstallationFolderFollowsIt) {
       const char* text;
       bool next;
     };
-    const Case cases[] = {{"C", false},     {"C:", false},      {"C:\\", true},
-                          {"Q:\\", false},  {"Q:\\any", false}, {"c:\\x", true}};
+    const Case cases[] = {{"C", false},    {"C:", false},      {"C:\\", true},
+                          {"Q:\\", false}, {"Q:\\any", false}, {"c:\\x", true}};
     for (const Case& c : cases) {
       SetText(edit, c.text);
       EXPECT_EQ(Enabled(next), c.next) << c.text;
@@ -241,7 +241,8 @@ TEST_P(PagesFreeSpace, TooLittleSpaceShowsTheMessageAndStaysOnTheFolderPage) {
   }
   HWND box = test_support::WaitForMessageBox(run.Pid());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(8) + std::string(1, drive.Letter()) + run.Text(48)) << "the drive letter upper-cased";
+  EXPECT_EQ(test_support::MessageBoxText(box), run.Text(8) + std::string(1, drive.Letter()) + run.Text(48))
+      << "the drive letter upper-cased";
   EXPECT_EQ(test_support::WindowText(box), run.Text(42));
   EXPECT_EQ(GetWindow(box, GW_OWNER), w.window);
   test_support::PressOk(box);

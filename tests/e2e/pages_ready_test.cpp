@@ -70,32 +70,32 @@ TEST_P(PagesReadySummary, ListsWhatTheEarlierPagesChose) {
   ASSERT_TRUE(WaitForPanel(wizard, id::ReadyPanel));
   HWND summary = ControlOf(wizard, id::SummaryViewer);
   const std::string expected = GetParam().expected(run);
-  EXPECT_TRUE(WaitFor([&] { return TextOf(summary) == expected; }, 5000))
-      << "shown:\n" << TextOf(summary) << "\nexpected:\n" << expected;
+  EXPECT_TRUE(WaitFor([&] { return TextOf(summary) == expected; }, 5000)) << "shown:\n"
+                                                                          << TextOf(summary) << "\nexpected:\n"
+                                                                          << expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PagesReadySummary,
-    testing::Values(
-        SummaryCase{"FolderOnly", {}, FolderLine},
-        SummaryCase{"FolderAndGroup",
-                    {setting::CreateProgramGroup},
-                    [](const WizardRun& run) { return FolderLine(run) + GroupLines(run); }},
-        SummaryCase{"AllThreeShortcutsOfferedAndTicked",
-                    {setting::OfferShortcutOptions, setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut,
-                     setting::OfferQuickLaunchShortcut},
-                    [](const WizardRun& run) {
-                      return FolderLine(run) + ShortcutHeading(run) + "    " + run.Text(31) + "\r\n    " +
-                             run.Text(32) + "\r\n    " + run.Text(33);
-                    }},
-        SummaryCase{"TickedBoxesThatWereNotOfferedAreLeftOut",
-                    {setting::OfferShortcutOptions, setting::OfferStartMenuShortcut},
-                    [](const WizardRun& run) {
-                      return FolderLine(run) + ShortcutHeading(run) + "    " + run.Text(32) + "\r\n";
-                    }},
-        SummaryCase{"ShortcutsNotOfferedAtAll",
-                    {setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut},
-                    FolderLine}),
+    testing::Values(SummaryCase{"FolderOnly", {}, FolderLine},
+                    SummaryCase{"FolderAndGroup",
+                                {setting::CreateProgramGroup},
+                                [](const WizardRun& run) { return FolderLine(run) + GroupLines(run); }},
+                    SummaryCase{"AllThreeShortcutsOfferedAndTicked",
+                                {setting::OfferShortcutOptions, setting::OfferDesktopShortcut,
+                                 setting::OfferStartMenuShortcut, setting::OfferQuickLaunchShortcut},
+                                [](const WizardRun& run) {
+                                  return FolderLine(run) + ShortcutHeading(run) + "    " + run.Text(31) + "\r\n    " +
+                                         run.Text(32) + "\r\n    " + run.Text(33);
+                                }},
+                    SummaryCase{"TickedBoxesThatWereNotOfferedAreLeftOut",
+                                {setting::OfferShortcutOptions, setting::OfferStartMenuShortcut},
+                                [](const WizardRun& run) {
+                                  return FolderLine(run) + ShortcutHeading(run) + "    " + run.Text(32) + "\r\n";
+                                }},
+                    SummaryCase{"ShortcutsNotOfferedAtAll",
+                                {setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut},
+                                FolderLine}),
     [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
 TEST(PagesReady, TheNoGroupBoxTakesTheGroupLineAwayAndBack) {
@@ -121,8 +121,7 @@ TEST(PagesReady, TheNoGroupBoxTakesTheGroupLineAwayAndBack) {
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
   Click(next);
   ASSERT_TRUE(WaitForPanel(wizard, id::ReadyPanel));
-  EXPECT_TRUE(WaitFor([&] { return TextOf(summary) == FolderLine(run) + GroupLines(run); }, 5000))
-      << TextOf(summary);
+  EXPECT_TRUE(WaitFor([&] { return TextOf(summary) == FolderLine(run) + GroupLines(run); }, 5000)) << TextOf(summary);
 }
 
 }  // namespace

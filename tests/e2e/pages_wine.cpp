@@ -1,7 +1,7 @@
 #include "pages_wine.h"
 
-#include <winioctl.h>
 #include <commctrl.h>
+#include <winioctl.h>
 
 #include <cstring>
 #include <fstream>
@@ -109,8 +109,9 @@ UnixScript::UnixScript(const std::string& script, const std::string& workFolder)
   {
     std::ofstream file(scriptPath_, std::ios::binary);
     // The status file appears whole: written aside, then renamed.
-    file << "run() {\n" << script << "\n}\nrun\necho $? > '" << unixStatus << ".part'\nmv '" << unixStatus
-         << ".part' '" << unixStatus << "'\n";
+    file << "run() {\n"
+         << script << "\n}\nrun\necho $? > '" << unixStatus << ".part'\nmv '" << unixStatus << ".part' '" << unixStatus
+         << "'\n";
   }
   // Wine starts a Unix program named by its Unix path; the handles it gives back do not
   // follow that program, so the status file tells when it is done.

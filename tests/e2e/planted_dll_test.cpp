@@ -24,8 +24,9 @@ struct PlantedDll {
   const char* name;
   const char* built;
 };
-const PlantedDll kPlanted[] = {
-    {"comctl32.dll", PLANTED_COMCTL32_DLL}, {"msimg32.dll", PLANTED_MSIMG32_DLL}, {"riched20.dll", PLANTED_RICHED20_DLL}};
+const PlantedDll kPlanted[] = {{"comctl32.dll", PLANTED_COMCTL32_DLL},
+                               {"msimg32.dll", PLANTED_MSIMG32_DLL},
+                               {"riched20.dll", PLANTED_RICHED20_DLL}};
 
 void PlantDlls(const std::string& folder) {
   for (const PlantedDll& dll : kPlanted)
@@ -86,13 +87,15 @@ TEST(PlantedDll, NeverLoadedBesideSetupBesideTheRuntimeOrFromTheCurrentFolder) {
   ScratchFolder currentFolder("planted current");
   PlantDlls(packageFolder.Path());
   PlantDlls(currentFolder.Path());
-  ASSERT_TRUE(test_support::WriteFileBytes(packageFolder.Path() + "setuprt.exe", test_support::ProgramImage(SETUPRT_EXE)));
+  ASSERT_TRUE(
+      test_support::WriteFileBytes(packageFolder.Path() + "setuprt.exe", test_support::ProgramImage(SETUPRT_EXE)));
 
   setup::builder::PackageProject project = test_support::FlowProject({});
   project.Set(setup::setting::DefaultInstallDir, packageFolder.Path() + "app");
   const std::string package = packageFolder.Path() + "package.exe";
   setup::builder::BuildPackageFile(project, package);
-  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = packageFolder.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
 
@@ -100,12 +103,14 @@ TEST(PlantedDll, NeverLoadedBesideSetupBesideTheRuntimeOrFromTheCurrentFolder) {
     const char* name;
     std::string program, arguments;
   };
-  for (const Run& run : {Run{"setup.exe", setupFile, "/S"},
-                         Run{"runtime beside the DLLs", packageFolder.Path() + "setuprt.exe", "\"" + package + "\" /S"}}) {
+  for (const Run& run :
+       {Run{"setup.exe", setupFile, "/S"},
+        Run{"runtime beside the DLLs", packageFolder.Path() + "setuprt.exe", "\"" + package + "\" /S"}}) {
     SCOPED_TRACE(run.name);
     test_support::RemoveRunTempFolders();
     test_support::RemoveTree(packageFolder.Path() + "app");
-    test_support::ChildProcess child = test_support::ChildProcess::Start(run.program, run.arguments, currentFolder.Path());
+    test_support::ChildProcess child =
+        test_support::ChildProcess::Start(run.program, run.arguments, currentFolder.Path());
     ASSERT_TRUE(child.Started());
     EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
     EXPECT_EQ(test_support::ReadFileText(packageFolder.Path() + "app\\readme.txt"), "read me");

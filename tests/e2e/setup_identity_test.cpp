@@ -69,7 +69,8 @@ COLORREF IconColour(const std::string& file) {
 }
 
 TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) {
-  const std::vector<uint8_t> icon = test_support::ReadFileBytes(SourcePath("samples/demo/app.ico")).value_or(std::vector<uint8_t>{});
+  const std::vector<uint8_t> icon =
+      test_support::ReadFileBytes(SourcePath("samples/demo/app.ico")).value_or(std::vector<uint8_t>{});
   const auto images = setup::builder::ReadIconFile(icon);
   ASSERT_TRUE(images) << "samples/demo/app.ico";
 
@@ -79,11 +80,13 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "app.ico", icon));
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "readme.txt", {'h', 'i'}));
     const std::string json = std::string(R"({"product": {"name": "Identity Demo", "version": "2.5.1",
-        "publisher": "Demo Company", "icon": "app.ico", "scope": ")") + scope + R"("},
+        "publisher": "Demo Company", "icon": "app.ico", "scope": ")") +
+                             scope + R"("},
         "files": [{"source": "readme.txt"}]})";
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "project.json", {json.begin(), json.end()}));
     setup::builder::PackageProject project = setup::builder::ReadProjectFile(scratch.Path() + "project.json");
-    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
+                                                  test_support::ProgramImage(SETUPRT_EXE)};
     const std::string setupFile = scratch.Path() + "setup.exe";
     setup::builder::BuildPackageFile(project, setupFile);
 

@@ -36,7 +36,8 @@ TEST(SignedSetup, InstallsFromInFrontOfItsCertificateTable) {
   test_support::RemoveRunTempFolders();
   setup::builder::PackageProject project = test_support::FlowProject({});
   project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
-  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string built = scratch.Path() + "built.exe";
   setup::builder::BuildPackageFile(project, built);
   const std::string setupFile = scratch.Path() + "setup.exe";

@@ -79,41 +79,41 @@ setup::PackageTrailer SetupTrailer() {
 
 INSTANTIATE_TEST_SUITE_P(
     ArgumentOne, CorruptedSetupTest,
-    testing::Values(
-        AbortCase{"NoArgument", [](const ScratchFolder&) { return std::string(); }},
-        AbortCase{"MissingFile", [](const ScratchFolder& s) { return "\"" + s.Path() + "absent.exe\""; }},
-        // Only the exact lower-case word is the builder's test start; this is a file name.
-        AbortCase{"TestInCapitals", [](const ScratchFolder&) { return std::string("TEST"); }},
-        AbortCase{"Folder", [](const ScratchFolder& s) { return "\"" + s.Path() + "\""; }},
-        AbortCase{"ShorterThanTrailer",
-                  [](const ScratchFolder& s) { return WritePackage(s, std::vector<uint8_t>(20, 0x59)); }},
-        AbortCase{"BadMarker",
-                  [](const ScratchFolder& s) {
-                    setup::PackageTrailer trailer = SetupTrailer();
-                    trailer.Marker = 0x58;
-                    return WritePackage(s, PackageBytes(100, trailer));
-                  }},
-        AbortCase{"SetupStreamBeyondEnd",
-                  [](const ScratchFolder& s) {
-                    setup::PackageTrailer trailer = SetupTrailer();
-                    trailer.StreamOffset = 90;
-                    trailer.StreamLength = 4000;
-                    return WritePackage(s, PackageBytes(100, trailer));
-                  }},
-        AbortCase{"SetupStreamNotABlock",
-                  [](const ScratchFolder& s) {
-                    setup::PackageTrailer trailer = SetupTrailer();
-                    trailer.SectionCount = 1;
-                    trailer.StreamLength = 100;
-                    return WritePackage(s, PackageBytes(100, trailer));
-                  }}),
+    testing::Values(AbortCase{"NoArgument", [](const ScratchFolder&) { return std::string(); }},
+                    AbortCase{"MissingFile", [](const ScratchFolder& s) { return "\"" + s.Path() + "absent.exe\""; }},
+                    // Only the exact lower-case word is the builder's test start; this is a file name.
+                    AbortCase{"TestInCapitals", [](const ScratchFolder&) { return std::string("TEST"); }},
+                    AbortCase{"Folder", [](const ScratchFolder& s) { return "\"" + s.Path() + "\""; }},
+                    AbortCase{"ShorterThanTrailer",
+                              [](const ScratchFolder& s) { return WritePackage(s, std::vector<uint8_t>(20, 0x59)); }},
+                    AbortCase{"BadMarker",
+                              [](const ScratchFolder& s) {
+                                setup::PackageTrailer trailer = SetupTrailer();
+                                trailer.Marker = 0x58;
+                                return WritePackage(s, PackageBytes(100, trailer));
+                              }},
+                    AbortCase{"SetupStreamBeyondEnd",
+                              [](const ScratchFolder& s) {
+                                setup::PackageTrailer trailer = SetupTrailer();
+                                trailer.StreamOffset = 90;
+                                trailer.StreamLength = 4000;
+                                return WritePackage(s, PackageBytes(100, trailer));
+                              }},
+                    AbortCase{"SetupStreamNotABlock",
+                              [](const ScratchFolder& s) {
+                                setup::PackageTrailer trailer = SetupTrailer();
+                                trailer.SectionCount = 1;
+                                trailer.StreamLength = 100;
+                                return WritePackage(s, PackageBytes(100, trailer));
+                              }}),
     [](const testing::TestParamInfo<AbortCase>& info) { return std::string(info.param.name); });
 
 TEST(BuilderTestStart, StartsQuenfoldOneFolderUpAndEndsWithCodeZero) {
   ScratchFolder scratch;
   const std::string work = scratch.Path() + "work";
   ASSERT_TRUE(CreateDirectoryA(work.c_str(), nullptr));
-  ASSERT_TRUE(CopyFileA(test_support::DosPath(STAND_IN_QUENFOLD_EXE).c_str(), (scratch.Path() + "quenfold.exe").c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(test_support::DosPath(STAND_IN_QUENFOLD_EXE).c_str(), (scratch.Path() + "quenfold.exe").c_str(),
+                        FALSE));
   test_support::RemoveRunTempFolders();
 
   ChildProcess child = ChildProcess::Start(Runtime(), "test /S", work);

@@ -13,13 +13,12 @@
 
 namespace {
 
-using test_support::ChildProcess;
-using test_support::ScratchFolder;
 using setup::builder::ListId;
 using setup::builder::PackageProject;
+using test_support::ChildProcess;
+using test_support::ScratchFolder;
 
 constexpr char kMissingKey[] = "Software\\SetupRuntimeTests\\ValueRefs\\Missing";
-
 
 PackageProject ProjectWithValueRef() {
   PackageProject project;
@@ -40,7 +39,8 @@ TEST(SetupDriver, ASoundPackageEndsAsFinishedAndCreatesNoRegistryKey) {
   const std::string package = scratch.Path() + "package.exe";
   setup::builder::BuildPackageFile(ProjectWithValueRef(), package);
 
-  ChildProcess child = ChildProcess::Start(test_support::DosPath(SETUPRT_EXE), "\"" + package + "\" /S /L=English /P=C:\\x");
+  ChildProcess child =
+      ChildProcess::Start(test_support::DosPath(SETUPRT_EXE), "\"" + package + "\" /S /L=English /P=C:\\x");
   ASSERT_TRUE(child.Started());
   // A message box would keep it running past the wait.
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));

@@ -90,10 +90,12 @@ TEST_P(Splash, ShowsThePictureCentredAtItsOpacityForItsTime) {
     EXPECT_FALSE(layered) << "an opaque splash is an ordinary window";
     // Painted once before the pause; on a loaded machine that can take a while.
     test_support::Image image;
-    test_support::WaitFor([&] {
-      image = test_support::CaptureWindow(splash);
-      return PixelAt(image, 10, kHeight / 2) == kRed;
-    }, kTimeMs - 500);
+    test_support::WaitFor(
+        [&] {
+          image = test_support::CaptureWindow(splash);
+          return PixelAt(image, 10, kHeight / 2) == kRed;
+        },
+        kTimeMs - 500);
     EXPECT_EQ(PixelAt(image, 10, kHeight / 2), kRed);
     EXPECT_EQ(PixelAt(image, kWidth - 10, kHeight / 2), kBlue);
   } else {
@@ -196,9 +198,8 @@ TEST(Background, AGradientDownTheScreen) {
 
 TEST(Background, APictureTiledFromTheCornerOrStretchedOverTheScreen) {
   constexpr int kTile = 64;
-  const auto picture = test_support::BitmapFile(kTile, kTile, [](int x, int y) {
-    return x < kTile / 2 && y < kTile / 2 ? kRed : kGreen;
-  });
+  const auto picture = test_support::BitmapFile(
+      kTile, kTile, [](int x, int y) { return x < kTile / 2 && y < kTile / 2 ? kRed : kGreen; });
   for (bool stretched : {false, true}) {
     SCOPED_TRACE(stretched ? "stretched" : "tiled");
     auto project = BackgroundProject(stretched ? std::initializer_list<int>{setting::StretchBackground}
@@ -213,8 +214,11 @@ TEST(Background, APictureTiledFromTheCornerOrStretchedOverTheScreen) {
     };
     const std::vector<Probe> probes =
         // Beside the wizard in the middle of the screen, near the lines where the quarters meet.
-        stretched ? std::vector<Probe>{{100, 100, kRed}, {width / 2 - 20, 250, kRed}, {width / 2 + 20, 250, kGreen},
-                                       {100, height / 2 - 20, kRed}, {100, height / 2 + 20, kGreen}}
+        stretched ? std::vector<Probe>{{100, 100, kRed},
+                                       {width / 2 - 20, 250, kRed},
+                                       {width / 2 + 20, 250, kGreen},
+                                       {100, height / 2 - 20, kRed},
+                                       {100, height / 2 + 20, kGreen}}
                   : std::vector<Probe>{{2 * kTile + 5, 13 * kTile + 5, kRed},
                                        {2 * kTile + 40, 13 * kTile + 5, kGreen},
                                        {2 * kTile + 5, 13 * kTile + 40, kGreen},

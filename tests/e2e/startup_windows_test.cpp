@@ -111,9 +111,8 @@ std::string Describe(HWND window) {
 }
 
 setup::builder::PackageProject ProjectOf(const StartCase& c) {
-  auto project = c.twoLanguages
-                     ? language_e2e::ProjectWith({setup::builder::EnglishLanguage(), language_e2e::German()})
-                     : test_support::FlowProject({setting::ShowWelcomePage});
+  auto project = c.twoLanguages ? language_e2e::ProjectWith({setup::builder::EnglishLanguage(), language_e2e::German()})
+                                : test_support::FlowProject({setting::ShowWelcomePage});
   for (int flag : c.flags) project.Set(flag, "1");
   if (c.startupWindowAllowed) {
     project.Set(setting::SplashTime, "400");
@@ -121,8 +120,8 @@ setup::builder::PackageProject ProjectOf(const StartCase& c) {
     project.sections.push_back(
         {setup::section::SplashBitmap, test_support::BitmapFile(200, 100, [](int, int) { return RGB(0, 0, 200); })});
   }
-  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
-                                                test_support::ProgramImage(SETUPRT_EXE)};
+  project.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   return project;
 }
 
@@ -152,16 +151,23 @@ TEST_P(StartupWindows, NothingButWhatThePackageAsksForShowsBeforeTheFirstPage) {
     EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&visible));
     for (HWND window : visible.found) {
       switch (KindOf(window)) {
-        case Kind::Wizard: wizard = window; break;
-        case Kind::Startup: startupSeen = true; break;
+        case Kind::Wizard:
+          wizard = window;
+          break;
+        case Kind::Startup:
+          startupSeen = true;
+          break;
         case Kind::LanguageDialog:
           if (!dialog && c.twoLanguages) {
             dialog = window;
             test_support::Click(ControlOf(dialog, id::LanguageOkButton));
           }
           break;
-        case Kind::Application: break;
-        case Kind::Other: unexpected.push_back("a window " + Describe(window)); break;
+        case Kind::Application:
+          break;
+        case Kind::Other:
+          unexpected.push_back("a window " + Describe(window));
+          break;
       }
     }
     if (wizard) break;
@@ -198,10 +204,10 @@ TEST_P(StartupWindows, NothingButWhatThePackageAsksForShowsBeforeTheFirstPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, StartupWindows,
-    testing::Values(StartCase{"wizard", {}, false, false, false},
-                    StartCase{"splash_and_background", {setting::ShowSplash, setting::ShowBackgroundWindow}, false,
-                              false, true},
-                    StartCase{"language_dialog", {}, true, false, false}, StartCase{"silent", {}, false, true, false}),
+    testing::Values(
+        StartCase{"wizard", {}, false, false, false},
+        StartCase{"splash_and_background", {setting::ShowSplash, setting::ShowBackgroundWindow}, false, false, true},
+        StartCase{"language_dialog", {}, true, false, false}, StartCase{"silent", {}, false, true, false}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,12 +28,13 @@ TEST(TestSupportRemoval, RemovesLinksAsLinksAndNamesOutsideTheCodePage) {
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   CloseHandle(file);
   const std::string unixTree = test_support::UnixPath(tree);
-  ASSERT_EQ(test_support::RunUnixScript("ln -s " + test_support::ShellQuoted(test_support::UnixPath(kept.Path() + "target.txt")) +
-                                            " " + test_support::ShellQuoted(unixTree + "/file link") + " && ln -s " +
-                                            test_support::ShellQuoted(test_support::UnixPath(kept.Path())) + " " +
-                                            test_support::ShellQuoted(unixTree + "/folder link") + " && ln -s /nowhere " +
-                                            test_support::ShellQuoted(unixTree + "/dangling link"),
-                                        kept.Path()),
+  ASSERT_EQ(test_support::RunUnixScript(
+                "ln -s " + test_support::ShellQuoted(test_support::UnixPath(kept.Path() + "target.txt")) + " " +
+                    test_support::ShellQuoted(unixTree + "/file link") + " && ln -s " +
+                    test_support::ShellQuoted(test_support::UnixPath(kept.Path())) + " " +
+                    test_support::ShellQuoted(unixTree + "/folder link") + " && ln -s /nowhere " +
+                    test_support::ShellQuoted(unixTree + "/dangling link"),
+                kept.Path()),
             0);
 
   EXPECT_TRUE(test_support::RemoveTree(tree + "\\"));

@@ -150,8 +150,7 @@ TEST(UnattendedRun, ASilentRunShowsNoBoxAndEndsWithTheCodeTheBoxWouldHaveLedTo) 
   const std::vector<uint8_t> launcher = test_support::ProgramImage(LAUNCHER_EXE);
   const std::vector<uint8_t> runtime = test_support::ProgramImage(SETUPRT_EXE);
   const Case cases[] = {
-      {"damaged package",
-       [] { return std::make_unique<SilentRun>(std::vector<uint8_t>(20, 0x59), false, ""); },
+      {"damaged package", [] { return std::make_unique<SilentRun>(std::vector<uint8_t>(20, 0x59), false, ""); },
        ExitCode::PackageDamaged, "package refused: "},
       {"setup file cut short by one byte",
        [&] {
@@ -238,8 +237,8 @@ TEST(UnattendedRun, AnInstallationFolderThatIsNoRealFolderIsRefusedBeforeAnythin
     EXPECT_EQ(Entries(run.Work()), std::vector<std::string>{});
     EXPECT_EQ(Entries(run.Folder()), (std::vector<std::string>{"package.exe", "run.log", "work"}));
     EXPECT_FALSE(test_support::FileExists(std::string("C:\\") + kProbeName));
-    EXPECT_EQ(Entries(places.Path()), c.probeAt.empty() ? std::vector<std::string>{"a file"}
-                                                        : (std::vector<std::string>{"a file", "good"}));
+    EXPECT_EQ(Entries(places.Path()),
+              c.probeAt.empty() ? std::vector<std::string>{"a file"} : (std::vector<std::string>{"a file", "good"}));
     if (!c.probeAt.empty()) {
       EXPECT_EQ(test_support::ReadFileText(c.probeAt), "probe");
     }
@@ -315,7 +314,8 @@ class ReadOnlyKey {
     setup::UniqueRegKey key;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kPath, 0, WRITE_DAC, key.Receive()) == ERROR_SUCCESS &&
-        ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KA;;;WD)", SDDL_REVISION_1, &descriptor, nullptr)) {
+        ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KA;;;WD)", SDDL_REVISION_1, &descriptor,
+                                                             nullptr)) {
       RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, descriptor);
       LocalFree(descriptor);
     }
@@ -352,8 +352,8 @@ TEST(UnattendedRun, AReadOnlyRegistryKeyAndAnIniFileThatCannotBeWrittenAreFailed
   ASSERT_TRUE(run.Code().has_value());
   EXPECT_EQ(*run.Code(), Code(ExitCode::ItemsFailed)) << Joined(run.Log());
   EXPECT_TRUE(HasLineStartingWith(run.Log(), "failed: INI entry " + ini + " [s] k")) << Joined(run.Log());
-  EXPECT_TRUE(HasLineStartingWith(run.Log(), std::string("failed: registry value HKEY_CURRENT_USER\\") +
-                                                 ReadOnlyKey::kPath + " [value]"))
+  EXPECT_TRUE(HasLineStartingWith(
+      run.Log(), std::string("failed: registry value HKEY_CURRENT_USER\\") + ReadOnlyKey::kPath + " [value]"))
       << Joined(run.Log());
   EXPECT_EQ(test_support::ReadFileText(target.Path() + "app\\" + kProbeName), "probe") << "the run went on";
 }
@@ -395,7 +395,8 @@ PackageProject VolumeProject(const std::string& folder, uint32_t seed) {
   project.layout.kind = setup::builder::FileLayoutKind::Volumes;
   project.layout.volumeSize = 1u << 20;
   project.layout.volumeNamePattern = "disk@$&%19.bin";
-  for (int i = 0; i < 4; ++i) project.files.push_back(FileTo("@$&%04\\part" + std::to_string(i) + ".bin", Noise(1500000, seed + i)));
+  for (int i = 0; i < 4; ++i)
+    project.files.push_back(FileTo("@$&%04\\part" + std::to_string(i) + ".bin", Noise(1500000, seed + i)));
   return project;
 }
 
@@ -414,7 +415,8 @@ TEST(UnattendedRun, TwoSetupsStartedAtOnceEachCompleteWithTheirOwnTemporaryFolde
     ASSERT_TRUE(runs[i]->Code().has_value());
     EXPECT_EQ(*runs[i]->Code(), Code(ExitCode::Finished)) << Joined(runs[i]->Log());
     for (int part = 0; part < 4; ++part)
-      EXPECT_EQ(test_support::ReadFileBytes(targets.Path() + "app" + std::to_string(i) + "\\part" + std::to_string(part) + ".bin"),
+      EXPECT_EQ(test_support::ReadFileBytes(targets.Path() + "app" + std::to_string(i) + "\\part" +
+                                            std::to_string(part) + ".bin"),
                 Noise(1500000, 100 * i + part))
           << part;
   }
@@ -440,7 +442,9 @@ TEST(UnattendedRun, APlantedFixedNameIsNeitherUsedNorEmptied) {
   };
   const Case cases[] = {
       {"folder",
-       [&] { return CreateDirectoryA(planted.c_str(), nullptr) && test_support::WriteFileBytes(planted + "\\0.tmp", canary); },
+       [&] {
+         return CreateDirectoryA(planted.c_str(), nullptr) && test_support::WriteFileBytes(planted + "\\0.tmp", canary);
+       },
        planted + "\\0.tmp"},
       {"file", [&] { return test_support::WriteFileBytes(planted, canary); }, planted},
       {"link to another folder",
@@ -477,8 +481,8 @@ TEST(UnattendedRun, ARunWithoutADesktopToDrawOnEndsWithThree) {
   const std::string log = scratch.Path() + "run.log";
   test_support::RemoveRunTempFolders();
   const std::optional<int> code = test_support::RunUnixScript(
-      "DISPLAY=:4242 wine " + test_support::ShellQuoted(test_support::DosPath(SETUPRT_EXE)) + " " + test_support::ShellQuoted(package) +
-          " /S " + test_support::ShellQuoted("/LOG=" + log) + " >/dev/null 2>&1",
+      "DISPLAY=:4242 wine " + test_support::ShellQuoted(test_support::DosPath(SETUPRT_EXE)) + " " +
+          test_support::ShellQuoted(package) + " /S " + test_support::ShellQuoted("/LOG=" + log) + " >/dev/null 2>&1",
       scratch.Path(), kRunLimitMs);
   ASSERT_TRUE(code.has_value());
   EXPECT_EQ(*code, static_cast<int>(ExitCode::CheckRefused)) << Joined(ReadLines(log));

@@ -46,7 +46,8 @@ class UnusualPaths : public testing::Test {
   // setup.exe and the bare package, built under plain names in the scratch folder.
   void BuildBoth() {
     setup::builder::BuildPackageFile(project_, scratch_.Path() + "package.exe");
-    project_.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+    project_.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
+                                                   test_support::ProgramImage(SETUPRT_EXE)};
     setup::builder::BuildPackageFile(project_, scratch_.Path() + "setup.exe");
   }
   void ExpectInstalled(const char* how) {

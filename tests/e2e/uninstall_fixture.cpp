@@ -117,7 +117,8 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
   project_.List(ListId::UninstallDeletions).push_back({"1", "@$&%04\\logs"});
   project_.List(ListId::UninstallDeletions).push_back({"3", "@$&%04\\bin"});
   if (extra) extra(project_);
-  project_.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project_.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch_.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project_, setupFile);
 
@@ -147,7 +148,8 @@ bool Installation::RewriteLog(const std::vector<std::string>& items, const std::
 }
 
 DWORD Installation::RunUninstaller(const std::string& options) const {
-  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(Uninstaller(), options + " \"/LOG=" + RunLog() + "\"");
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(Uninstaller(), options + " \"/LOG=" + RunLog() + "\"");
   EXPECT_TRUE(uninstaller.Started());
   const DWORD code = uninstaller.WaitForExit(60000).value_or(999);
   // The removal's last deletions follow the launcher's end.

@@ -39,7 +39,7 @@ class Installation {
   explicit Installation(void (*extra)(setup::builder::PackageProject&) = nullptr);
   ~Installation();
 
-  const std::string& App() const { return app_; }        // no trailing backslash
+  const std::string& App() const { return app_; }  // no trailing backslash
   const std::string& Product() const { return product_; }
   std::string Uninstaller() const { return app_ + "\\Uninstall.exe"; }
   const std::string& GroupFolder() const { return group_; }

@@ -100,9 +100,8 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   EXPECT_FALSE(OwnVisible(w.Control(id::UninstallFolderEdit)));
   // The last line stands for a second before the done state.
   const std::vector<std::string> expected = ExpectedLines(installation);
-  ASSERT_TRUE(WaitFor([&] {
-    return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(expected.size());
-  }));
+  ASSERT_TRUE(
+      WaitFor([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == static_cast<LRESULT>(expected.size()); }));
   test_support::SaveScreenshot(w.window, "uninstall-removing");
   EXPECT_EQ(ListLines(list), expected);
 

@@ -14,8 +14,8 @@
 #include "base/exit_code.h"
 #include "base/win_handles.h"
 #include "file_system.h"
-#include "pages_wine.h"
 #include "package/setting_index.h"
+#include "pages_wine.h"
 #include "process_helpers.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall_fixture.h"
@@ -68,8 +68,8 @@ bool MarkedForDeletionAtRestart(const std::string& path) {
     return false;
   std::vector<char> data(1 << 20);
   DWORD size = static_cast<DWORD>(data.size());
-  if (RegQueryValueExA(key.Get(), "PendingFileRenameOperations", nullptr, nullptr,
-                       reinterpret_cast<BYTE*>(data.data()), &size) != ERROR_SUCCESS)
+  if (RegQueryValueExA(key.Get(), "PendingFileRenameOperations", nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()),
+                       &size) != ERROR_SUCCESS)
     return false;
   // Pairs of source and destination; a deletion has an empty destination.
   for (size_t at = 0; at < size; at += std::strlen(data.data() + at) + 1) {
@@ -144,7 +144,7 @@ void WithTwoServers(setup::builder::PackageProject& project) {
     project.files.push_back(file);
   }
   project.List(setup::builder::ListId::ServerRegistrations) = {{"@$&%04\\servers\\flagged.dll", "1"},
-                                                                {"@$&%04\\servers\\unflagged.dll", "0"}};
+                                                               {"@$&%04\\servers\\unflagged.dll", "0"}};
 }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
@@ -159,10 +159,13 @@ TEST(UninstallRun, AServerWithTheFlagIsUnregisteredByTheSystemsToolAndOneWithout
   ASSERT_TRUE(installation.Installed());
   const std::string flagged = installation.App() + "\\servers\\flagged.dll";
   const std::string unflagged = installation.App() + "\\servers\\unflagged.dll";
-  ASSERT_TRUE(WaitFor([&] {
-    const auto lines = test_support::ReadLines(markFile);
-    return HasLine(lines, "registered|" + flagged) && HasLine(lines, "registered|" + unflagged);
-  }, 15000)) << "the installation registered both";
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const auto lines = test_support::ReadLines(markFile);
+        return HasLine(lines, "registered|" + flagged) && HasLine(lines, "registered|" + unflagged);
+      },
+      15000))
+      << "the installation registered both";
   // Found first by a search of the program's folder or of the current folder.
   const std::string planted = installation.App() + "\\regsvr32.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(planted, test_support::ProgramImage(STAND_IN_REGSVR32_EXE)));
@@ -184,7 +187,8 @@ TEST(UninstallRun, AServerWithTheFlagIsUnregisteredByTheSystemsToolAndOneWithout
   }
   const std::vector<std::string> logged = test_support::ReadLines(installation.RunLog());
   EXPECT_TRUE(HasLine(logged, "unregistration started: " + flagged)) << runLog;
-  for (const std::string& line : logged) EXPECT_EQ(line.find("unregistration started: " + unflagged), std::string::npos);
+  for (const std::string& line : logged)
+    EXPECT_EQ(line.find("unregistration started: " + unflagged), std::string::npos);
   EXPECT_FALSE(test_support::FileExists(flagged));
   DeleteFileA(planted.c_str());
 }

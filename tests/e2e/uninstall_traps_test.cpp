@@ -93,8 +93,9 @@ TEST(UninstallTraps, RelativePathsAndWildcardsInTheLogAreSkipped) {
   ASSERT_TRUE(test_support::WriteFileBytes(tempCanary, {'x'}));
   ASSERT_TRUE(test_support::WriteFileBytes(app + "\\notes.txt", {'x'}));
   std::vector<std::string> items = installation.LoggedItems();
-  for (const std::string& trap : {std::string("setuprt trap canary.txt"), std::string("..\\Temp\\setuprt trap canary.txt"),
-                                  app + "\\*.txt", app + "\\note?.txt"})
+  for (const std::string& trap :
+       {std::string("setuprt trap canary.txt"), std::string("..\\Temp\\setuprt trap canary.txt"), app + "\\*.txt",
+        app + "\\note?.txt"})
     items.push_back(trap);
   ASSERT_TRUE(installation.RewriteLog(items, app + "\\"));
   EXPECT_EQ(installation.RunUninstaller(), kRemoved);
@@ -111,9 +112,8 @@ TEST(UninstallTraps, ALogWhoseFolderIsNoInstallationFolderRemovesNothing) {
     ASSERT_TRUE(installation.Installed());
     ASSERT_TRUE(installation.RewriteLog(installation.LoggedItems(), folder));
     EXPECT_EQ(installation.RunUninstaller(), kLogUnusable) << "silent: no box holds it up";
-    EXPECT_EQ(NamesIn(installation.App()),
-              (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "bin", "cache", "fonts", "logs", "readme.txt",
-                                        "settings.ini"}));
+    EXPECT_EQ(NamesIn(installation.App()), (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "bin", "cache",
+                                                                     "fonts", "logs", "readme.txt", "settings.ini"}));
     EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName"));
     EXPECT_TRUE(test_support::FolderExists(installation.GroupFolder()));
   }
@@ -126,7 +126,8 @@ TEST(UninstallTraps, AMissingLogIsToldAndEndsWithFour) {
   test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "");
   HWND box = test_support::WaitForMessageBox(0);
   ASSERT_NE(box, nullptr);
-  EXPECT_NE(test_support::MessageBoxText(box).find("Uninstall.ini"), std::string::npos) << test_support::MessageBoxText(box);
+  EXPECT_NE(test_support::MessageBoxText(box).find("Uninstall.ini"), std::string::npos)
+      << test_support::MessageBoxText(box);
   EXPECT_EQ(test_support::WindowText(box), "Remove Test Product");
   test_support::SaveScreenshot(box, "uninstall-missing-log");
   test_support::PressOk(box);

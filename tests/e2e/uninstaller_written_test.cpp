@@ -29,7 +29,8 @@ using uninstall_e2e::NamesIn;
 std::string BuildSetupFile(const test_support::ScratchFolder& scratch, const std::string& folder) {
   setup::builder::PackageProject project = test_support::FlowProject({setting::CreateUninstaller});
   project.Set(setting::DefaultInstallDir, folder);
-  project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front =
+      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   return setupFile;

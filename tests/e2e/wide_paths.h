@@ -7,8 +7,7 @@
 namespace test_support {
 
 // Japanese and Cyrillic letters, which no single ANSI code page spells.
-inline constexpr wchar_t kForeignName[] =
-    L"\u65E5\u672C\u8A9E_\u041A\u0438\u0440\u0438\u043B\u0438\u0446\u0430";
+inline constexpr wchar_t kForeignName[] = L"\u65E5\u672C\u8A9E_\u041A\u0438\u0440\u0438\u043B\u0438\u0446\u0430";
 
 // `text` (in the ANSI code page) as wide characters.
 std::wstring Wide(const std::string& text);

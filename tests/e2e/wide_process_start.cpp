@@ -28,19 +28,22 @@ struct UserProcessInformation {
 // ntdll's RtlCreateUserProcess; false when the program did not start.
 bool StartAsGiven(const std::wstring& program, const std::wstring& commandLine, PROCESS_INFORMATION& started) {
   using CreateParameters = NTSTATUS(NTAPI*)(PRTL_USER_PROCESS_PARAMETERS*, PUNICODE_STRING, PUNICODE_STRING,
-                                            PUNICODE_STRING, PUNICODE_STRING, PVOID, PUNICODE_STRING,
-                                            PUNICODE_STRING, PUNICODE_STRING, PUNICODE_STRING, ULONG);
+                                            PUNICODE_STRING, PUNICODE_STRING, PVOID, PUNICODE_STRING, PUNICODE_STRING,
+                                            PUNICODE_STRING, PUNICODE_STRING, ULONG);
   using DestroyParameters = NTSTATUS(NTAPI*)(PRTL_USER_PROCESS_PARAMETERS);
-  using CreateUserProcess = NTSTATUS(NTAPI*)(PUNICODE_STRING, ULONG, PRTL_USER_PROCESS_PARAMETERS,
-                                             PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR, HANDLE, BOOLEAN, HANDLE,
-                                             HANDLE, UserProcessInformation*);
+  using CreateUserProcess =
+      NTSTATUS(NTAPI*)(PUNICODE_STRING, ULONG, PRTL_USER_PROCESS_PARAMETERS, PSECURITY_DESCRIPTOR, PSECURITY_DESCRIPTOR,
+                       HANDLE, BOOLEAN, HANDLE, HANDLE, UserProcessInformation*);
   using ResumeThread = NTSTATUS(NTAPI*)(HANDLE, PULONG);
   const auto createParameters = setup::SystemProc<CreateParameters>("ntdll.dll", "RtlCreateProcessParametersEx");
   const auto destroyParameters = setup::SystemProc<DestroyParameters>("ntdll.dll", "RtlDestroyProcessParameters");
   const auto createUserProcess = setup::SystemProc<CreateUserProcess>("ntdll.dll", "RtlCreateUserProcess");
   const auto resumeThread = setup::SystemProc<ResumeThread>("ntdll.dll", "NtResumeThread");
   if (!createParameters || !destroyParameters || !createUserProcess || !resumeThread) return false;
-  const std::wstring ntName = L"\\?" L"?\\" + program;
+  const std::wstring ntName =
+      L"\\?"
+      L"?\\" +
+      program;
   const auto counted = [](const std::wstring& text) {
     const auto bytes = static_cast<USHORT>(text.size() * sizeof(wchar_t));
     return UNICODE_STRING{bytes, static_cast<USHORT>(bytes + sizeof(wchar_t)), const_cast<wchar_t*>(text.c_str())};

@@ -30,7 +30,7 @@ WizardRun::WizardRun(setup::builder::PackageProject project, const std::string& 
         const std::string package = scratch_.Path() + "package.exe";
         setup::builder::BuildPackageFile(project_, package);
         return test_support::ChildProcess::Start(test_support::DosPath(SETUPRT_EXE),
-                                        "\"" + package + "\"" + (options.empty() ? "" : " " + options));
+                                                 "\"" + package + "\"" + (options.empty() ? "" : " " + options));
       }()) {}
 
 std::string WizardRun::Text(int number) const { return EnglishText(project_, number); }

@@ -36,9 +36,7 @@ std::string DemoProjectPath() {
   return test_support::DosPath(source + "/samples/demo/project.json");
 }
 
-void Photograph(HWND window, const std::string& name) {
-  EXPECT_TRUE(SaveScreenshot(window, "demo-" + name)) << name;
-}
+void Photograph(HWND window, const std::string& name) { EXPECT_TRUE(SaveScreenshot(window, "demo-" + name)) << name; }
 
 TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
   setup::builder::PackageProject project = setup::builder::ReadProjectFile(DemoProjectPath());
@@ -60,7 +58,8 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
     }
     program = test_support::DosPath(SETUPRT_EXE);
     // The demo writes an uninstaller, which is made from the launcher at the package's front.
-    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
+                                                  test_support::ProgramImage(SETUPRT_EXE)};
     const std::string package = scratch.Path() + "demo-setup.exe";
     setup::builder::BuildPackageFile(project, package);
     arguments = "\"" + package + "\" \"/P=" + scratch.Path() + "Demo Product\"";
@@ -85,9 +84,9 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
     int panel;
   };
   std::string installFolder;
-  const Page pages[] = {{"01-welcome", id::WelcomePanel}, {"02-license", id::LicensePanel},
+  const Page pages[] = {{"01-welcome", id::WelcomePanel},  {"02-license", id::LicensePanel},
                         {"03-information", id::InfoPanel}, {"04-folder", id::FolderPanel},
-                        {"05-group", id::GroupPanel},     {"06-shortcuts", id::ShortcutPanel},
+                        {"05-group", id::GroupPanel},      {"06-shortcuts", id::ShortcutPanel},
                         {"07-ready", id::ReadyPanel}};
   for (const Page& page : pages) {
     ASSERT_TRUE(WaitForPanel(wizard, page.panel)) << page.name;

@@ -29,8 +29,8 @@ TEST(WizardSilent, InstallsAtOnceWithoutEverShowingAWindow) {
   for (const Case c : {Case{"/S", false}, Case{"setting 110", true}}) {
     SCOPED_TRACE(c.name);
     test_support::RemoveRunTempFolders();
-    setup::builder::PackageProject project = FlowProject(
-        {setup::setting::ShowWelcomePage, setup::setting::ShowFolderPage, setup::setting::ShowFinishPage});
+    setup::builder::PackageProject project =
+        FlowProject({setup::setting::ShowWelcomePage, setup::setting::ShowFolderPage, setup::setting::ShowFinishPage});
     if (c.bySetting) project.Set(setup::setting::SilentByDefault, "1");
     setup::builder::FileDefinition nested;
     nested.bytes = std::vector<uint8_t>(100000, 0x42);

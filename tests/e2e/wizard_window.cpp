@@ -15,8 +15,8 @@ HWND WaitForWizard(DWORD processId, DWORD timeoutMs) {
   HWND wizard = nullptr;
   WaitFor(
       [&] {
-        wizard = test_support::FindTopLevelWindow(processId,
-                                         [](HWND window) { return ControlOf(window, id::NextButton) != nullptr; });
+        wizard = test_support::FindTopLevelWindow(
+            processId, [](HWND window) { return ControlOf(window, id::NextButton) != nullptr; });
         return wizard != nullptr;
       },
       timeoutMs);
@@ -89,8 +89,7 @@ bool WaitForPanel(HWND wizard, int panel, DWORD timeoutMs) {
 
 void SetText(HWND control, const std::string& text) {
   DWORD_PTR result = 0;
-  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
-                      &result);
+  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
 }
 
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }

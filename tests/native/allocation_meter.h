@@ -7,7 +7,7 @@ namespace setup::test {
 
 class AllocationMeter {
  public:
-  AllocationMeter();  // starts measuring from the current use
+  AllocationMeter();         // starts measuring from the current use
   size_t PeakBytes() const;  // highest live heap bytes above the start since construction
   size_t LargestAllocation() const;
 };

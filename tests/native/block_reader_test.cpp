@@ -21,7 +21,8 @@ std::vector<uint8_t> SampleData(size_t size, unsigned seed = 1) {
   std::mt19937 rng(seed);
   std::vector<uint8_t> data(size);
   // Mixed: runs that compress and noise that does not.
-  for (size_t i = 0; i < size; ++i) data[i] = (i / 700) % 2 ? static_cast<uint8_t>(rng()) : static_cast<uint8_t>(i % 13);
+  for (size_t i = 0; i < size; ++i)
+    data[i] = (i / 700) % 2 ? static_cast<uint8_t>(rng()) : static_cast<uint8_t>(i % 13);
   return data;
 }
 
@@ -64,7 +65,8 @@ TEST(BlockReader, ReadsBackByteForByteInAnySplit) {
     for (const auto& split : splits) {
       MemoryStream block = MakeBlock(data, compressed);
       bool damaged = true;
-      EXPECT_EQ(ReadInPieces(block, data.size(), split, &damaged), data) << "compressed=" << compressed << " first piece " << split[0];
+      EXPECT_EQ(ReadInPieces(block, data.size(), split, &damaged), data)
+          << "compressed=" << compressed << " first piece " << split[0];
       EXPECT_FALSE(damaged);
     }
   }
@@ -163,8 +165,11 @@ TEST(BlockReader, OneLentDecoderServesARunOfBlocks) {
     uint32_t dictionarySize;
     bool damaged;  // an LZMA payload byte flipped behind a resealed chunk CRC
   };
-  const Block blocks[] = {{5000, true, 1u << 16, false}, {70000, true, 1u << 20, true}, {3000, false, 0, false},
-                          {20000, true, 1u << 16, false}, {9000, true, 1u << 20, false}};
+  const Block blocks[] = {{5000, true, 1u << 16, false},
+                          {70000, true, 1u << 20, true},
+                          {3000, false, 0, false},
+                          {20000, true, 1u << 16, false},
+                          {9000, true, 1u << 20, false}};
   MemoryStream source;
   unsigned seed = 1;
   for (const Block& b : blocks) {

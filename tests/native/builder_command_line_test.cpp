@@ -83,10 +83,13 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
   fs::create_directories(folder_ / "out/disk3.bin/occupied");
   // The packager's usual slips, each refused with its record and field.
   const std::pair<const char*, const char*> slips[] = {
-      {R"("files": [{"source": "payload.bin", "destination": "{ap}\\a"}])", "files[0].destination: unknown folder name {ap}"},
-      {R"("settings": {"DefaultInstallDir": "{pf}\\x", "BannerColor": "blue"})", "settings.BannerColor: expected a colour"},
+      {R"("files": [{"source": "payload.bin", "destination": "{ap}\\a"}])",
+       "files[0].destination: unknown folder name {ap}"},
+      {R"("settings": {"DefaultInstallDir": "{pf}\\x", "BannerColor": "blue"})",
+       "settings.BannerColor: expected a colour"},
       {R"("registryEntries": [{"root": "HKLN", "key": "k"}])", "registryEntries[0].root: expected one of"},
-      {R"("registryEntries": [{"root": "HKLM", "key": "k", "kind": "text"}])", "registryEntries[0].kind: expected one of"},
+      {R"("registryEntries": [{"root": "HKLM", "key": "k", "kind": "text"}])",
+       "registryEntries[0].kind: expected one of"},
       {R"("shortcuts": [{"kind": "group", "name": "a.lnk", "taget": "x"}])", "shortcuts[0].taget: unknown field"},
       {R"("files": [{"source": "out/", "exclude": ["*"]}])", "files[0].source: no file in folder 'out/'"},
   };
@@ -112,7 +115,8 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
       {{Path("project.json")}, "--output is required"},
       {{Path("project.json"), "-o", Path("out/x.pkg"), "--compress"}, "The following argument was not expected"},
       {{"init", Path("missing")}, "init: '"},
-      {{Path("product.json"), "-o", Path("out/setup.exe"), "--launcher", Path("fake.exe"), "--runtime", Path("fake.exe")},
+      {{Path("product.json"), "-o", Path("out/setup.exe"), "--launcher", Path("fake.exe"), "--runtime",
+        Path("fake.exe")},
        "the launcher image: "},
       {{"init", Path("out"), "-o", Path("project.json")}, "exists already"},
   };

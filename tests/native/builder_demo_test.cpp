@@ -100,7 +100,8 @@ TEST(BuilderDemo, TheDemoInNamesBuildsTheDemoInNumbersPlusItsProductEntry) {
   for (const auto& [list, first, second] :
        {std::tuple{"registry value references", &a.RegistryValues, &b.RegistryValues},
         std::tuple{"uninstall registry deletions", &a.UninstallRegistryDeletions, &b.UninstallRegistryDeletions},
-        std::tuple{"fonts", &a.FontEntries, &b.FontEntries}, std::tuple{"shortcuts", &a.ShortcutEntries, &b.ShortcutEntries},
+        std::tuple{"fonts", &a.FontEntries, &b.FontEntries},
+        std::tuple{"shortcuts", &a.ShortcutEntries, &b.ShortcutEntries},
         std::tuple{"programs", &a.RunEntries, &b.RunEntries}, std::tuple{"INI entries", &a.IniEntries, &b.IniEntries},
         std::tuple{"uninstall deletions", &a.UninstallDeletions, &b.UninstallDeletions},
         std::tuple{"servers", &a.ServerRegistrations, &b.ServerRegistrations},

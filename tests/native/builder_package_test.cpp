@@ -26,9 +26,7 @@ using Bytes = std::vector<uint8_t>;
 
 class TempFolder {
  public:
-  TempFolder() {
-    path_ = test::TestFolder("builder");
-  }
+  TempFolder() { path_ = test::TestFolder("builder"); }
   ~TempFolder() { fs::remove_all(path_); }
   const fs::path& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }

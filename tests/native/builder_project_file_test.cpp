@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "project_file.h"
 #include "package/text_index.h"
+#include "project_file.h"
 #include "setting_names.h"
 
 namespace setup {
@@ -78,8 +78,8 @@ TEST_F(BuilderProjectFile, ReadsEveryPartOfAProject) {
   EXPECT_EQ(project.settings[setting::ShowWelcomePage], "1");
   EXPECT_EQ(project.settings[setting::OfferRestart], "0");
   EXPECT_EQ(project.settings[setting::RequiredSpace], "1048576");
-  EXPECT_EQ(project.settings[setting::ShowFinishPage], "1");  // the usual pages are on
-  EXPECT_EQ(project.settings[setting::ShowGroupPage], "0");   // without a group shortcut
+  EXPECT_EQ(project.settings[setting::ShowFinishPage], "1");                       // the usual pages are on
+  EXPECT_EQ(project.settings[setting::ShowGroupPage], "0");                        // without a group shortcut
   EXPECT_EQ(project.settings[setting::StartMessage], "Hello from {app}: @$&%04");  // a flag with its text
   EXPECT_EQ(project.settings[setting::DotNetVersion], "0");
   EXPECT_EQ(project.settings[setting::FinishProgram], "");
@@ -153,10 +153,12 @@ TEST_F(BuilderProjectFile, LanguagesByNameOrWithTheirOwnTextsOverTheDefaultSetOf
   EXPECT_EQ(project.languages[1].name, "Deutsch");
   EXPECT_EQ(project.languages[1].identifier, 1031);
   EXPECT_EQ(text(1, text::CancelCaption), "Abbrechen");
-  EXPECT_EQ(text(1, text::BackCaption), "< Zur\xFC"
-                                        "ck");  // stored in Windows-1252
-  EXPECT_EQ(project.languages[2].name, "Fran\xE7"
-                                       "ais");
+  EXPECT_EQ(text(1, text::BackCaption),
+            "< Zur\xFC"
+            "ck");  // stored in Windows-1252
+  EXPECT_EQ(project.languages[2].name,
+            "Fran\xE7"
+            "ais");
   EXPECT_EQ(project.languages[2].identifier, 1036);
   EXPECT_EQ(text(2, text::CancelCaption), "Quitter");
   EXPECT_EQ(text(2, text::FinishCaption), "Fin");
@@ -197,8 +199,8 @@ TEST_F(BuilderProjectFile, AFolderAddsEveryFileBelowItInPathOrderLessTheExcluded
     destinations.push_back(file.destination);
     EXPECT_EQ(file.existingFileMode, builder::kKeepExisting);
   }
-  EXPECT_EQ(destinations, (std::vector<std::string>{"@$&%04\\data\\A.txt", "@$&%04\\data\\b.txt",
-                                                    "@$&%04\\data\\sub\\c.txt"}));
+  EXPECT_EQ(destinations,
+            (std::vector<std::string>{"@$&%04\\data\\A.txt", "@$&%04\\data\\b.txt", "@$&%04\\data\\sub\\c.txt"}));
   EXPECT_EQ(fs::path(project.files[2].sourcePath), folder_ / "tree/sub/c.txt");
 
   project = Parse(R"({"files": [{"source": "tree"}]})");  // its own files only, into {app}
@@ -249,15 +251,15 @@ TEST_F(BuilderProjectFile, AProductGivesTitlesFoldersAndItsAddRemoveProgramsEntr
   const auto value = [&](const char* name, const char* data, const char* kind = "0") {
     return builder::Record{"2", key, name, data, kind, "1", "1"};
   };
-  EXPECT_EQ(project.List(ListId::RegistryEntries),
-            (std::vector<builder::Record>{
-                value("DisplayName", "Demo Product"), value("DisplayVersion", "2.1"),
-                value("Publisher", "Demo Company"), value("URLInfoAbout", "https://example.com/demo"),
-                value("HelpLink", "https://example.com/help"), value("URLUpdateInfo", "https://example.com/new"),
-                value("InstallLocation", "@$&%04"), value("DisplayIcon", "@$&%04\\Uninstall.exe"),
-                value("UninstallString", "\"@$&%04\\Uninstall.exe\""),
-                value("QuietUninstallString", "\"@$&%04\\Uninstall.exe\" /S"), value("NoModify", "1", "2"),
-                value("NoRepair", "1", "2"), value("EstimatedSize", "3", "2")}));  // 3006 bytes: 3 KiB
+  EXPECT_EQ(
+      project.List(ListId::RegistryEntries),
+      (std::vector<builder::Record>{
+          value("DisplayName", "Demo Product"), value("DisplayVersion", "2.1"), value("Publisher", "Demo Company"),
+          value("URLInfoAbout", "https://example.com/demo"), value("HelpLink", "https://example.com/help"),
+          value("URLUpdateInfo", "https://example.com/new"), value("InstallLocation", "@$&%04"),
+          value("DisplayIcon", "@$&%04\\Uninstall.exe"), value("UninstallString", "\"@$&%04\\Uninstall.exe\""),
+          value("QuietUninstallString", "\"@$&%04\\Uninstall.exe\" /S"), value("NoModify", "1", "2"),
+          value("NoRepair", "1", "2"), value("EstimatedSize", "3", "2")}));  // 3006 bytes: 3 KiB
   ASSERT_TRUE(project.launcherIdentity);
   EXPECT_TRUE(project.launcherIdentity->administrator);
   EXPECT_EQ(project.launcherIdentity->version, "2.1");
@@ -272,7 +274,9 @@ TEST_F(BuilderProjectFile, AProductGivesTitlesFoldersAndItsAddRemoveProgramsEntr
 }
 
 TEST_F(BuilderProjectFile, APlainTextLicenseBecomesRichTextAndARichOneStaysAsItIs) {
-  Write("license.txt", "Terms {1}\\2\r\nStra\xC3\x9F" "e \xE4\xB8\xAD\n\tend");
+  Write("license.txt",
+        "Terms {1}\\2\r\nStra\xC3\x9F"
+        "e \xE4\xB8\xAD\n\tend");
   const auto project = Parse(R"({"sections": [{"type": "license", "file": "license.txt"},
                                               {"type": "info", "file": "license.rtf"}]})");
   const std::string converted(project.sections[0].body.begin(), project.sections[0].body.end());
@@ -347,18 +351,25 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"files": [{"source": "payload/app.exe", "recurse": true}]})", "files[0].recurse: only for a folder source"},
       {R"({"files": [{"source": "payload/", "exclude": "*.pdb"}]})", "files[0].exclude: expected an array, got string"},
       {R"({"files": []})", "files: a setup needs at least one file"},
-      {R"({"settings": {"DefaultInstallDir": ""}})", "settings.DefaultInstallDir: missing: the setup needs an installation folder"},
-      {R"({"settings": {"DefaultInstallDir": "Demo"}})", "settings.DefaultInstallDir: 'Demo' is neither below a folder"},
+      {R"({"settings": {"DefaultInstallDir": ""}})",
+       "settings.DefaultInstallDir: missing: the setup needs an installation folder"},
+      {R"({"settings": {"DefaultInstallDir": "Demo"}})",
+       "settings.DefaultInstallDir: 'Demo' is neither below a folder"},
       {R"({"settings": {"DefaultInstallDir": "@$&%39\\Demo"}})",
        "settings.DefaultInstallDir: \"@$&%39\" is no folder the runtime knows"},
-      {R"({"settings": {"ShowWelcomePage": "yes"}})", "settings.ShowWelcomePage: expected a number or true/false, got \"yes\""},
-      {R"({"settings": {"RequiredSpace": "lots"}})", "settings.RequiredSpace: expected a number or true/false, got \"lots\""},
-      {R"({"settings": {"RequiredSpace": 4294967296}})", "settings.RequiredSpace: out of range -2147483648..2147483647"},
-      {R"({"settings": {"BannerColor": "#12345"}})", "settings.BannerColor: expected a colour (\"#RRGGBB\" or a system colour name"},
+      {R"({"settings": {"ShowWelcomePage": "yes"}})",
+       "settings.ShowWelcomePage: expected a number or true/false, got \"yes\""},
+      {R"({"settings": {"RequiredSpace": "lots"}})",
+       "settings.RequiredSpace: expected a number or true/false, got \"lots\""},
+      {R"({"settings": {"RequiredSpace": 4294967296}})",
+       "settings.RequiredSpace: out of range -2147483648..2147483647"},
+      {R"({"settings": {"BannerColor": "#12345"}})",
+       "settings.BannerColor: expected a colour (\"#RRGGBB\" or a system colour name"},
       {R"({"settings": {"BannerColor": "buttonface"}})", "settings.BannerColor: expected a colour"},
       {R"({"settings": {"SetupTitle": "{nope} Setup"}})", "settings.SetupTitle: unknown folder name {nope}"},
       {R"({"registryEntries": [{"root": "HKXX", "key": "k"}]})",
-       "registryEntries[0].root: expected one of \"HKCR\", \"HKCU\", \"HKLM\", \"HKU\", \"HKCC\" or a number, got \"HKXX\""},
+       "registryEntries[0].root: expected one of \"HKCR\", \"HKCU\", \"HKLM\", \"HKU\", \"HKCC\" or a number, got "
+       "\"HKXX\""},
       {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "qword"}]})",
        "registryEntries[0].kind: expected one of \"string\", \"binary\", \"dword\" or a number"},
       {R"({"registryEntries": [{"root": "HKCU", "kye": "k"}]})",

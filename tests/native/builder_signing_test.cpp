@@ -28,7 +28,8 @@ class BuilderSigning : public ::testing::Test {
     WriteProject("");
     std::ofstream(folder_ / "payload.bin") << std::string(20000, 'p');
     const test::Bytes pe = test::MinimalPeImage();
-    std::ofstream(folder_ / "launcher.exe", std::ios::binary).write(reinterpret_cast<const char*>(pe.data()), pe.size());
+    std::ofstream(folder_ / "launcher.exe", std::ios::binary)
+        .write(reinterpret_cast<const char*>(pe.data()), pe.size());
     std::ofstream(folder_ / "setuprt.exe", std::ios::binary) << "MZ runtime";
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -55,16 +56,16 @@ class BuilderSigning : public ::testing::Test {
 
   // A self-signed test certificate and its key, and a second key that does not belong to it.
   void MakeCertificate() const {
-    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj '/CN=Setup Test Signer' -keyout " +
-                             builder::ShellQuoted(Path("key.pem")) + " -out " + builder::ShellQuoted(Path("cert.pem")) +
-                             " >/dev/null 2>&1 && openssl genrsa -out " + builder::ShellQuoted(Path("other.pem")) +
-                             " 2048 >/dev/null 2>&1";
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj '/CN=Setup Test Signer' -keyout " +
+        builder::ShellQuoted(Path("key.pem")) + " -out " + builder::ShellQuoted(Path("cert.pem")) +
+        " >/dev/null 2>&1 && openssl genrsa -out " + builder::ShellQuoted(Path("other.pem")) + " 2048 >/dev/null 2>&1";
     ASSERT_EQ(std::system(make.c_str()), 0);
   }
 
   int Build(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"mkpackage", Path("project.json"), "-o", Path("out/setup.exe"), "--launcher",
-                                     Path("launcher.exe"), "--runtime", Path("setuprt.exe")};
+    std::vector<std::string> args = {"mkpackage",  Path("project.json"), "-o",        Path("out/setup.exe"),
+                                     "--launcher", Path("launcher.exe"), "--runtime", Path("setuprt.exe")};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
@@ -101,9 +102,11 @@ TEST_F(BuilderSigning, AFailedSigningLeavesNoOutputAndSaysWhy) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a key of another certificate", {"--sign-cert", Path("cert.pem"), "--sign-key", Path("other.pem")},
+      {"a key of another certificate",
+       {"--sign-cert", Path("cert.pem"), "--sign-key", Path("other.pem")},
        "signing with osslsigncode failed"},
-      {"a sign command that fails", {"--sign-command", "echo no token here; false {file}"},
+      {"a sign command that fails",
+       {"--sign-command", "echo no token here; false {file}"},
        "--sign-command failed: no token here"},
       {"a sign command without {file}", {"--sign-command", "true"}, "does not name {file}"},
   };

@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 
-#include "package/setting_index.h"
 #include "base/ascii_case.h"
+#include "package/setting_index.h"
 #include "runtime/command_line.h"
 
 namespace {
@@ -50,8 +50,8 @@ TEST(CommandLine, OptionsAreTakenFromArgumentTwoOn) {
 }
 
 TEST(CommandLine, ValuesKeepTheirLetterCaseAndTheLaterArgumentWins) {
-  const CommandLine line = Parse({"/p=D:\\First", "/G=Old", "/P=D:\\Mixed Case\\App", "/g=New Group",
-                                  "/L=deu", "/l=Fra"});
+  const CommandLine line =
+      Parse({"/p=D:\\First", "/G=Old", "/P=D:\\Mixed Case\\App", "/g=New Group", "/L=deu", "/l=Fra"});
   EXPECT_EQ(line.InstallDir, "D:\\Mixed Case\\App");
   EXPECT_EQ(line.GroupName, "New Group");
   EXPECT_EQ(line.LanguageName, "Fra");
@@ -135,8 +135,8 @@ TEST(InstallDirNormalisation, ReplacesEachComponentAfterTheDriveWithItsDisplayNa
   };
   EXPECT_EQ(setup::NormaliseInstallDir("C:\\PROGRA~1\\my app\\new\\", displayName), "C:\\Program Files\\My App\\new\\");
   // Each component is looked up under the already normalised path in front of it.
-  EXPECT_EQ(asked, (std::vector<std::string>{"C:\\PROGRA~1", "C:\\Program Files\\my app",
-                                             "C:\\Program Files\\My App\\new"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"C:\\PROGRA~1", "C:\\Program Files\\my app", "C:\\Program Files\\My App\\new"}));
 }
 
 TEST(InstallDirNormalisation, LeavesPathsWithoutADriveAndUnknownComponentsAlone) {
@@ -159,7 +159,7 @@ struct LanguageCase {
 TEST(LanguageOption, TheLastLanguageWhoseNameContainsTheValueWins) {
   const std::vector<std::string> languages = {"English", "1033", "Deutsch (Schweiz)", "2055", "Deutsch", "1031"};
   const LanguageCase cases[] = {
-      {"eng", 0, "eng"},          // any letter case, anywhere in the name
+      {"eng", 0, "eng"},  // any letter case, anywhere in the name
       {"SCHWEIZ", 1, "SCHWEIZ"},
       {"deutsch", 2, "deutsch"},  // in two names: the later one
       {"French", 0, ""},          // no match: as if no "/L=" had been given
@@ -175,7 +175,10 @@ TEST(LanguageOption, TheLastLanguageWhoseNameContainsTheValueWins) {
 }
 
 TEST(LanguageOption, UsesTheGivenUpperCaseForTheCodePage) {
-  const std::vector<std::string> languages = {"English", "1033", "Fran\xE7" "ais", "1036"};
+  const std::vector<std::string> languages = {"English", "1033",
+                                              "Fran\xE7"
+                                              "ais",
+                                              "1036"};
   setup::RunState run;
   run.SelectedLanguageName = "FRAN\xC7";
   // Latin-1 upper case for the one letter this case needs.

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 TEST(FileStream, AWriteRefusedAtAnEarlierFlushFailsTheClose) {
   const std::pair<const char*, std::function<void(FileStream&)>> flushes[] = {
       {"Size", [](FileStream& s) { s.Size(); }},
-      {"Read", [](FileStream& s) {
+      {"Read",
+       [](FileStream& s) {
          uint8_t byte;
          s.Seek(0);
          s.Read(&byte, 1);

@@ -22,15 +22,15 @@ TEST(InstallFolderForm, OnlyDriveLetterAndUncPathsWithoutForbiddenCharactersPass
       {"\\\\server\\share\\app\\", true, true},
       {"\\\\server\\share", true, true},
       {"", false, false},
-      {"\\", false, false},                 // "/P=" empty: the installation folder becomes "\"
-      {"\\app\\", false, false},            // rooted on whatever drive is current
+      {"\\", false, false},       // "/P=" empty: the installation folder becomes "\"
+      {"\\app\\", false, false},  // rooted on whatever drive is current
       {"relative\\dir\\", false, false},
       {"C:", false, false},
-      {"C:app", false, false},              // relative to the drive's current folder
+      {"C:app", false, false},  // relative to the drive's current folder
       {"1:\\app", false, false},
       {"\\\\server\\", false, false},
       {"\\\\server", false, false},
-      {"\\\\.\\C:\\app", false, false},     // device namespace
+      {"\\\\.\\C:\\app", false, false},  // device namespace
       {"\\\\?\\C:\\app", false, false},
       {"C:\\bad<>|name\\", true, false},
       {"C:\\a:b", true, false},

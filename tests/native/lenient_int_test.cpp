@@ -14,11 +14,10 @@ struct Reading {
 
 TEST(SettingReadings, IntegerAndFlagFollowTheLenientRule) {
   const Reading cases[] = {
-      {"", 0, true},          {"0", 0, false},       {"00", 0, true},
-      {"1", 1, true},         {"+5", 5, true},       {"--5", 0, true},
-      {"-7", -7, true},       {"2147483648", INT32_MIN, true},
-      {"4294967297", 1, true}, {" 7", 0, true},      {"12ab", 12, true},
-      {"-", 0, true},         {"+", 0, true},        {"007", 7, true},
+      {"", 0, true},           {"0", 0, false},  {"00", 0, true},    {"1", 1, true},
+      {"+5", 5, true},         {"--5", 0, true}, {"-7", -7, true},   {"2147483648", INT32_MIN, true},
+      {"4294967297", 1, true}, {" 7", 0, true},  {"12ab", 12, true}, {"-", 0, true},
+      {"+", 0, true},          {"007", 7, true},
   };
   for (const auto& c : cases) {
     SetupSettings settings;

@@ -24,7 +24,8 @@ TEST(PackageDamageSpeed, DISABLED_RejectionTimes) {
     for (int round = 0; round < kRounds; ++round) {
       const auto start = std::chrono::steady_clock::now();
       EXPECT_FALSE(ReadsCleanly(damaged)) << c.name;
-      best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      best =
+          std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     slowest = std::max(slowest, best);
     std::printf("reject %-40s %8.3f ms (best of %d)\n", c.name.c_str(), best, kRounds);

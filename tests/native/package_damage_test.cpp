@@ -33,7 +33,8 @@ TEST(PackageDamage, GoodPackagesAndFixtureEditsReadCleanly) {
   Bytes noTypes = solid;
   noTypes.erase(noTypes.end() - kTrailerSize - TrailerOf(solid).SectionCount, noTypes.end() - kTrailerSize);
   SetupPackage bare;
-  ASSERT_TRUE(ReadsCleanly(ResealIntegrityRecord(WithTrailer(noTypes, [](PackageTrailer& t) { t.SectionCount = 0; })), &bare));
+  ASSERT_TRUE(
+      ReadsCleanly(ResealIntegrityRecord(WithTrailer(noTypes, [](PackageTrailer& t) { t.SectionCount = 0; })), &bare));
   EXPECT_EQ(bare.Tables.FileEntries.size(), 3u * 4u);
 }
 
@@ -66,7 +67,8 @@ TEST(PackageDamage, TruncationAtManyOffsetsIsRejected) {
     const Bytes bytes = BuildBytes(good.project);
     // Every byte of the trailer and the tables, and a spread of points before them.
     const size_t tail = std::min<size_t>(bytes.size(), kTrailerSize + 64);
-    for (size_t cut = 1; cut <= tail; ++cut) ExpectRejected(Bytes(bytes.begin(), bytes.end() - cut), good.name + " -" + std::to_string(cut));
+    for (size_t cut = 1; cut <= tail; ++cut)
+      ExpectRejected(Bytes(bytes.begin(), bytes.end() - cut), good.name + " -" + std::to_string(cut));
     for (size_t size = 0; size < bytes.size() - tail; size += 1 + bytes.size() / 97)
       ExpectRejected(Bytes(bytes.begin(), bytes.begin() + size), good.name + " @" + std::to_string(size));
   }

@@ -90,7 +90,6 @@ Bytes WithTrailer(Bytes package, const std::function<void(PackageTrailer&)>& edi
   return package;
 }
 
-
 std::vector<GoodPackage> GoodPackages() {
   std::vector<GoodPackage> packages;
   packages.push_back({"solid", FullProject()});
@@ -171,9 +170,9 @@ Bytes MinimalPeImage() {
   image[1] = 'Z';
   WriteLittleEndian(image.data() + 0x3C, static_cast<uint32_t>(kPeOffset));
   std::memcpy(image.data() + kPeOffset, "PE\0\0", 4);
-  WriteLittleEndian(image.data() + kPeOffset + 4, uint16_t{0x14C});  // i386
-  WriteLittleEndian(image.data() + kPeOffset + 20, uint16_t{224});   // the optional header's size
-  WriteLittleEndian(image.data() + kPeOffset + 24, uint16_t{0x10B}); // PE32
+  WriteLittleEndian(image.data() + kPeOffset + 4, uint16_t{0x14C});   // i386
+  WriteLittleEndian(image.data() + kPeOffset + 20, uint16_t{224});    // the optional header's size
+  WriteLittleEndian(image.data() + kPeOffset + 24, uint16_t{0x10B});  // PE32
   WriteLittleEndian(image.data() + kPeOffset + 24 + 92, uint32_t{16});
   return image;
 }
@@ -216,8 +215,10 @@ Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const s
     std::vector<std::string> strings(1);
     for (int32_t i = 0; i < length; ++i) {
       const char c = static_cast<char>(content[4 + i]);
-      if (c == '\0') strings.emplace_back();
-      else strings.back().push_back(c);
+      if (c == '\0')
+        strings.emplace_back();
+      else
+        strings.back().push_back(c);
     }
     strings.at(stringIndex) = value;
     Bytes body;
@@ -244,7 +245,8 @@ bool ReadsCleanly(const Bytes& package, SetupPackage* result) {
   SetupPackage read;
   try {
     MemoryStream main = ReadPackageFile(file, folder, read);
-    ReadSettingsAndValueRefs(main, read.Tables, [](int32_t, const std::string&, const std::string&) { return std::string(); });
+    ReadSettingsAndValueRefs(main, read.Tables,
+                             [](int32_t, const std::string&, const std::string&) { return std::string(); });
     ReadMainSectionLists(main, read.Tables);
   } catch (const PackageDamaged&) {
     return false;
@@ -278,27 +280,35 @@ std::vector<DamageCase> DamageCases() {
       {"stream-length-short", trailer([](auto& t) { t.StreamLength -= 7; })},
       {"file-data-offset-wraps-in-32-bits", trailer([](auto& t) { t.FileDataOffset += k4G; })},
       {"file-data-length-negative", trailer([](auto& t) { t.FileDataLength = -1; })},
-      {"file-data-sum-overflows-int32", trailer([](auto& t) { t.FileDataOffset = 0x7FFFFFF0; t.FileDataLength = 0x20; })},
+      {"file-data-sum-overflows-int32", trailer([](auto& t) {
+         t.FileDataOffset = 0x7FFFFFF0;
+         t.FileDataLength = 0x20;
+       })},
       {"section-count-255", trailer([](auto& t) { t.SectionCount = 255; })},
       {"payload-past-end", trailer([](auto& t) { t.PayloadLength = 0xFFFFFFFF; })},
       {"stream-header-crc-flipped", atStream(0, 0x01)},
-      {"stream-body-size-huge", [](Bytes b) {
+      {"stream-body-size-huge",
+       [](Bytes b) {
          const size_t at = TrailerOf(b).StreamOffset + 4;
          std::memset(b.data() + at, 0xFF, 4);
          return b;
        }},
       {"stream-chunk-crc-flipped", atStream(9, 0x80)},
       {"stream-lzma-bytes-flipped", atStream(13 + 10, 0xFF)},
-      {"main-section-length-huge", [](Bytes b) {
-         return RepackSetupStream(b, [](Bytes& c) { const int32_t huge = 0x7FFFFFFF; std::memcpy(c.data(), &huge, 4); });
+      {"main-section-length-huge",
+       [](Bytes b) {
+         return RepackSetupStream(b, [](Bytes& c) {
+           const int32_t huge = 0x7FFFFFFF;
+           std::memcpy(c.data(), &huge, 4);
+         });
        }},
-      {"section-length-past-stream", [](Bytes b) {
-         return RepackSetupStream(b, [](Bytes& c) { c.resize(c.size() - 10); });
-       }},
+      {"section-length-past-stream",
+       [](Bytes b) { return RepackSetupStream(b, [](Bytes& c) { c.resize(c.size() - 10); }); }},
       {"file-count-setting-huge", setting(setting::FileCount, "2147483647")},
       {"language-count-setting-huge", setting(setting::LanguageCount, "99999999")},
       {"value-ref-count-setting-huge", setting(setting::RegistryValueCount, "1073741824")},
-      {"run-count-settings-sum-huge", [](Bytes b) {
+      {"run-count-settings-sum-huge",
+       [](Bytes b) {
          return ReplaceMainSectionString(ReplaceMainSectionString(b, setting::SetupRunCount, "2147483647"),
                                          setting::UninstallRunCount, "2147483647");
        }},
@@ -308,20 +318,24 @@ std::vector<DamageCase> DamageCases() {
       {"shorter-than-trailer", [](Bytes b) { return Truncated(b, 49); }},
       // Inputs the fuzzer found: a sum of the two file-data fields past 64 bits, and an empty
       // section type table that a short count leaves in front of the trailer.
-      {"file-data-fields-overflow-int64", trailer([](auto& t) { t.FileDataOffset = t.FileDataLength = 0x7F7F7F7F7F7F7F7F; })},
+      {"file-data-fields-overflow-int64",
+       trailer([](auto& t) { t.FileDataOffset = t.FileDataLength = 0x7F7F7F7F7F7F7F7F; })},
       {"section-count-zero-leaves-gap", trailer([](auto& t) { t.SectionCount = 0; })},
       {"file-count-one-less", trailer([](auto& t) { t.FileCount -= 1; })},
       // A signed setup file whose certificate table entry is not the table that ends the file.
-      {"signature-entry-past-end", [](Bytes) {
+      {"signature-entry-past-end",
+       [](Bytes) {
          const Bytes file = SignedSetupFile(100);
          return WithSecurityEntry(file, static_cast<uint32_t>(file.size() - 1200), 1201);
        }},
-      {"signature-entry-over-the-trailer", [](Bytes) {
+      {"signature-entry-over-the-trailer",
+       [](Bytes) {
          const Bytes file = SignedSetupFile(100);
          const auto tableStart = static_cast<uint32_t>(file.size() - 1200);
          return WithSecurityEntry(file, tableStart - 40, 1240);
        }},
-      {"signature-entry-length-zero", [](Bytes) {
+      {"signature-entry-length-zero",
+       [](Bytes) {
          const Bytes file = SignedSetupFile(100);
          return WithSecurityEntry(file, static_cast<uint32_t>(file.size() - 1200), 0);
        }},

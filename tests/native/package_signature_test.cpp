@@ -28,7 +28,8 @@ TEST(PackageSignature, ASignedCopyReadsAsTheUnsignedOneForEveryPadding) {
     const Bytes signedFile = Signed(unsignedFile, 1500);
     SetupPackage plain, read;
     ASSERT_TRUE(ReadsCleanly(unsignedFile, &plain)) << payload;
-    ASSERT_TRUE(ReadsCleanly(signedFile, &read)) << payload << ": padding " << signedFile.size() - 1500 - unsignedFile.size();
+    ASSERT_TRUE(ReadsCleanly(signedFile, &read))
+        << payload << ": padding " << signedFile.size() - 1500 - unsignedFile.size();
     EXPECT_EQ(EncodeTrailer(read.Trailer), EncodeTrailer(plain.Trailer)) << payload;
     EXPECT_TRUE(read.Integrity.has_value()) << "the record covers the package, not the signature";
     MemoryStream file(signedFile);

@@ -60,12 +60,41 @@ TEST(FolderValue, EveryCodeOfTheTable) {
   run.registryValues = {"first\\", "second"};
   run.machine.shortForms = {{"C:\\Program Files\\Demo", "C:\\PROGRA~1\\Demo"}, {"C:\\WINDOWS", "C:\\WINDOWS"}};
   const std::map<int, std::string> expected = {
-      {1, "S38"},  {2, "C:\\WINDOWS"}, {3, "C:\\WINDOWS\\system32"}, {4, "C:\\Program Files\\Demo"},
-      {5, "C:\\TEMP"}, {6, "S0"},    {7, ""},     {8, "S2"},   {9, "S11"},  {10, "S5"},  {11, "S6"},
-      {12, "S9"},  {13, "S40"},      {14, "S7"},  {15, "S20"}, {16, "S43"}, {17, "C:"},  {18, "E:\\media"},
-      {20, "alice"}, {21, "Deutsch"}, {22, "HOST"}, {26, "S26"}, {27, "S35"}, {28, "S25"}, {29, "S46"},
-      {30, "S31"}, {31, "S23"},      {32, "S22"}, {33, "S24"}, {34, "S21"}, {35, "S45"},
-      {42, "C:\\WINDOWS"}, {44, "C:\\PROGRA~1\\Demo"}, {81, "first"}, {82, "second"},
+      {1, "S38"},
+      {2, "C:\\WINDOWS"},
+      {3, "C:\\WINDOWS\\system32"},
+      {4, "C:\\Program Files\\Demo"},
+      {5, "C:\\TEMP"},
+      {6, "S0"},
+      {7, ""},
+      {8, "S2"},
+      {9, "S11"},
+      {10, "S5"},
+      {11, "S6"},
+      {12, "S9"},
+      {13, "S40"},
+      {14, "S7"},
+      {15, "S20"},
+      {16, "S43"},
+      {17, "C:"},
+      {18, "E:\\media"},
+      {20, "alice"},
+      {21, "Deutsch"},
+      {22, "HOST"},
+      {26, "S26"},
+      {27, "S35"},
+      {28, "S25"},
+      {29, "S46"},
+      {30, "S31"},
+      {31, "S23"},
+      {32, "S22"},
+      {33, "S24"},
+      {34, "S21"},
+      {35, "S45"},
+      {42, "C:\\WINDOWS"},
+      {44, "C:\\PROGRA~1\\Demo"},
+      {81, "first"},
+      {82, "second"},
   };
   for (int code = 0; code <= 255; ++code) {
     auto it = expected.find(code);
@@ -120,7 +149,7 @@ TEST(ExpandPath, Cases) {
       {"@$&%04\\bin", "C:\\Program Files\\Demo\\bin"},
       {"@$&%4\\x", "C:\\Program Files\\Demox"},  // the non-digit is part of the code text
       {"@$&%+4", "C:\\Program Files\\Demo"},
-      {"@$&%-1", ""},                            // -1 is code 255
+      {"@$&%-1", ""},  // -1 is code 255
       {"a@$&%xy", "a"},
       {"a@$&%0", "a"},
       {"a@$&%2", "aC:\\WINDOWS"},
@@ -128,8 +157,8 @@ TEST(ExpandPath, Cases) {
       {"@$&%19|@$&%00|@$&%36", "||"},
       {"@$&%02;@$&%05", "C:\\WINDOWS;C:\\TEMP"},
       {"@$&%21-@$&%21", "Deutsch-Deutsch"},
-      {"@$&%81", "S38\\Shared"},                 // a macro inside a value is expanded too
-      {"@$&%82", "x"},                           // the value of code 83 does not exist
+      {"@$&%81", "S38\\Shared"},  // a macro inside a value is expanded too
+      {"@$&%82", "x"},            // the value of code 83 does not exist
       {"@$&@$&%02%02", "@$&C:\\WINDOWS%02"},
   };
   for (const Case& c : cases) EXPECT_EQ(run.Expand(c.text), c.expanded) << c.text;

@@ -18,7 +18,7 @@ TEST(RegistryData, HexPairsStopAtTheFirstOtherCharacterOfAPair) {
   const Case cases[] = {
       {"", {}},
       {"0aFF", {0x0A, 0xFF}},
-      {"0aF", {0x0A}},         // a final unpaired digit is ignored
+      {"0aF", {0x0A}},  // a final unpaired digit is ignored
       {"7", {}},
       {"Ax", {0x0A}},          // a digit and then another character: the digit alone
       {"xA", {0x00}},          // no digit first: 0

@@ -11,9 +11,14 @@ namespace {
 
 TEST(RemovalPathsTest, ParentPath) {
   const std::pair<const char*, const char*> cases[] = {
-      {"C:\\App\\bin\\x.dll", "C:\\App\\bin"}, {"C:\\App\\bin\\", "C:\\App\\bin"}, {"C:\\App", "C:"},
-      {"C:", "C:"},                            {"a/b", "a/"},                       {"name", ""},
-      {"Software\\Vendor", "Software"},        {"\\\\server\\share\\x", "\\\\server\\share"},
+      {"C:\\App\\bin\\x.dll", "C:\\App\\bin"},
+      {"C:\\App\\bin\\", "C:\\App\\bin"},
+      {"C:\\App", "C:"},
+      {"C:", "C:"},
+      {"a/b", "a/"},
+      {"name", ""},
+      {"Software\\Vendor", "Software"},
+      {"\\\\server\\share\\x", "\\\\server\\share"},
   };
   for (const auto& [path, parent] : cases) EXPECT_EQ(ParentPath(path), parent) << path;
 }
@@ -70,8 +75,8 @@ TEST(RemovalPathsTest, UsableInstallDir) {
 
 TEST(UninstallStateTest, LanguageIndexOutsideTheListIsLanguageZero) {
   const std::pair<const char*, uint8_t> cases[] = {
-      {"1", 1}, {"2", 0}, {"256", 0}, {"-1", 0}, {"", 0}, {"1x", 1},
-      {"4294967297", 1},  // read by the package's one number rule, which wraps in 32 bits
+      {"1", 1}, {"2", 0},  {"256", 0},        {"-1", 0},
+      {"", 0},  {"1x", 1}, {"4294967297", 1},  // read by the package's one number rule, which wraps in 32 bits
   };
   for (const auto& [recorded, index] : cases) EXPECT_EQ(UninstallLanguageIndex(recorded, 2), index) << recorded;
 }

@@ -26,9 +26,9 @@ TEST(WindowsVersionClass, EachBoundaryFallsIntoItsClass) {
     int versionClass;
   };
   const Case cases[] = {
-      {{false, 3, 95}, 0}, {{false, 4, 0}, 1},  {{false, 4, 9}, 1},  {{false, 4, 10}, 2}, {{false, 4, 89}, 2},
-      {{false, 4, 90}, 3}, {{false, 5, 0}, 3},  {{true, 3, 51}, 4},  {{true, 4, 0}, 4},   {{true, 5, 0}, 5},
-      {{true, 5, 1}, 6},   {{true, 5, 2}, 6},   {{true, 6, 0}, 7},   {{true, 10, 0}, 7},
+      {{false, 3, 95}, 0}, {{false, 4, 0}, 1}, {{false, 4, 9}, 1}, {{false, 4, 10}, 2}, {{false, 4, 89}, 2},
+      {{false, 4, 90}, 3}, {{false, 5, 0}, 3}, {{true, 3, 51}, 4}, {{true, 4, 0}, 4},   {{true, 5, 0}, 5},
+      {{true, 5, 1}, 6},   {{true, 5, 2}, 6},  {{true, 6, 0}, 7},  {{true, 10, 0}, 7},
   };
   for (const Case& c : cases)
     EXPECT_EQ(WindowsVersionClass(c.version), c.versionClass)
@@ -52,8 +52,8 @@ TEST(DotNetVersion, DecimalNumbersReadAsThePolicyKeysWriteThem) {
     double value;
   };
   const Case cases[] = {
-      {"2.0.50727", 2.0}, {"4.0", 4.0}, {"1.1", 1.1}, {"2", 2.0},     {"-1.5", -1.5}, {"3.5.1", 3.5},
-      {"1.5e2", 150.0},   {"25E-1", 2.5}, {"2x.0", 2.0}, {"", 0.0},   {"abc", 0.0},   {"4.5.2", 4.5},
+      {"2.0.50727", 2.0}, {"4.0", 4.0},   {"1.1", 1.1},  {"2", 2.0}, {"-1.5", -1.5}, {"3.5.1", 3.5},
+      {"1.5e2", 150.0},   {"25E-1", 2.5}, {"2x.0", 2.0}, {"", 0.0},  {"abc", 0.0},   {"4.5.2", 4.5},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseDecimalNumber(c.text), c.value) << c.text;
   // The package's number and a key name read the same way compare equal.
@@ -114,7 +114,7 @@ TEST(LanguagePreselection, UserLanguageThenEnglishThenTheFirst) {
       {Languages({{"French", "1036"}, {"english", "2057"}}), 1031, 0},
       {Languages({{"Deutsch", "1031"}, {"English", "1033"}, {"Schweiz", "1031"}}), 1031, 2},
       {Languages({{"Deutsch", "1031"}, {"Other", "German"}}), 1036, 0},  // a word is no identifier
-      {Languages({{"A", "1"}, {"B", "66567"}}), 1031, 0},  // 1031 + 65536 is another number
+      {Languages({{"A", "1"}, {"B", "66567"}}), 1031, 0},                // 1031 + 65536 is another number
       {{}, 1033, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ui::PreselectedLanguage(c.list, c.user), c.preselected);

@@ -50,7 +50,9 @@ TEST(BitmapFile, DamagedFilesAreRefused) {
     edit(b);
     return b;
   };
-  auto field32 = [&](size_t at, uint32_t value) { return edited([=](Bytes& b) { WriteLittleEndian(b.data() + at, value); }); };
+  auto field32 = [&](size_t at, uint32_t value) {
+    return edited([=](Bytes& b) { WriteLittleEndian(b.data() + at, value); });
+  };
   const struct {
     const char* name;
     Bytes bytes;
@@ -68,7 +70,8 @@ TEST(BitmapFile, DamagedFilesAreRefused) {
       {"height most negative", field32(22, 0x80000000)},
       {"bits per pixel 7", edited([](Bytes& b) { b[28] = 7; })},
       {"run-length compressed", field32(30, 1)},
-      {"colour table past the end", [] {
+      {"colour table past the end",
+       [] {
          Bytes b = BitmapFile(2, 1, 8);
          b.resize(14 + 40 + 100);
          WriteLittleEndian(b.data() + 10, uint32_t{54});

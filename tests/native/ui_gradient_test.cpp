@@ -37,8 +37,6 @@ TEST(GradientTest, BandsCoverTheAreaWithOneCutOff) {
   EXPECT_TRUE(GradientStrip({0, 0, 0}, {1, 1, 1}, 0).empty());
 }
 
-TEST(GradientTest, ColorRefByteOrder) {
-  EXPECT_EQ(setup::ui::RgbOf(0x00332211u), (Rgb{0x11, 0x22, 0x33}));
-}
+TEST(GradientTest, ColorRefByteOrder) { EXPECT_EQ(setup::ui::RgbOf(0x00332211u), (Rgb{0x11, 0x22, 0x33})); }
 
 }  // namespace

@@ -35,19 +35,19 @@ TEST(PageSequenceTest, FollowsTheSettings) {
   };
   const Case cases[] = {
       {"nothing optional", {}, {8, 10}},
-      {"welcome, folder, finish", {setting::ShowWelcomePage, setting::ShowFolderPage, setting::ShowFinishPage},
+      {"welcome, folder, finish",
+       {setting::ShowWelcomePage, setting::ShowFolderPage, setting::ShowFinishPage},
        {0, 4, 8, 9, 10}},
       {"every page",
        {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage, setting::ShowFolderPage,
-        setting::CreateProgramGroup, setting::ShowGroupPage, setting::OfferShortcutOptions,
-        setting::ShowShortcutPage, setting::ShowReadyPage, setting::ShowFinishPage},
+        setting::CreateProgramGroup, setting::ShowGroupPage, setting::OfferShortcutOptions, setting::ShowShortcutPage,
+        setting::ShowReadyPage, setting::ShowFinishPage},
        {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"group page without a group", {setting::ShowGroupPage}, {8, 10}},
       {"shortcut page without shortcut options", {setting::ShowShortcutPage}, {8, 10}},
       {"options without their pages", {setting::CreateProgramGroup, setting::OfferShortcutOptions}, {8, 10}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Codes(setup::ui::BuildPageSequence(FlagsOnly(c.flags))), c.codes) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Codes(setup::ui::BuildPageSequence(FlagsOnly(c.flags))), c.codes) << c.name;
 }
 
 TEST(PageSequenceTest, AnEmptySettingCountsAsSet) {
@@ -58,8 +58,8 @@ TEST(PageSequenceTest, AnEmptySettingCountsAsSet) {
 
 TEST(PageSequenceTest, NextCaptionStartsTheInstallationOnThePageBeforeIt) {
   using setup::ui::NextCaptionText;
-  const auto sequence = setup::ui::BuildPageSequence(
-      FlagsOnly({setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowFolderPage, setting::ShowFinishPage}));
+  const auto sequence = setup::ui::BuildPageSequence(FlagsOnly(
+      {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowFolderPage, setting::ShowFinishPage}));
   EXPECT_EQ(NextCaptionText(sequence, 0), 23);  // welcome
   EXPECT_EQ(NextCaptionText(sequence, 1), 22);  // license
   EXPECT_EQ(NextCaptionText(sequence, 2), 26);  // folder, right before installing
@@ -86,8 +86,8 @@ TEST(WizardLayoutTest, ShortcutBoxesCloseUpFromTheTop) {
     int startMenuTop, quickLaunchTop;
   };
   const Case cases[] = {
-      {true, true, true, 152, 176},    {false, true, true, 128, 152}, {true, false, true, 152, 152},
-      {false, false, true, 128, 128},  {true, true, false, 152, 176}, {false, true, false, 128, 152},
+      {true, true, true, 152, 176},   {false, true, true, 128, 152}, {true, false, true, 152, 152},
+      {false, false, true, 128, 128}, {true, true, false, 152, 176}, {false, true, false, 128, 152},
   };
   for (const Case& c : cases) {
     const auto tops = ShortcutBoxTops(c.desktop, c.startMenu, c.quickLaunch);
@@ -112,12 +112,10 @@ TEST(WizardLayoutTest, UninstallFolderBoxStartsAfterItsLabel) {
     int labelRight, left;
   };
   const Case cases[] = {
-      {62, 110},   // a short label leaves the box where it is
-      {104, 110},  // exactly the gap
-      {112, 118},  // "Uninstalling from:" in Tahoma: the box moves past the colon
-      {160, 166},
-      {300, 306},
-      {310, 314},  // a very long label: the box keeps its minimum width
+      {62, 110},                           // a short label leaves the box where it is
+      {104, 110},                          // exactly the gap
+      {112, 118},                          // "Uninstalling from:" in Tahoma: the box moves past the colon
+      {160, 166}, {300, 306}, {310, 314},  // a very long label: the box keeps its minimum width
       {422, 314},
   };
   for (const Case& c : cases) {

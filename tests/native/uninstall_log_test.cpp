@@ -19,13 +19,20 @@ TEST(UninstallLogTest, ExactBytes) {
     std::string expected;
   };
   const Case cases[] = {
-      {"nothing recorded: five lines", {}, "C:\\Program Files\\App\\", 0,
+      {"nothing recorded: five lines",
+       {},
+       "C:\\Program Files\\App\\",
+       0,
        "[f]\r\n[s]\r\n0=0\r\n1=C:\\Program Files\\App\\\r\n2=0\r\n"},
       {"keys from 1, in list order, a repeated path twice, language index as recorded",
-       {"C:\\App\\b.exe", "C:\\App\\a.dll", "C:\\App\\b.exe"}, "C:\\App\\", 2,
+       {"C:\\App\\b.exe", "C:\\App\\a.dll", "C:\\App\\b.exe"},
+       "C:\\App\\",
+       2,
        "[f]\r\n1=C:\\App\\b.exe\r\n2=C:\\App\\a.dll\r\n3=C:\\App\\b.exe\r\n[s]\r\n0=3\r\n1=C:\\App\\\r\n2=2\r\n"},
       {"bytes of the ANSI code page pass unchanged, language 255 without sign",
-       {"C:\\Caf\xe9\\x=y.txt"}, "C:\\Caf\xe9\\", 255,
+       {"C:\\Caf\xe9\\x=y.txt"},
+       "C:\\Caf\xe9\\",
+       255,
        "[f]\r\n1=C:\\Caf\xe9\\x=y.txt\r\n[s]\r\n0=1\r\n1=C:\\Caf\xe9\\\r\n2=255\r\n"},
   };
   for (const Case& c : cases) {

@@ -34,7 +34,8 @@ Bytes Launcher() {
 Bytes Assemble(const Bytes& package, const Bytes& launcher, bool* ok = nullptr) {
   MemoryStream target, launcherStream(launcher), packageStream(package);
   int pumps = 0;
-  const bool assembled = AssembleUninstaller(target, launcherStream, packageStream, TrailerOf(package), [&] { ++pumps; });
+  const bool assembled =
+      AssembleUninstaller(target, launcherStream, packageStream, TrailerOf(package), [&] { ++pumps; });
   if (ok) *ok = assembled;
   EXPECT_GE(pumps, 3) << "every copy lets messages run";
   return target.TakeData();
@@ -70,7 +71,8 @@ std::vector<Variant> Variants() {
       builder::PackageProject withFront = good.project;
       withFront.front = builder::LauncherFront{Launcher(), Bytes(5000, 0x33)};
       // The launcher image section is the builder's own when a front is given.
-      std::erase_if(withFront.sections, [](const builder::SectionDefinition& s) { return s.type == section::LauncherImage; });
+      std::erase_if(withFront.sections,
+                    [](const builder::SectionDefinition& s) { return s.type == section::LauncherImage; });
       variants.push_back({"with a launcher payload", withFront});
       variants.push_back({"without a launcher payload", good.project});
     }
@@ -93,8 +95,7 @@ TEST(UninstallerPackageTest, PartsCopiedAndTrailerRebuilt) {
 
     EXPECT_EQ(Slice(exe, 0, L), launcher);
     EXPECT_EQ(Slice(exe, L, old.PayloadLength), Slice(package, old.PayloadOffset, old.PayloadLength));
-    EXPECT_EQ(Slice(exe, L + old.PayloadLength, old.StreamLength),
-              Slice(package, old.StreamOffset, old.StreamLength));
+    EXPECT_EQ(Slice(exe, L + old.PayloadLength, old.StreamLength), Slice(package, old.StreamOffset, old.StreamLength));
     const uint64_t tables = old.FileCount * 8 + old.SectionCount;
     EXPECT_EQ(Slice(exe, exe.size() - kTrailerSize - tables, tables + 9),
               Slice(package, package.size() - kTrailerSize - tables, tables + 9));
@@ -135,7 +136,7 @@ TEST(UninstallerPackageTest, ShortSourceOrFullTargetFails) {
     EXPECT_FALSE(AssembleUninstaller(target, launcher, source, trailer));
   }
   const size_t exeSize = Launcher().size() + trailer.PayloadLength + trailer.StreamLength + trailer.FileCount * 8 +
-                        trailer.SectionCount + kTrailerSize;
+                         trailer.SectionCount + kTrailerSize;
   for (size_t capacity : {size_t{100}, exeSize - 20, exeSize - 1}) {
     SCOPED_TRACE("the target takes only " + std::to_string(capacity) + " bytes");
     FullDiskStream target(capacity);

@@ -37,8 +37,7 @@ class PrivateTempFolder : public ::testing::Environment {
   std::string path_;
 };
 
-[[maybe_unused]] ::testing::Environment* const kRegistered =
-    ::testing::AddGlobalTestEnvironment(new PrivateTempFolder);
+[[maybe_unused]] ::testing::Environment* const kRegistered = ::testing::AddGlobalTestEnvironment(new PrivateTempFolder);
 
 }  // namespace
 }  // namespace test_support

@@ -31,8 +31,10 @@ TEST(BuilderProgressTotal, TheDerivedTotalIsTheNumberOfStepsTheInstallationTakes
   const std::string json = std::string(R"({
     "settings": {"DefaultInstallDir": "{tmp}\\unused", "CreateUninstaller": true},
     "files": [{"source": "payload/", "recurse": true}],
-    "registryEntries": [{"root": "HKCU", "key": ")") + kJsonKey + R"(", "valueName": "a", "data": "x"},
-                        {"root": "HKCU", "key": ")" + kJsonKey + R"(", "valueName": "b", "data": 7, "kind": "dword"}],
+    "registryEntries": [{"root": "HKCU", "key": ")") +
+                           kJsonKey + R"(", "valueName": "a", "data": "x"},
+                        {"root": "HKCU", "key": ")" +
+                           kJsonKey + R"(", "valueName": "b", "data": 7, "kind": "dword"}],
     "fonts": [{"name": "Missing", "file": "{app}\\missing.ttf"}],
     "shortcuts": [{"kind": "path", "name": "{app}\\links\\a.lnk", "target": "{app}\\a.txt"},
                   {"kind": "desktop", "name": "unticked.lnk", "target": "{app}\\a.txt"}],

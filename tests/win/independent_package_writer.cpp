@@ -102,7 +102,8 @@ SetupStream WriteSetupStream(const IndependentPackage& package) {
   sections.insert(sections.end(), package.sections.begin(), package.sections.end());
   const bool launcherGiven = std::any_of(package.sections.begin(), package.sections.end(),
                                          [](const IndependentSection& s) { return s.type == section::LauncherImage; });
-  if (!package.launcherImage.empty() && !launcherGiven) sections.push_back({section::LauncherImage, package.launcherImage});
+  if (!package.launcherImage.empty() && !launcherGiven)
+    sections.push_back({section::LauncherImage, package.launcherImage});
   sections.push_back({section::IntegrityMarker, {}});
   SetupStream stream;
   Bytes plain;

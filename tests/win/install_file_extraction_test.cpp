@@ -27,14 +27,14 @@ constexpr int64_t kMillisecond = 10000;
 const std::vector<uint8_t> kOld = {'o', 'l', 'd'};
 
 struct Row {
-  const char* name;       // below the installation folder
-  bool exists;            // an older file is there before the run
-  int64_t existingTime;   // its last-write time
+  const char* name;      // below the installation folder
+  bool exists;           // an older file is there before the run
+  int64_t existingTime;  // its last-write time
   int32_t mode;
   int64_t storedTime;
   bool record;
   size_t size;
-  bool written;           // the package's bytes are expected at the destination afterwards
+  bool written;  // the package's bytes are expected at the destination afterwards
 };
 
 // Files that are kept sit between written ones, so a skip that consumed the wrong amount of
@@ -130,9 +130,8 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
                                                   target + "last.bin"};
   EXPECT_EQ(items, expectedItems);
 
-  const std::vector<std::string> written = {"replace.txt", "in-use.txt",     "one-millisecond-later.txt",
-                                            "empty.bin",   "blocked",        "unrecorded.txt",
-                                            "last.bin"};
+  const std::vector<std::string> written = {
+      "replace.txt", "in-use.txt", "one-millisecond-later.txt", "empty.bin", "blocked", "unrecorded.txt", "last.bin"};
   for (const std::string& name : written) expectedStatuses.push_back(texts.Text(35) + name);
   EXPECT_EQ(ui_.statuses, expectedStatuses);
   // Solid: one step per written file; volumes: one per record.
@@ -141,11 +140,11 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
 
   // Nothing beside the destinations: no temporary file survived, not even beside the folder
   // that could not be replaced.
-  const std::vector<std::string> expectedFiles = {"earlier.txt",          "in-use-mode-2.txt", "in-use.txt",
-                                                  "keep.txt",
-                                                  "last.bin",             "one-millisecond-later.txt",
-                                                  "replace.txt",          "same-millisecond.txt",
-                                                  "unknown-mode.txt",     "unrecorded.txt"};
+  const std::vector<std::string> expectedFiles = {"earlier.txt",      "in-use-mode-2.txt",
+                                                  "in-use.txt",       "keep.txt",
+                                                  "last.bin",         "one-millisecond-later.txt",
+                                                  "replace.txt",      "same-millisecond.txt",
+                                                  "unknown-mode.txt", "unrecorded.txt"};
   EXPECT_EQ(FilesIn(target), expectedFiles);
 }
 

@@ -30,7 +30,8 @@ constexpr int64_t kTime = 132366980967890000;
 
 // Handed over in pieces of `piece` bytes, as the decoder hands them.
 void WriteInPieces(FileWriterThread& writer, const std::vector<uint8_t>& bytes, size_t piece) {
-  for (size_t at = 0; at < bytes.size(); at += piece) writer.Write(bytes.data() + at, std::min(piece, bytes.size() - at));
+  for (size_t at = 0; at < bytes.size(); at += piece)
+    writer.Write(bytes.data() + at, std::min(piece, bytes.size() - at));
 }
 
 struct Outcome {
@@ -61,9 +62,8 @@ TEST_F(FileWriterThreadTest, FilesArriveWholeInOrderAndAFailureReadsAsOnTheCalle
   };
   // Around the thread's 64 KiB buffers: empty, one byte, exactly one, one more, many.
   const Row rows[] = {
-      {"empty.bin", 0, 8192, false},          {"one.bin", 1, 8192, false},
-      {"exact.bin", 65536, 8192, false},      {"one-more.bin", 65537, 1000, false},
-      {"dropped.bin", 300000, 8192, true},    {"many.bin", 1000000, 8192, false},
+      {"empty.bin", 0, 8192, false},        {"one.bin", 1, 8192, false},         {"exact.bin", 65536, 8192, false},
+      {"one-more.bin", 65537, 1000, false}, {"dropped.bin", 300000, 8192, true}, {"many.bin", 1000000, 8192, false},
   };
   const std::string folder = scratch_.Path() + "deep\\er\\";
   const std::string blocked = scratch_.Path() + "a folder";
@@ -88,8 +88,8 @@ TEST_F(FileWriterThreadTest, FilesArriveWholeInOrderAndAFailureReadsAsOnTheCalle
     writer.WaitUntilDone();
   }
 
-  const std::vector<std::string> expectedOrder = {"empty.bin", "one.bin", "exact.bin", "one-more.bin", "many.bin",
-                                                  "a folder"};
+  const std::vector<std::string> expectedOrder = {"empty.bin",    "one.bin",  "exact.bin",
+                                                  "one-more.bin", "many.bin", "a folder"};
   EXPECT_EQ(order, expectedOrder);
   uint8_t seed = 1;
   for (const Row& row : rows) {

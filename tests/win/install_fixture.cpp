@@ -32,7 +32,8 @@ IndependentPackage IndependentFrom(const builder::PackageProject& project) {
   std::copy(project.settings.begin(), project.settings.end(), package.settings.begin());
   for (const builder::LanguageDefinition& language : project.languages)
     package.languages.push_back({language.name, language.identifier, {language.texts.begin(), language.texts.end()}});
-  for (const builder::SectionDefinition& section : project.sections) package.sections.push_back({section.type, section.body});
+  for (const builder::SectionDefinition& section : project.sections)
+    package.sections.push_back({section.type, section.body});
   for (const builder::FileDefinition& file : project.files) {
     if (!file.bytes || !file.fileTime) throw std::invalid_argument("the independent writer needs bytes and a time");
     package.files.push_back({file.destination, file.existingFileMode, *file.fileTime, file.record, *file.bytes});
@@ -80,9 +81,8 @@ void LoadedPackage::Read(const std::string& packagePath) {
   const std::string sections = FolderPart(packagePath);
   tempFolder.Path = sections;
   MemoryStream mainSection = ReadPackageFile(*file, sections, package);
-  ReadSettingsAndValueRefs(mainSection, package.Tables, [](int32_t, const std::string&, const std::string&) {
-    return std::string();
-  });
+  ReadSettingsAndValueRefs(mainSection, package.Tables,
+                           [](int32_t, const std::string&, const std::string&) { return std::string(); });
   ReadMainSectionLists(mainSection, package.Tables);
   run.PackageFile = packagePath;
   run.InstallMode = package.Trailer.Marker == kSetupMarker;

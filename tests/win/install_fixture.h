@@ -62,7 +62,7 @@ class RecordingUi final : public InstallerUi {
   }
 
   ShortcutChoices shortcuts;
-  std::function<bool()> answerWarning;  // no answer: Cancel
+  std::function<bool()> answerWarning;                                    // no answer: Cancel
   std::function<bool(const std::vector<std::string>&)> writeUninstaller;  // none: written
   std::vector<std::vector<std::string>> uninstallerItems;
   std::vector<std::string> statuses;

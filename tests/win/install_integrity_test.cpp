@@ -67,7 +67,8 @@ class IntegrityTest : public testing::Test {
     project.layout.volumeNamePattern = "disk@$&%19.bin";
     project.fileDataCompression.compressed = layout.compressed;
     for (int i = 0; i < 3; ++i)
-      project.files.push_back(FileOf(std::string("@$&%04\\") + kNames[i], NoiseBytes(2000 + 1000 * i, i + 1), 1, kTime));
+      project.files.push_back(
+          FileOf(std::string("@$&%04\\") + kNames[i], NoiseBytes(2000 + 1000 * i, i + 1), 1, kTime));
     // Stored data of 2000 + 3000 + 4000 bytes and their framing over three volumes.
     project.layout.volumeSize = layout.volumes == 3 ? 3500 : 1u << 30;
     return project;
@@ -150,8 +151,8 @@ TEST_F(IntegrityTest, TheIndependentWriterAndTheBuilderInstallTheSameFiles) {
     std::vector<int> volumes;
     for (const Writer& writer : kWriters) {
       SCOPED_TRACE(writer.name);
-      const std::string folder = scratch_.Path() + (writer.kind == PackageWriter::Builder ? "b" : "i") +
-                                 layout.name + "\\";
+      const std::string folder =
+          scratch_.Path() + (writer.kind == PackageWriter::Builder ? "b" : "i") + layout.name + "\\";
       test_support::RemoveTree(folder);
       ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
       RecordingUi ui;
@@ -199,7 +200,8 @@ std::vector<DamageCase> Sweep(const std::vector<size_t>& sizes) {
   for (int file = 0; file < static_cast<int>(sizes.size()); ++file) {
     const size_t size = sizes[static_cast<size_t>(file)];
     const size_t tail = file == 0 ? std::min<size_t>(size, 80) : 0;
-    for (size_t at = size - tail; at < size; ++at) cases.push_back({file, Damage::Flip, at, static_cast<uint8_t>(1u << (at % 8))});
+    for (size_t at = size - tail; at < size; ++at)
+      cases.push_back({file, Damage::Flip, at, static_cast<uint8_t>(1u << (at % 8))});
     const size_t points = file == 0 ? 40 : 15;
     for (size_t k = 0; k < points; ++k) {
       const size_t at = (size - tail) * k / points;
@@ -237,10 +239,13 @@ TEST_F(IntegrityTest, EveryCutAndFlipEndsAsDamageBeforeAnythingIsWritten) {
         PlantOldFiles();
         const Bytes& original = pristine[static_cast<size_t>(c.file)];
         Bytes bytes = original;
-        if (c.kind == Damage::Cut) bytes.resize(c.offset);
-        else bytes[c.offset] ^= c.mask;
+        if (c.kind == Damage::Cut)
+          bytes.resize(c.offset);
+        else
+          bytes[c.offset] ^= c.mask;
         ASSERT_TRUE(WriteFileBytes(PathOf(c.file), bytes));
-        EXPECT_EQ(Install([&] { return std::make_unique<LoadedPackage>(Package()); }), ExitCode::PackageDamaged) << label;
+        EXPECT_EQ(Install([&] { return std::make_unique<LoadedPackage>(Package()); }), ExitCode::PackageDamaged)
+            << label;
         ExpectOldFilesOnly(label);
         ASSERT_TRUE(WriteFileBytes(PathOf(c.file), original));
       }
@@ -255,21 +260,24 @@ TEST_F(IntegrityTest, DataWithConsistentChunkCrcsNeverReplacesAFile) {
     for (const bool checkedFirst : {true, false}) {
       SCOPED_TRACE(std::string(checkedFirst ? "whole installation" : "extraction alone") + ", " + writer.name);
       PlantOldFiles();
-      LoadedPackage loaded(Project(layout), Package(), [&] {
-        Bytes bytes = *ReadFileBytes(Package());
-        uint8_t raw[kTrailerSize];
-        std::copy(bytes.end() - kTrailerSize, bytes.end(), raw);
-        const PackageTrailer t = DecodeTrailer(raw);
-        // The first file's block: 9 header bytes (CRC, body size, flag), then its first chunk
-        // behind the chunk's CRC.
-        const size_t block = static_cast<size_t>(t.FileDataOffset);
-        const uint32_t body = ReadLittleEndian<uint32_t>(bytes.data() + block + 4);
-        const size_t chunk = block + 9, length = std::min<size_t>(body - 4, 4096);
-        bytes[chunk + 4 + 100] ^= 0x01;
-        const uint32_t crc = Crc32(bytes.data() + chunk + 4, length);
-        WriteLittleEndian(bytes.data() + chunk, crc);
-        ASSERT_TRUE(WriteFileBytes(Package(), bytes));
-      }, writer.kind);
+      LoadedPackage loaded(
+          Project(layout), Package(),
+          [&] {
+            Bytes bytes = *ReadFileBytes(Package());
+            uint8_t raw[kTrailerSize];
+            std::copy(bytes.end() - kTrailerSize, bytes.end(), raw);
+            const PackageTrailer t = DecodeTrailer(raw);
+            // The first file's block: 9 header bytes (CRC, body size, flag), then its first chunk
+            // behind the chunk's CRC.
+            const size_t block = static_cast<size_t>(t.FileDataOffset);
+            const uint32_t body = ReadLittleEndian<uint32_t>(bytes.data() + block + 4);
+            const size_t chunk = block + 9, length = std::min<size_t>(body - 4, 4096);
+            bytes[chunk + 4 + 100] ^= 0x01;
+            const uint32_t crc = Crc32(bytes.data() + chunk + 4, length);
+            WriteLittleEndian(bytes.data() + chunk, crc);
+            ASSERT_TRUE(WriteFileBytes(Package(), bytes));
+          },
+          writer.kind);
       loaded.installDir = target_;
       try {
         if (checkedFirst)
@@ -326,8 +334,10 @@ TEST_F(IntegrityTest, SizesPastTheLastVolumeAreDamageNotAVolumePrompt) {
   for (const bool checkedFirst : {true, false}) {
     try {
       std::vector<std::string> items;
-      if (checkedFirst) RunInstallation(loaded.Context(), ui_);
-      else ExtractFiles(loaded.Context(), ui_, items);
+      if (checkedFirst)
+        RunInstallation(loaded.Context(), ui_);
+      else
+        ExtractFiles(loaded.Context(), ui_, items);
       ADD_FAILURE() << "installed";
     } catch (const ProgramEnded& end) {
       EXPECT_EQ(end.code, ExitCode::PackageDamaged);

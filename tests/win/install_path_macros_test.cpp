@@ -56,7 +56,9 @@ class PathMacrosTest : public testing::Test {
   }
   void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, kValuesKey); }
 
-  InstallContext Context(const std::string& installDir) { return InstallContext{run_, package_, machine_, temp_, installDir}; }
+  InstallContext Context(const std::string& installDir) {
+    return InstallContext{run_, package_, machine_, temp_, installDir};
+  }
 
   test_support::ScratchFolder scratch_{"macros"};
   RunState run_;

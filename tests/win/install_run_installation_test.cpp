@@ -42,9 +42,9 @@ TEST_F(RunInstallationTest, InstallsThenShowsTheNextPage) {
   EXPECT_EQ(ui_.range, 5);
   EXPECT_TRUE(test_support::FileExists(Installed()));
   // Every step shows its status even with an empty list; no fonts, servers or uninstaller here.
-  EXPECT_EQ(ui_.statuses, (std::vector<std::string>{texts.Text(57), texts.Text(51), texts.Text(35) + "app.exe",
-                                                    texts.Text(37), texts.Text(38), texts.Text(60), texts.Text(57),
-                                                    texts.Text(40)}));
+  EXPECT_EQ(ui_.statuses,
+            (std::vector<std::string>{texts.Text(57), texts.Text(51), texts.Text(35) + "app.exe", texts.Text(37),
+                                      texts.Text(38), texts.Text(60), texts.Text(57), texts.Text(40)}));
   EXPECT_EQ(ui_.tempFolderRemovals, 1);
   EXPECT_TRUE(ui_.atMaximum);
   EXPECT_EQ(ui_.nextPages, 1);

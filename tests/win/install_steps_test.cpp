@@ -17,8 +17,8 @@
 #include "install_fixture.h"
 #include "package/setting_index.h"
 #include "record_lists.h"
-#include "test_font.h"
 #include "scratch_folder.h"
+#include "test_font.h"
 
 namespace setup::test {
 namespace {
@@ -72,10 +72,9 @@ TEST_F(InstallStepsTest, TheBarReachesItsTotalExactlyAtTheLastStep) {
   project.List(ListId::ServerRegistrations) = {Record{"@$&%04\\missing.dll", "1"}};
   // Programs: one for each record of the stage being run; other stages and the uninstaller's
   // records none.  1 + 2
-  project.List(ListId::SetupRuns) = {Record{"", "@$&%04\\missing0.exe", "", "0", "0", "0"},
-                                     Record{"", "@$&%04\\missing1.exe", "", "0", "1", "0"},
-                                     Record{"", "@$&%04\\missing2.exe", "", "0", "1", "1"},
-                                     Record{"", "@$&%04\\other.exe", "", "0", "5", "0"}};
+  project.List(ListId::SetupRuns) = {
+      Record{"", "@$&%04\\missing0.exe", "", "0", "0", "0"}, Record{"", "@$&%04\\missing1.exe", "", "0", "1", "0"},
+      Record{"", "@$&%04\\missing2.exe", "", "0", "1", "1"}, Record{"", "@$&%04\\other.exe", "", "0", "5", "0"}};
   project.List(ListId::UninstallRuns) = {Record{"", "@$&%04\\uninstall.exe", "", "0", "0", "0"}};
   // The uninstaller: one.  1
   project.Set(setting::CreateUninstaller, "1");
@@ -89,7 +88,8 @@ TEST_F(InstallStepsTest, TheBarReachesItsTotalExactlyAtTheLastStep) {
   EXPECT_EQ(ui_.stepsAtMaximum, kSteps) << "the last step filled the bar before it was set full";
   EXPECT_EQ(ui_.nextPages, 1);
   ASSERT_EQ(ui_.uninstallerItems.size(), 1u);
-  EXPECT_EQ(ui_.uninstallerItems[0], (std::vector<std::string>{target + "a.txt", target + "c.txt", target + "links\\a.lnk"}))
+  EXPECT_EQ(ui_.uninstallerItems[0],
+            (std::vector<std::string>{target + "a.txt", target + "c.txt", target + "links\\a.lnk"}))
       << "the files and links made before it";
 }
 
@@ -168,7 +168,8 @@ TEST_F(InstallStepsTest, AFontIsLoadedIntoTheRunningSystemEvenWhenItsNameIsRegis
   const std::string fontsKey = FontsRegistryKey();
   EXPECT_EQ(fontsKey, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts") << "Wine is of the NT family";
   HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, fontsKey.c_str(), 0, KEY_SET_VALUE | KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, fontsKey.c_str(), 0, KEY_SET_VALUE | KEY_QUERY_VALUE, &key),
+            ERROR_SUCCESS);
   const char kOld[] = "old.ttf";
   RegSetValueExA(key, "SetupWinTest Registered", 0, REG_SZ, reinterpret_cast<const BYTE*>(kOld), sizeof kOld);
 

@@ -27,9 +27,7 @@ const char* const kNames[] = {"first.bin", "across.bin", "third.bin"};
 
 class VolumeLayoutTest : public testing::Test {
  protected:
-  void SetUp() override {
-    bytes_ = {NoiseBytes(3000, 1), NoiseBytes(4000, 2), NoiseBytes(1000, 3)};
-  }
+  void SetUp() override { bytes_ = {NoiseBytes(3000, 1), NoiseBytes(4000, 2), NoiseBytes(1000, 3)}; }
 
   builder::PackageProject Project(uint64_t volumeSize, int32_t acrossMode) const {
     builder::PackageProject project = ProjectWithTitle(kTitle);
@@ -43,9 +41,8 @@ class VolumeLayoutTest : public testing::Test {
 
   // Volume 1 holds exactly the first file's data.
   LoadedPackage Build(int32_t acrossMode = 1) {
-    const uint64_t firstStream =
-        static_cast<uint64_t>(LoadedPackage(Project(1u << 30, acrossMode), scratch_.Path() + "probe.pkg")
-                                  .package.FileSizeTable.at(0));
+    const uint64_t firstStream = static_cast<uint64_t>(
+        LoadedPackage(Project(1u << 30, acrossMode), scratch_.Path() + "probe.pkg").package.FileSizeTable.at(0));
     LoadedPackage loaded(Project(firstStream, acrossMode), scratch_.Path() + "setup.pkg");
     EXPECT_EQ(loaded.package.Trailer.FileDataLength, static_cast<int64_t>(firstStream));
     EXPECT_EQ(loaded.continuationVolumes, 2);

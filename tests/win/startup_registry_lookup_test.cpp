@@ -20,9 +20,9 @@ class RegistryLookupTest : public testing::Test {
  protected:
   void SetUp() override {
     RegDeleteTreeA(HKEY_CURRENT_USER, kTestKey);
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key_.Receive(),
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key_.Receive(), nullptr),
+        ERROR_SUCCESS);
   }
   void TearDown() override {
     key_.Reset();
@@ -70,8 +70,7 @@ TEST_F(RegistryLookupTest, AMissingKeyStaysMissing) {
   EXPECT_EQ(setup::LookUpRegistryString(kCurrentUser, missing, "Plain"), "");
   setup::UniqueRegKey probe;
   EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, missing.c_str(), 0, KEY_READ, probe.Receive()), ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (std::string(kTestKey) + "\\Not").c_str(), 0, KEY_READ,
-                          probe.Receive()),
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (std::string(kTestKey) + "\\Not").c_str(), 0, KEY_READ, probe.Receive()),
             ERROR_FILE_NOT_FOUND);
 }
 

@@ -22,9 +22,7 @@ using setup::TempWorkFolder;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void Touch(const std::string& path) {
-  ASSERT_TRUE(test_support::WriteFileBytes(path, {1})) << path;
-}
+void Touch(const std::string& path) { ASSERT_TRUE(test_support::WriteFileBytes(path, {1})) << path; }
 
 TEST(TempWorkFolder, EachCreationIsANewFolderOfItsOwnInTheGivenFolder) {
   test_support::ScratchFolder base("temp folder test");

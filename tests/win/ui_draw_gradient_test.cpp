@@ -94,7 +94,9 @@ test_support::Image BannerArea(bool transparentCorner) {
   return test_support::CaptureWindow(area);
 }
 
-uint32_t At(const test_support::Image& image, int x, int y) { return image.Pixels[static_cast<size_t>(y) * image.Width + x]; }
+uint32_t At(const test_support::Image& image, int x, int y) {
+  return image.Pixels[static_cast<size_t>(y) * image.Width + x];
+}
 
 TEST(BannerImageTest, TopLeftColourIsTransparentOnlyWhenAsked) {
   // The banner bitmap (green, magenta top-left pixel) stands at (8, 5) over the gradient.

@@ -18,8 +18,8 @@
 namespace {
 
 namespace id = setup::ui::id;
-using test_support::TextOf;
 using setup::test::WizardFixture;
+using test_support::TextOf;
 
 struct Case {
   const char* name;

@@ -20,12 +20,11 @@ std::vector<uint8_t> BitmapFile(int width, int height, COLORREF fill, COLORREF c
 
 void EveryPageSettings(setup::SetupSettings& s) {
   for (int i = 0; i < setting::Count; ++i) s.Set(i, "0");
-  for (int flag : {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage,
-                   setting::ShowFolderPage, setting::CreateProgramGroup, setting::ShowGroupPage,
-                   setting::OfferShortcutOptions, setting::ShowShortcutPage, setting::ShowReadyPage,
-                   setting::ShowFinishPage, setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut,
-                   setting::ShowBannerImage, setting::ShowSideImage, setting::OfferRunProgram,
-                   setting::OfferFinishDocument})
+  for (int flag :
+       {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage, setting::ShowFolderPage,
+        setting::CreateProgramGroup, setting::ShowGroupPage, setting::OfferShortcutOptions, setting::ShowShortcutPage,
+        setting::ShowReadyPage, setting::ShowFinishPage, setting::OfferDesktopShortcut, setting::OfferStartMenuShortcut,
+        setting::ShowBannerImage, setting::ShowSideImage, setting::OfferRunProgram, setting::OfferFinishDocument})
     s.Set(flag, "1");
   s.Set(setting::BrandText, "Brand");
   s.Set(setting::DefaultInstallDir, "C:\\Program Files\\Demo");

@@ -17,8 +17,8 @@
 namespace {
 
 namespace id = setup::ui::id;
-using test_support::TextOf;
 using setup::test::WizardFixture;
+using test_support::TextOf;
 
 constexpr int kAuto = -1;
 constexpr int kWindow = 0;  // parent: the wizard window itself

@@ -20,10 +20,10 @@ namespace {
 
 namespace id = setup::ui::id;
 namespace setting = setup::setting;
+using setup::test::WizardFixture;
 using setup::ui::Application;
 using test_support::OwnVisible;
 using test_support::TextOf;
-using setup::test::WizardFixture;
 
 void Click(const WizardFixture& fixture, int control) {
   SendMessageA(fixture.Find(control), BM_CLICK, 0, 0);
@@ -169,10 +169,14 @@ TEST(WizardFolderTest, FolderTextDecidesNextAndInstallDir) {
     bool next;
     const char* installDir;
   };
-  const Case cases[] = {{"C", false, "C\\"},           {"C:", false, "C:\\"},
-                        {"C:\\", true, "C:\\"},        {"c:\\x", true, "c:\\x\\"},
-                        {"c:\\x\\", true, "c:\\x\\"},  {"Q:\\any", false, "Q:\\any\\"},
-                        {"c:x\\y", false, "c:x\\y\\"}, {"c:\\bad|name", false, "c:\\bad|name\\"},
+  const Case cases[] = {{"C", false, "C\\"},
+                        {"C:", false, "C:\\"},
+                        {"C:\\", true, "C:\\"},
+                        {"c:\\x", true, "c:\\x\\"},
+                        {"c:\\x\\", true, "c:\\x\\"},
+                        {"Q:\\any", false, "Q:\\any\\"},
+                        {"c:x\\y", false, "c:x\\y\\"},
+                        {"c:\\bad|name", false, "c:\\bad|name\\"},
                         {"", false, "\\"}};
   for (const Case& c : cases) {
     SetWindowTextA(edit, c.text);
@@ -232,8 +236,8 @@ void SelectOnly(HWND list, int index) {
 
 TEST(WizardGroupPageTest, ListChoiceNoGroupBoxAndEmptyName) {
   WizardFixture fixture([](setup::SetupPackage& package) {
-    for (int page : {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage,
-                     setting::ShowFolderPage})
+    for (int page :
+         {setting::ShowWelcomePage, setting::ShowLicensePage, setting::ShowInfoPage, setting::ShowFolderPage})
       package.Tables.Settings.Set(page, "0");
   });
   ASSERT_EQ(fixture.Wizard().CurrentKind(), setup::ui::PageKind::Group);

@@ -42,16 +42,14 @@ class RemovalTest : public testing::Test {
   ~RemovalTest() override { RegDeleteTreeA(HKEY_CURRENT_USER, kKey); }
 
   // The scratch folder's "Desktop" stands for a folder of the machine.
-  Removal MakeRemoval() {
-    return Removal(context_, ui_, ProtectedFolders({Desktop(), scratch_.Path()}));
-  }
+  Removal MakeRemoval() { return Removal(context_, ui_, ProtectedFolders({Desktop(), scratch_.Path()})); }
   std::string Desktop() const { return scratch_.Path() + "Desktop"; }
   std::string Text(int number) const { return loaded_.package.Tables.Texts.Text(number); }
   static void SetValue(const std::string& key, const std::string& name) {
     UniqueRegKey created;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, created.Receive(),
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, created.Receive(), nullptr),
+        ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExA(created.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
               ERROR_SUCCESS);
   }
@@ -74,14 +72,14 @@ TEST_F(RemovalTest, PruningStopsAtAMachineFolderEvenWhenItIsEmpty) {
   Removal removal = MakeRemoval();
   removal.DeleteAndPrune(link, true);
   EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::DeletedFilePrefix) + link,
-                                                  Text(text::RemovedFolderPrefix) + Desktop() + "\\Group"}));
+                                                 Text(text::RemovedFolderPrefix) + Desktop() + "\\Group"}));
   EXPECT_TRUE(test_support::FolderExists(Desktop()));
 
   ui_.lines.clear();
   removal.DeleteTree(Desktop());
   removal.DeleteAndPrune(Desktop(), false);
   EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::RemovedFolderPrefix) + Desktop(),
-                                                  Text(text::RemovedFolderPrefix) + Desktop()}))
+                                                 Text(text::RemovedFolderPrefix) + Desktop()}))
       << "each keeps its line";
   EXPECT_TRUE(test_support::FolderExists(Desktop()));
 }
@@ -100,7 +98,7 @@ TEST_F(RemovalTest, FolderWithATrailingBackslashDoesNotPruneItsParents) {
   CreateDirectoryA((parent + "\\logs").c_str(), nullptr);
   removal.DeleteAndPrune(parent + "\\logs", false);
   EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::RemovedFolderPrefix) + parent + "\\logs",
-                                                  Text(text::RemovedFolderPrefix) + parent}));
+                                                 Text(text::RemovedFolderPrefix) + parent}));
   EXPECT_FALSE(test_support::FolderExists(parent));
 }
 
@@ -118,9 +116,9 @@ TEST_F(RemovalTest, RegistryValueGoesAndEmptiedKeysUpToTheFirstThatHoldsSomethin
   EXPECT_FALSE(KeyExists(base + "\\Keep\\A"));
   EXPECT_TRUE(KeyExists(base + "\\Keep"));
   EXPECT_TRUE(KeyExists(base + "\\Shared")) << "another value stays, and the key with it";
-  EXPECT_EQ(ui_.lines, (std::vector<std::string>{"HKCU\\" + base + "\\Keep\\A\\B\\Gone", "HKCU\\" + base + "\\Shared\\Gone",
-                                                  "HKCU\\" + base + "\\Missing\\Gone",
-                                                  "\\" + base + "\\Shared\\Stays"}));
+  EXPECT_EQ(ui_.lines,
+            (std::vector<std::string>{"HKCU\\" + base + "\\Keep\\A\\B\\Gone", "HKCU\\" + base + "\\Shared\\Gone",
+                                      "HKCU\\" + base + "\\Missing\\Gone", "\\" + base + "\\Shared\\Stays"}));
   EXPECT_EQ(ui_.steps, 4);
   EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u) << "a value that is not there is no failure";
 }

@@ -376,8 +376,7 @@ bool OpenUninstallerLink(UninstallerLink& link) {
   SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
   if (!CreatePipe(&link.readEnd, &link.writeEnd, &inheritable, 0)) return false;
   SetHandleInformation(link.readEnd, HANDLE_FLAG_INHERIT, 0);
-  if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &link.self, SYNCHRONIZE, TRUE,
-                       0))
+  if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &link.self, SYNCHRONIZE, TRUE, 0))
     return false;
   BoundedText<48> value;
   value.AppendDecimal(static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(link.writeEnd)));

@@ -94,8 +94,7 @@ bool Encode(ChunkSink& sink, const BlockSource& source, const BlockCompression& 
   Byte header[LZMA_PROPS_SIZE];
   SizeT headerSize = sizeof header;
   bool ok = LzmaEnc_SetProps(encoder, &props) == SZ_OK &&
-            LzmaEnc_WriteProperties(encoder, header, &headerSize) == SZ_OK &&
-            sink.Put(header, headerSize);
+            LzmaEnc_WriteProperties(encoder, header, &headerSize) == SZ_OK && sink.Put(header, headerSize);
   if (ok) {
     InAdapter in{{ReadFromSource}, &source};
     OutAdapter out{{WriteToSink}, &sink};

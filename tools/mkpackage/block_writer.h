@@ -13,8 +13,8 @@ namespace setup::builder {
 
 struct BlockCompression {
   bool compressed = true;
-  int level = 5;                      // 0..9 as the LZMA encoder understands it
-  uint32_t dictionarySize = 1u << 20; // at most 32 MiB, what the runtime accepts
+  int level = 5;                       // 0..9 as the LZMA encoder understands it
+  uint32_t dictionarySize = 1u << 20;  // at most 32 MiB, what the runtime accepts
   // The block's size when known (0: not known): the encoder then declares no larger a
   // dictionary than the data needs, so the runtime's decoder allocates no more.
   uint64_t inputSize = 0;

@@ -42,7 +42,8 @@ int ParseOrExit(CLI::App& app, int argc, const char* const* argv, std::ostream& 
     out << kVersion << "\n";
     return kBuilt;
   } catch (const CLI::ParseError& error) {
-    err << "mkpackage: error: " << error.what() << "\n" << "Run 'mkpackage --help' for the options.\n";
+    err << "mkpackage: error: " << error.what() << "\n"
+        << "Run 'mkpackage --help' for the options.\n";
     return kRefused;
   }
 }
@@ -103,7 +104,8 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
 
   try {
     if (launcherPath.empty() && EndsWithExe(outputPath))
-      throw BuildError("-o " + outputPath + ": a .exe needs --launcher and --runtime; without them the output is "
+      throw BuildError("-o " + outputPath +
+                       ": a .exe needs --launcher and --runtime; without them the output is "
                        "a bare package, which is no program (name it .pkg)");
     PackageProject project = ReadProjectFile(projectPath);
     if (!launcherPath.empty())

@@ -27,11 +27,10 @@ constexpr DefaultLanguage kDefaults[] = {
 
 // Primary languages written in the Western European code page.
 constexpr int32_t kWindows1252Languages[] = {
-    0x03 /* Catalan */,  0x06 /* Danish */,     0x07 /* German */,    0x09 /* English */, 0x0A /* Spanish */,
-    0x0B /* Finnish */,  0x0C /* French */,     0x0F /* Icelandic */, 0x10 /* Italian */, 0x13 /* Dutch */,
-    0x14 /* Norwegian */, 0x16 /* Portuguese */, 0x1D /* Swedish */,   0x21 /* Indonesian */,
-    0x2D /* Basque */,   0x36 /* Afrikaans */,  0x38 /* Faroese */,   0x3E /* Malay */,   0x41 /* Swahili */,
-    0x56 /* Galician */,
+    0x03 /* Catalan */,   0x06 /* Danish */,     0x07 /* German */,    0x09 /* English */,    0x0A /* Spanish */,
+    0x0B /* Finnish */,   0x0C /* French */,     0x0F /* Icelandic */, 0x10 /* Italian */,    0x13 /* Dutch */,
+    0x14 /* Norwegian */, 0x16 /* Portuguese */, 0x1D /* Swedish */,   0x21 /* Indonesian */, 0x2D /* Basque */,
+    0x36 /* Afrikaans */, 0x38 /* Faroese */,    0x3E /* Malay */,     0x41 /* Swahili */,    0x56 /* Galician */,
 };
 constexpr int kWindows1252 = 1252;
 
@@ -44,15 +43,15 @@ std::string Stored(std::string_view utf8) {
 
 LanguageDefinition Build(const DefaultLanguage& language) {
   LanguageDefinition built{Stored(language.ownName), language.identifier, {}};
-  for (const DefaultText& text : language.texts()) built.texts[static_cast<size_t>(text.number - 1)] = Stored(text.utf8);
+  for (const DefaultText& text : language.texts())
+    built.texts[static_cast<size_t>(text.number - 1)] = Stored(text.utf8);
   return built;
 }
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-           return lower(x) == lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
@@ -74,7 +73,9 @@ std::optional<LanguageDefinition> DefaultLanguageFor(int32_t identifier) {
   return std::nullopt;
 }
 
-std::string_view DefaultLanguageNames() { return "\"English\", \"German\" (\"Deutsch\"), \"French\" (\"Fran\u00e7ais\")"; }
+std::string_view DefaultLanguageNames() {
+  return "\"English\", \"German\" (\"Deutsch\"), \"French\" (\"Fran\u00e7ais\")";
+}
 
 std::optional<int> AnsiCodePageOf(int32_t identifier) {
   const int32_t primary = identifier & kPrimaryLanguageMask;

@@ -12,8 +12,8 @@
 namespace setup::builder {
 
 struct FileDataResult {
-  uint64_t regionLength = 0;       // B: the bytes that lie in the package
-  std::vector<int64_t> sizeTable;  // one entry per file
+  uint64_t regionLength = 0;          // B: the bytes that lie in the package
+  std::vector<int64_t> sizeTable;     // one entry per file
   std::vector<uint32_t> contentCrcs;  // CRC-32 of each file's bytes
   int continuationVolumes = 0;
 };

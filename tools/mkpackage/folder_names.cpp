@@ -67,7 +67,8 @@ const FolderName* Named(std::string_view name) {
 
 // The code a "{...}" content stands for, or nullopt.
 std::optional<int> CodeOf(std::string_view content) {
-  if (content.size() > kRegistryPrefix.size() && SameIgnoringCase(content.substr(0, kRegistryPrefix.size()), kRegistryPrefix)) {
+  if (content.size() > kRegistryPrefix.size() &&
+      SameIgnoringCase(content.substr(0, kRegistryPrefix.size()), kRegistryPrefix)) {
     const std::string_view digits = content.substr(kRegistryPrefix.size());
     if (digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
     const int index = std::stoi(std::string(digits));
@@ -124,9 +125,10 @@ FolderNameResult ReplaceFolderNames(std::string_view text) {
       continue;
     }
     const size_t close = text.find('}', i + 1);
-    const std::string_view content = close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
-    const bool nameShaped = !content.empty() && std::all_of(content.begin(), content.end(), IsNameCharacter) &&
-                            !IsDigit(content.front());
+    const std::string_view content =
+        close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
+    const bool nameShaped =
+        !content.empty() && std::all_of(content.begin(), content.end(), IsNameCharacter) && !IsDigit(content.front());
     if (!nameShaped) {
       result.text.push_back('{');
       continue;

@@ -20,8 +20,8 @@ struct FolderName {
 std::span<const FolderName> FolderNames();
 
 struct FolderNameResult {
-  std::string text;           // with every name replaced by its path macro
-  std::string unknownName;    // set when a "{name}" is not known; text is then incomplete
+  std::string text;         // with every name replaced by its path macro
+  std::string unknownName;  // set when a "{name}" is not known; text is then incomplete
 };
 
 // Replaces every "{name}" (letters and digits, an optional ":short" or a "reg:N"); "{{" is a

@@ -31,7 +31,8 @@ std::optional<std::vector<IconImage>> ReadIconFile(const std::vector<uint8_t>& f
     image.colourCount = file[entry + 2];
     image.planes = static_cast<uint16_t>(Little(file, entry + 4, 2));
     image.bitCount = static_cast<uint16_t>(Little(file, entry + 6, 2));
-    image.bytes.assign(file.begin() + static_cast<ptrdiff_t>(offset), file.begin() + static_cast<ptrdiff_t>(offset + size));
+    image.bytes.assign(file.begin() + static_cast<ptrdiff_t>(offset),
+                       file.begin() + static_cast<ptrdiff_t>(offset + size));
     images.push_back(std::move(image));
   }
   return images;

@@ -149,10 +149,10 @@ uint32_t LanguageOf(const ResourceTable& resources, uint32_t type) {
 std::vector<uint8_t> VersionResource(const LauncherIdentity& identity) {
   const std::array<uint16_t, 4> v = VersionParts(identity.version);
   std::vector<uint8_t> fixed;
-  for (uint32_t field : {kFixedInfoSignature, kFixedInfoVersion, static_cast<uint32_t>(v[0]) << 16 | v[1],
-                         static_cast<uint32_t>(v[2]) << 16 | v[3], static_cast<uint32_t>(v[0]) << 16 | v[1],
-                         static_cast<uint32_t>(v[2]) << 16 | v[3], kFileFlagsMask, 0u, kOsNtWindows32,
-                         kFileTypeApplication, 0u, 0u, 0u})
+  for (uint32_t field :
+       {kFixedInfoSignature, kFixedInfoVersion, static_cast<uint32_t>(v[0]) << 16 | v[1],
+        static_cast<uint32_t>(v[2]) << 16 | v[3], static_cast<uint32_t>(v[0]) << 16 | v[1],
+        static_cast<uint32_t>(v[2]) << 16 | v[3], kFileFlagsMask, 0u, kOsNtWindows32, kFileTypeApplication, 0u, 0u, 0u})
     Append32(fixed, field);
 
   std::vector<std::vector<uint8_t>> strings;

@@ -10,9 +10,9 @@
 namespace setup::builder {
 
 struct LauncherIdentity {
-  std::string productName;  // UTF-8
-  std::string version;      // UTF-8, e.g. "1.2.3"
-  std::string publisher;    // UTF-8
+  std::string productName;     // UTF-8
+  std::string version;         // UTF-8, e.g. "1.2.3"
+  std::string publisher;       // UTF-8
   bool administrator = false;  // the manifest asks for administrator rights
   std::vector<uint8_t> icon;   // an .ico file; empty keeps the launcher's own icon
 };

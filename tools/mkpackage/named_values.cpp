@@ -5,11 +5,19 @@
 namespace setup::builder {
 namespace {
 
-constexpr NamedCode kRoots[] = {{"HKCR", 0}, {"HKCU", 1}, {"HKLM", 2}, {"HKU", 3}, {"HKCC", 5},
-                                {"HKEY_CLASSES_ROOT", 0}, {"HKEY_CURRENT_USER", 1}, {"HKEY_LOCAL_MACHINE", 2},
-                                {"HKEY_USERS", 3}, {"HKEY_CURRENT_CONFIG", 5}};
+constexpr NamedCode kRoots[] = {{"HKCR", 0},
+                                {"HKCU", 1},
+                                {"HKLM", 2},
+                                {"HKU", 3},
+                                {"HKCC", 5},
+                                {"HKEY_CLASSES_ROOT", 0},
+                                {"HKEY_CURRENT_USER", 1},
+                                {"HKEY_LOCAL_MACHINE", 2},
+                                {"HKEY_USERS", 3},
+                                {"HKEY_CURRENT_CONFIG", 5}};
 constexpr NamedCode kValueKinds[] = {{"string", 0}, {"binary", 1}, {"dword", 2}};
-constexpr NamedCode kShortcutKinds[] = {{"group", 0}, {"desktop", 1}, {"startMenu", 2}, {"quickLaunch", 3}, {"path", 4}};
+constexpr NamedCode kShortcutKinds[] = {
+    {"group", 0}, {"desktop", 1}, {"startMenu", 2}, {"quickLaunch", 3}, {"path", 4}};
 constexpr NamedCode kRunStages[] = {{"before", 0}, {"after", 1}};
 constexpr NamedCode kDeletionKinds[] = {{"file", 0}, {"folder", 1}, {"tree", 2}};
 constexpr NamedCode kExistingModes[] = {{"keep", 0}, {"replace", 1}, {"newer", 2}};
@@ -17,25 +25,54 @@ constexpr NamedCode kShowWindow[] = {{"hidden", 0}, {"normal", 1}, {"minimized",
 
 constexpr uint32_t kSystemColourFlag = 0x80000000u;
 constexpr NamedCode kSystemColours[] = {
-    {"scrollBar", 0},         {"desktop", 1},           {"activeCaption", 2},      {"inactiveCaption", 3},
-    {"menu", 4},              {"window", 5},            {"windowFrame", 6},        {"menuText", 7},
-    {"windowText", 8},        {"captionText", 9},       {"activeBorder", 10},      {"inactiveBorder", 11},
-    {"appWorkspace", 12},     {"highlight", 13},        {"highlightText", 14},     {"buttonFace", 15},
-    {"buttonShadow", 16},     {"grayText", 17},         {"buttonText", 18},        {"inactiveCaptionText", 19},
-    {"buttonHighlight", 20},  {"3dDarkShadow", 21},     {"3dLight", 22},           {"infoText", 23},
-    {"infoBackground", 24},   {"hotLight", 26},         {"gradientActiveCaption", 27},
-    {"gradientInactiveCaption", 28}, {"menuHighlight", 29}, {"menuBar", 30},
+    {"scrollBar", 0},
+    {"desktop", 1},
+    {"activeCaption", 2},
+    {"inactiveCaption", 3},
+    {"menu", 4},
+    {"window", 5},
+    {"windowFrame", 6},
+    {"menuText", 7},
+    {"windowText", 8},
+    {"captionText", 9},
+    {"activeBorder", 10},
+    {"inactiveBorder", 11},
+    {"appWorkspace", 12},
+    {"highlight", 13},
+    {"highlightText", 14},
+    {"buttonFace", 15},
+    {"buttonShadow", 16},
+    {"grayText", 17},
+    {"buttonText", 18},
+    {"inactiveCaptionText", 19},
+    {"buttonHighlight", 20},
+    {"3dDarkShadow", 21},
+    {"3dLight", 22},
+    {"infoText", 23},
+    {"infoBackground", 24},
+    {"hotLight", 26},
+    {"gradientActiveCaption", 27},
+    {"gradientInactiveCaption", 28},
+    {"menuHighlight", 29},
+    {"menuBar", 30},
 };
 
 std::span<const NamedCode> Table(CodeList list) {
   switch (list) {
-    case CodeList::RegistryRoot: return kRoots;
-    case CodeList::ValueKind: return kValueKinds;
-    case CodeList::ShortcutKind: return kShortcutKinds;
-    case CodeList::RunStage: return kRunStages;
-    case CodeList::DeletionKind: return kDeletionKinds;
-    case CodeList::ExistingMode: return kExistingModes;
-    case CodeList::ShowWindow: return kShowWindow;
+    case CodeList::RegistryRoot:
+      return kRoots;
+    case CodeList::ValueKind:
+      return kValueKinds;
+    case CodeList::ShortcutKind:
+      return kShortcutKinds;
+    case CodeList::RunStage:
+      return kRunStages;
+    case CodeList::DeletionKind:
+      return kDeletionKinds;
+    case CodeList::ExistingMode:
+      return kExistingModes;
+    case CodeList::ShowWindow:
+      return kShowWindow;
   }
   return {};
 }

@@ -91,10 +91,10 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   package.Seek(0);
 
   // The product's icon, version and execution level, in setup.exe and in the uninstaller.
-  const std::vector<uint8_t> launcherImage =
-      !project.front ? std::vector<uint8_t>()
-      : project.launcherIdentity ? WithIdentity(project.front->launcherImage, *project.launcherIdentity)
-                                 : project.front->launcherImage;
+  const std::vector<uint8_t> launcherImage = !project.front ? std::vector<uint8_t>()
+                                             : project.launcherIdentity
+                                                 ? WithIdentity(project.front->launcherImage, *project.launcherIdentity)
+                                                 : project.front->launcherImage;
 
   SectionStreamSource sections;
   sections.Add(mainSection);
@@ -165,8 +165,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   const auto encoded = EncodeTrailer(trailer);
   tail.insert(tail.end(), encoded.begin(), encoded.end());
 
-  if (project.front)
-    WriteOrFail(package, launcherImage.data(), launcherImage.size(), "the launcher");
+  if (project.front) WriteOrFail(package, launcherImage.data(), launcherImage.size(), "the launcher");
   WriteOrFail(package, payload.data(), payload.size(), "the launcher payload");
   WriteOrFail(package, recordBytes.data(), recordBytes.size(), "the integrity record");
   WriteOrFail(package, setupStream.Data().data(), setupStream.Data().size(), "the setup stream");

@@ -73,8 +73,12 @@ Layout ReadLayout(const std::vector<uint8_t>& image) {
   for (size_t i = 0; i < sectionCount; ++i) {
     const size_t header = table + i * kSectionHeaderSize;
     if (header + kSectionHeaderSize > image.size()) Refuse("truncated section table");
-    Section section{header, std::string(reinterpret_cast<const char*>(&image[header]), strnlen(reinterpret_cast<const char*>(&image[header]), 8)),
-                    Read32(image, header + 8), Read32(image, header + 12), Read32(image, header + 16),
+    Section section{header,
+                    std::string(reinterpret_cast<const char*>(&image[header]),
+                                strnlen(reinterpret_cast<const char*>(&image[header]), 8)),
+                    Read32(image, header + 8),
+                    Read32(image, header + 12),
+                    Read32(image, header + 16),
                     Read32(image, header + 20)};
     if (static_cast<uint64_t>(section.rawPointer) + section.rawSize > image.size()) Refuse("truncated section");
     if (resourceRva != 0 && resourceRva >= section.virtualAddress &&
@@ -86,7 +90,8 @@ Layout ReadLayout(const std::vector<uint8_t>& image) {
   // Rewriting its resources would break the signature; the finished setup.exe is what to sign.
   if (Read32(image, layout.directories + kCertificateDirectory * 8 + 4) != 0)
     Refuse("is signed; sign the built setup.exe instead");
-  if (layout.sections[layout.resourceSection].virtualAddress != resourceRva) Refuse("resources do not start their section");
+  if (layout.sections[layout.resourceSection].virtualAddress != resourceRva)
+    Refuse("resources do not start their section");
   for (size_t i = layout.resourceSection + 1; i < layout.sections.size(); ++i)
     if (layout.sections[i].name != ".reloc") Refuse("section " + layout.sections[i].name + " follows the resources");
   return layout;
@@ -109,7 +114,8 @@ class ResourceReader {
     const size_t at = At(offset, kDirectoryHeaderSize);
     const size_t entries = static_cast<size_t>(Read16(image_, at + 12)) + Read16(image_, at + 14);
     for (size_t e = 0; e < entries; ++e) {
-      const size_t entry = At(offset + kDirectoryHeaderSize + static_cast<uint32_t>(e * kDirectoryEntrySize), kDirectoryEntrySize);
+      const size_t entry =
+          At(offset + kDirectoryHeaderSize + static_cast<uint32_t>(e * kDirectoryEntrySize), kDirectoryEntrySize);
       const uint32_t id = Read32(image_, entry);
       const uint32_t target = Read32(image_, entry + 4);
       if (id & kNamedEntryFlag) Refuse("has named resources, which the builder does not rewrite");
@@ -125,7 +131,8 @@ class ResourceReader {
       const uint32_t size = Read32(image_, data + 4);
       if (rva < section_.virtualAddress) Refuse("resource data outside its section");
       const size_t start = At(rva - section_.virtualAddress, size);
-      table[key].assign(image_.begin() + static_cast<ptrdiff_t>(start), image_.begin() + static_cast<ptrdiff_t>(start + size));
+      table[key].assign(image_.begin() + static_cast<ptrdiff_t>(start),
+                        image_.begin() + static_cast<ptrdiff_t>(start + size));
     }
   }
 
@@ -158,8 +165,8 @@ std::vector<uint8_t> BuildResourceSection(const ResourceTable& resources, uint32
 
   std::vector<uint8_t> out;
   const auto header = [&](size_t entries) {
-    out.resize(out.size() + 12, 0);  // characteristics, time stamp, version
-    AppendLittleEndian<uint16_t>(out, 0);                // named entries
+    out.resize(out.size() + 12, 0);        // characteristics, time stamp, version
+    AppendLittleEndian<uint16_t>(out, 0);  // named entries
     AppendLittleEndian<uint16_t>(out, static_cast<uint16_t>(entries));
   };
   // Pass one writes the root and type directories; each points at directories laid out

@@ -16,9 +16,9 @@
 #include "project_check.h"
 #include "project_languages.h"
 #include "project_texts.h"
-#include "sound_defaults.h"
 #include "setting_names.h"
 #include "signing_block.h"
+#include "sound_defaults.h"
 
 namespace setup::builder {
 namespace {
@@ -84,7 +84,8 @@ std::string FlagText(const Json& value, const std::string& path) {
     return std::to_string(value.get<int64_t>());
   if (value.is_string() && (value.get<std::string>() == "0" || value.get<std::string>() == "1"))
     return value.get<std::string>();
-  Fail(path, "expected true or false, " + (value.is_string() ? "got \"" + value.get<std::string>() + "\"" : Got(value)));
+  Fail(path,
+       "expected true or false, " + (value.is_string() ? "got \"" + value.get<std::string>() + "\"" : Got(value)));
 }
 
 std::string FieldNames(const ListDescriptor& list) {
@@ -146,7 +147,8 @@ class ProjectReader {
       }
       if (const auto origin = DerivedSettingOrigin(index))
         Fail(path, "setting " + std::to_string(index) + " is computed by the builder from " + std::string(*origin));
-      project_.Set(index, IsNumberSetting(index) ? NumberText(text, path, IsColourSetting(index)) : texts_.Text(text, path));
+      project_.Set(index,
+                   IsNumberSetting(index) ? NumberText(text, path, IsColourSetting(index)) : texts_.Text(text, path));
       given_.insert(index);
     }
   }
@@ -164,7 +166,8 @@ class ProjectReader {
         for (size_t f = 0; f < item.size(); ++f) record.push_back(FieldValue(list.fields[f], item[f], Item(at, f)));
       } else if (item.is_object()) {
         for (const auto& [key, field] : item.items())
-          if (std::none_of(list.fields.begin(), list.fields.end(), [&](const FieldDescriptor& f) { return f.name == key; }))
+          if (std::none_of(list.fields.begin(), list.fields.end(),
+                           [&](const FieldDescriptor& f) { return f.name == key; }))
             Fail(Member(at, key), "unknown field (the fields of " + path + " are " + FieldNames(list) + ")");
         for (const FieldDescriptor& field : list.fields) {
           const Json* given = Find(item, field.name);
@@ -228,7 +231,8 @@ class ProjectReader {
     size_t index = 0;
     for (const Json& item : ExpectArray(value, "files")) {
       const std::string at = Item("files", index++);
-      CheckKeys(ExpectObject(item, at), at, {"source", "destination", "existing", "time", "record", "recurse", "exclude"});
+      CheckKeys(ExpectObject(item, at), at,
+                {"source", "destination", "existing", "time", "record", "recurse", "exclude"});
       FileDefinition common;
       if (const Json* existing = Find(item, "existing"))
         common.existingFileMode = static_cast<int32_t>(std::stol(
@@ -249,7 +253,8 @@ class ProjectReader {
       }
       for (const char* key : {"recurse", "exclude"})
         if (Find(item, key)) Fail(Member(at, key), "only for a folder source");
-      if (!fs::is_regular_file(source, error)) Fail(Member(at, "source"), "missing source file '" + source.string() + "'");
+      if (!fs::is_regular_file(source, error))
+        Fail(Member(at, "source"), "missing source file '" + source.string() + "'");
       const std::string name = texts_.Ansi(source.filename().string(), Member(at, "source"));
       if (!destinationJson)
         destination = FolderMacro("app") + "\\" + name;
@@ -273,9 +278,9 @@ class ProjectReader {
     }
     const std::vector<std::string> names = SelectFiles(selection);
     if (names.empty())
-      Fail(Member(at, "source"), "no file in folder '" + sourceText + "'" +
-                                     (selection.exclude.empty() ? "" : " that \"exclude\" leaves") +
-                                     (selection.recurse ? "" : " (\"recurse\": true adds the files of its subfolders)"));
+      Fail(Member(at, "source"),
+           "no file in folder '" + sourceText + "'" + (selection.exclude.empty() ? "" : " that \"exclude\" leaves") +
+               (selection.recurse ? "" : " (\"recurse\": true adds the files of its subfolders)"));
     if (destination.ends_with('\\')) destination.pop_back();
     CheckDestination(destination, Member(at, "destination"));
     for (const std::string& name : names) {
@@ -342,7 +347,8 @@ class ProjectReader {
       Fail("settings.CreateUninstaller", "the product's Add/Remove Programs entry needs the uninstaller");
     project_.Set(setting::CreateUninstaller, "1");
     auto& registry = project_.List(ListId::RegistryEntries);
-    for (Record& record : UninstallEntryRecords(*product_, PayloadBytes(project_))) registry.push_back(std::move(record));
+    for (Record& record : UninstallEntryRecords(*product_, PayloadBytes(project_)))
+      registry.push_back(std::move(record));
   }
 
   void ApplyDerivedFigures() {
@@ -355,8 +361,8 @@ class ProjectReader {
     if (project_.marker != kSetupMarker) return;
     if (project_.files.empty()) Fail("files", "a setup needs at least one file");
     const std::string& folder = project_.settings[setting::DefaultInstallDir];
-    const std::string path = given_.contains(setting::DefaultInstallDir) || !product_ ? "settings.DefaultInstallDir"
-                                                                                      : "product.name";
+    const std::string path =
+        given_.contains(setting::DefaultInstallDir) || !product_ ? "settings.DefaultInstallDir" : "product.name";
     if (folder.empty()) Fail(path, "missing: the setup needs an installation folder (give it, or a \"product\")");
     if (const auto macro = UnknownMacro(folder))
       Fail(path, "\"" + *macro + "\" is no folder the runtime knows (the README lists the folder names)");

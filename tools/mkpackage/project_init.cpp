@@ -50,7 +50,8 @@ void WriteStartingProject(const std::string& folder, const std::string& projectP
   project["product"] = {{"name", product}, {"version", "1.0"}};
   project["files"] = Json::array({{{"source", source}, {"destination", "{app}"}, {"recurse", true}}});
   if (const std::string program = OnlyProgram(files); !program.empty()) {
-    project["shortcuts"] = Json::array({{{"kind", "group"}, {"name", product + ".lnk"}, {"target", "{app}\\" + program}}});
+    project["shortcuts"] =
+        Json::array({{{"kind", "group"}, {"name", product + ".lnk"}, {"target", "{app}\\" + program}}});
     // Unquoted: the runtime takes the longest leading part that names an existing file as the
     // program, so a folder with blanks needs no quotes, and the text stays a plain path to edit.
     project["settings"] = {{"FinishProgram", "{app}\\" + program}};

@@ -16,7 +16,8 @@ constexpr F kRoot{"root", K::Coded, C::RegistryRoot, "", true};
 constexpr F Needed(std::string_view name) { return {name, K::Text, C::RegistryRoot, "", true}; }
 constexpr F kYes(std::string_view name) { return {name, K::Flag, C::RegistryRoot, "1"}; }
 
-constexpr std::array<F, record::RegistryValueRefs> kValueRefFields = {{kRoot, Needed("key"), {"valueName"}, {"default"}}};
+constexpr std::array<F, record::RegistryValueRefs> kValueRefFields = {
+    {kRoot, Needed("key"), {"valueName"}, {"default"}}};
 constexpr std::array<F, record::RegistryEntries> kRegistryFields = {{kRoot,
                                                                      Needed("key"),
                                                                      {"valueName"},
@@ -24,7 +25,8 @@ constexpr std::array<F, record::RegistryEntries> kRegistryFields = {{kRoot,
                                                                      {"kind", K::Coded, C::ValueKind, "0"},
                                                                      kYes("overwrite"),
                                                                      kYes("removeAtUninstall")}};
-constexpr std::array<F, record::UninstallRegistryDeletions> kRegistryDeletionFields = {{kRoot, Needed("key"), {"valueName"}}};
+constexpr std::array<F, record::UninstallRegistryDeletions> kRegistryDeletionFields = {
+    {kRoot, Needed("key"), {"valueName"}}};
 constexpr std::array<F, record::FontEntries> kFontFields = {{Needed("name"), Needed("file")}};
 constexpr std::array<F, record::ShortcutEntries> kShortcutFields = {{{"kind", K::Coded, C::ShortcutKind, "0"},
                                                                      Needed("name"),
@@ -42,7 +44,8 @@ constexpr std::array<F, record::RunEntries> kRunFields = {{{"note"},
                                                            {"wait", K::Flag, C::RegistryRoot, "0"}}};
 constexpr std::array<F, record::IniEntries> kIniFields = {
     {Needed("file"), Needed("section"), Needed("key"), {"value"}, kYes("overwrite"), kYes("removeAtUninstall")}};
-constexpr std::array<F, record::UninstallDeletions> kDeletionFields = {{{"kind", K::Coded, C::DeletionKind, "0"}, Needed("path")}};
+constexpr std::array<F, record::UninstallDeletions> kDeletionFields = {
+    {{"kind", K::Coded, C::DeletionKind, "0"}, Needed("path")}};
 constexpr std::array<F, record::ServerRegistrations> kServerFields = {{Needed("file"), kYes("unregister")}};
 
 const std::array<ListDescriptor, kListCount> kDescriptors = {{

@@ -46,8 +46,8 @@ void SignFile(const SigningOptions& options, const std::string& path) {
     return;
   }
   const std::string signedPath = path + ".signed";
-  std::string command = "osslsigncode sign -certs " + ShellQuoted(options.certFile) + " -key " +
-                        ShellQuoted(options.keyFile);
+  std::string command =
+      "osslsigncode sign -certs " + ShellQuoted(options.certFile) + " -key " + ShellQuoted(options.keyFile);
   if (!options.passwordFile.empty()) command += " -readpass " + ShellQuoted(options.passwordFile);
   if (!options.timestampUrl.empty()) command += " -ts " + ShellQuoted(options.timestampUrl);
   command += " -in " + ShellQuoted(path) + " -out " + ShellQuoted(signedPath);

@@ -61,9 +61,9 @@ std::optional<Bitmap> Bitmap::FromFileBytes(std::span<const uint8_t> bytes) {
   Bitmap result(layout->Width, layout->Height);
   if (!result.bitmap_) return std::nullopt;
   const WindowDC screen(nullptr);
-  const int lines = SetDIBits(screen.Get(), result.bitmap_.Get(), 0, static_cast<UINT>(layout->Height),
-                              bytes.data() + layout->BitsOffset, reinterpret_cast<BITMAPINFO*>(info.data()),
-                              DIB_RGB_COLORS);
+  const int lines =
+      SetDIBits(screen.Get(), result.bitmap_.Get(), 0, static_cast<UINT>(layout->Height),
+                bytes.data() + layout->BitsOffset, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS);
   if (lines == 0) return std::nullopt;
   return result;
 }

@@ -73,11 +73,10 @@ void Control::CreateWindowOf(const char* windowClass, DWORD style, DWORD exStyle
   const std::string caption(text);
   HWND parentWindow = parent_ ? parent_->Handle() : owner;
   if (parent_ && parent_->addingHidden_) style &= ~WS_VISIBLE;
-  hwnd_ = CreateWindowExA(exStyle, windowClass, caption.c_str(), style | (parent_ ? WS_CHILD : 0), bounds.Left,
-                          bounds.Top, bounds.Width == kAuto ? 0 : bounds.Width,
-                          bounds.Height == kAuto ? 0 : bounds.Height, parentWindow,
-                          parent_ ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr,
-                          GetModuleHandleA(nullptr), this);
+  hwnd_ = CreateWindowExA(
+      exStyle, windowClass, caption.c_str(), style | (parent_ ? WS_CHILD : 0), bounds.Left, bounds.Top,
+      bounds.Width == kAuto ? 0 : bounds.Width, bounds.Height == kAuto ? 0 : bounds.Height, parentWindow,
+      parent_ ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr, GetModuleHandleA(nullptr), this);
   if (hwnd_) ControlsByWindow()[hwnd_] = this;
   if (font_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), FALSE);
   if (Form* form = RootForm(); form && parent_) form->Register(this);

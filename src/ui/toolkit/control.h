@@ -105,7 +105,6 @@ class Control {
   bool AutoHeight() const { return autoHeight_; }
   COLORREF TextColorOr(int systemColor) const;
 
-
  public:
   static LRESULT CALLBACK OwnClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -14,8 +14,7 @@
 namespace setup::ui {
 
 Label::Label(Container* parent, int id, const Bounds& bounds, Wrap wrap) : Control(parent, id) {
-  CreateWindowOf("STATIC", WS_VISIBLE | SS_NOPREFIX | (wrap == Wrap::Words ? SS_LEFT : SS_LEFTNOWORDWRAP), 0,
-                 bounds);
+  CreateWindowOf("STATIC", WS_VISIBLE | SS_NOPREFIX | (wrap == Wrap::Words ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, bounds);
 }
 
 void Label::FitToText() {
@@ -39,8 +38,7 @@ void PushButton::OnCommand(int code) {
 
 HBRUSH PushButton::OnCtlColor(HDC) { return SolidBrushFor(Parent()->Color()); }
 
-CheckBox::CheckBox(Container* parent, int id, const Bounds& bounds)
-    : CheckBox(parent, id, bounds, BS_AUTOCHECKBOX) {}
+CheckBox::CheckBox(Container* parent, int id, const Bounds& bounds) : CheckBox(parent, id, bounds, BS_AUTOCHECKBOX) {}
 
 CheckBox::CheckBox(Container* parent, int id, const Bounds& bounds, DWORD style) : Control(parent, id) {
   CreateWindowOf("BUTTON", WS_VISIBLE | WS_TABSTOP | style, 0, bounds);

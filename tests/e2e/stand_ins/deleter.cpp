@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   char* rest = nullptr;
   const HANDLE pipe = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(link, &rest, 10)));
   const HANDLE launcher = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(rest + 1, nullptr, 10)));
-  const DWORD code = GetEnvironmentVariableA("STAND_IN_EXIT_CODE", exitCode, sizeof(exitCode)) ? std::atoi(exitCode) : 0;
+  const DWORD code =
+      GetEnvironmentVariableA("STAND_IN_EXIT_CODE", exitCode, sizeof(exitCode)) ? std::atoi(exitCode) : 0;
   DWORD written = 0;
   WriteFile(pipe, &code, sizeof(code), &written, nullptr);
   CloseHandle(pipe);
@@ -27,8 +28,7 @@ int main(int argc, char** argv) {
     deleted = DeleteFileA(argv[1]);
     if (!deleted) Sleep(50);
   }
-  const HANDLE file =
-      CreateFileA(recordPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileA(recordPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 101;
   const char* text = deleted ? "deleted" : "kept";
   WriteFile(file, text, lstrlenA(text), &written, nullptr);

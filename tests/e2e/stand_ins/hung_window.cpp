@@ -10,8 +10,8 @@ int main() {
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "HungWindowStandIn";
   RegisterClassA(&windowClass);
-  const HWND window = CreateWindowA(windowClass.lpszClassName, "hung", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
-                                    100, nullptr, nullptr, windowClass.hInstance, nullptr);
+  const HWND window = CreateWindowA(windowClass.lpszClassName, "hung", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                                    nullptr, nullptr, windowClass.hInstance, nullptr);
   if (!window) return 1;
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);

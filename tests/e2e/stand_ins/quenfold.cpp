@@ -16,7 +16,8 @@ int main() {
   const DWORD currentLength = GetCurrentDirectoryA(MAX_PATH, current);
   // Written under another name first, so a watcher never reads a half-written record.
   const std::string part = record + ".part";
-  const HANDLE file = CreateFileA(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileA(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
   DWORD written = 0;
   WriteFile(file, current, currentLength, &written, nullptr);

@@ -49,12 +49,10 @@ int main(int argc, char** argv) {
   truncated.resize(truncated.size() - 3);
   Bytes hugeWidth = BitmapFile(4, 3, 8);
   hugeWidth[21] = 0x7F;
-  const BitmapSeed bitmaps[] = {{"bitmap-good-24.bmp", BitmapFile(7, 5, 24)},
-                                {"bitmap-good-8-top-down.bmp", BitmapFile(5, -3, 8)},
-                                {"bitmap-good-1.bmp", BitmapFile(17, 2, 1)},
-                                {"bitmap-good-32.bmp", BitmapFile(3, 3, 32)},
-                                {"bitmap-bad-truncated.bmp", truncated},
-                                {"bitmap-bad-huge-width.bmp", hugeWidth}};
+  const BitmapSeed bitmaps[] = {
+      {"bitmap-good-24.bmp", BitmapFile(7, 5, 24)}, {"bitmap-good-8-top-down.bmp", BitmapFile(5, -3, 8)},
+      {"bitmap-good-1.bmp", BitmapFile(17, 2, 1)},  {"bitmap-good-32.bmp", BitmapFile(3, 3, 32)},
+      {"bitmap-bad-truncated.bmp", truncated},      {"bitmap-bad-huge-width.bmp", hugeWidth}};
   for (const BitmapSeed& seed : bitmaps)
     if (!setup::WriteWholeFile(folder + seed.name, seed.bytes.data(), seed.bytes.size())) return 1;
   return 0;
