@@ -80,7 +80,7 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "app.ico", icon));
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "readme.txt", {'h', 'i'}));
     const std::string json = std::string(R"({"product": {"name": "Identity Demo", "version": "2.5.1",
-        "publisher": "Demo Company", "icon": "app.ico", "scope": ")") +
+        "publisher": "Demo Company", "copyright": "(c) 2026 Demo Company", "icon": "app.ico", "scope": ")") +
                              scope + R"("},
         "files": [{"source": "readme.txt"}]})";
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "project.json", {json.begin(), json.end()}));
@@ -96,6 +96,7 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
     EXPECT_EQ(VersionString(info, "FileDescription"), "Identity Demo Setup");
     EXPECT_EQ(VersionString(info, "CompanyName"), "Demo Company");
     EXPECT_EQ(VersionString(info, "ProductVersion"), "2.5.1");
+    EXPECT_EQ(VersionString(info, "LegalCopyright"), "(c) 2026 Demo Company");
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));

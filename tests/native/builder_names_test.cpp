@@ -128,11 +128,12 @@ TEST_F(BuilderNames, NamesAndNumbersGiveTheCodesTheRuntimeReads) {
 }
 
 TEST_F(BuilderNames, ColoursAndExistingModesByName) {
-  const auto project = Parse(R"("settings": {"DefaultInstallDir": "{pf}\\X", "BannerColor": "#FF8000",
+  const auto project = builder::ParseProject(R"({"settings": {"DefaultInstallDir": "{pf}\\X", "BannerColor": "#FF8000",
       "BannerFadeColor": "buttonFace", "GradientStartColor": 255, "TitleFontColor": "windowText"},
       "files": [{"source": "app.exe", "existing": "keep"}, {"source": "app.exe", "destination": "{sys}\\a.exe",
                  "existing": "newer"}, {"source": "app.exe", "destination": "C:\\a.exe", "existing": 1},
-                {"source": "app.exe", "destination": "{app}/bin/a.exe"}])");
+                {"source": "app.exe", "destination": "{app}/bin/a.exe"}]})",
+                                             folder_.string());
   EXPECT_EQ(project.settings[setting::BannerColor], std::to_string(0x0080FF));  // red in the low byte
   EXPECT_EQ(project.settings[setting::BannerFadeColor], std::to_string(static_cast<int32_t>(0x8000000F)));
   EXPECT_EQ(project.settings[setting::GradientStartColor], "255");

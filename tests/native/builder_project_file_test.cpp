@@ -333,11 +333,23 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
        "ANSI code page for language id 1049"},
       {R"({"sections": [{"type": "cover", "file": "banner.bmp"}]})", "sections[0].type: expected one of \"splash\""},
       {R"({"sections": [{"type": 0, "file": "banner.bmp"}]})", "sections[0].type: out of range 1..255"},
-      {R"({"sections": [{"type": 15, "file": "missing.rtf"}]})", "sections[0].file: cannot read"},
+      {R"({"sections": [{"type": 15, "file": "missing.rtf"}]})", "sections[0].file: cannot read 'missing.rtf'"},
       {R"({"sections": [{"type": "side", "file": "license.rtf"}]})",
        "sections[0]: type 5 is an image slot and needs a bitmap file"},
       {R"({"files": [{"destination": "x"}]})", "files[0].source: missing"},
-      {R"({"files": [{"source": "payload/none.exe", "destination": "x"}]})", "files[0].source: missing source file"},
+      {R"({"files": [{"source": "payload/none.exe", "destination": "x"}]})",
+       "files[0].source: missing source file 'payload/none.exe'"},
+      {R"({"files": [{"source": "nofolder/", "recurse": true}]})", "files[0].source: missing folder 'nofolder/'"},
+      {R"({"files": [{"source": "nofolder", "exclude": ["*.pdb"]}]})", "files[0].source: missing folder 'nofolder'"},
+      {R"({"files": [{"source": "payload/app.exe/"}]})", "files[0].source: missing folder 'payload/app.exe/'"},
+      {R"({"product": {"name": "Demo", "version": "two"}})",
+       "product.version: expected 1 to 4 numbers (0..65535) separated by dots, such as \"1.2.3\", got \"two\""},
+      {R"({"product": {"name": "Demo", "version": "1.2.3.4.5"}})", "product.version: expected 1 to 4 numbers"},
+      {R"({"product": {"name": "Demo", "version": "1..2"}})", "product.version: expected 1 to 4 numbers"},
+      {R"({"product": {"name": "Demo", "version": "1.70000"}})", "product.version: expected 1 to 4 numbers"},
+      {R"({"product": {"name": "Demo", "version": "2.0-beta"}})", "product.version: expected 1 to 4 numbers"},
+      {R"({"product": {"name": "Demo", "version": ""}})", "product.version: expected 1 to 4 numbers"},
+      {R"({"product": {"name": "Demo", "icon": "none.ico"}})", "product.icon: cannot read 'none.ico'"},
       {R"({"files": [{"source": "payload/app.exe", "destination": "app.exe"}]})",
        "files[0].destination: 'app.exe' is neither below a folder such as {app} nor an absolute path"},
       {R"({"files": [{"source": "payload/app.exe", "destination": "@$&%19\\app.exe"}]})",
@@ -378,6 +390,24 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"registryEntries": [{"root": "HKCU"}]})", "registryEntries[0].key: missing"},
       {R"({"registryEntries": [{"root": "HKCU", "key": "k", "overwrite": "yes"}]})",
        "registryEntries[0].overwrite: expected true or false, got \"yes\""},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "dword", "data": "12abc"}]})",
+       "registryEntries[0].data: expected a DWORD (a decimal number, or 0x and up to 8 hex digits, within 32 bits), "
+       "got \"12abc\""},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "dword", "data": "4294967296"}]})",
+       "registryEntries[0].data: expected a DWORD"},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "dword", "data": "-2147483649"}]})",
+       "registryEntries[0].data: expected a DWORD"},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "dword", "data": "0x100000000"}]})",
+       "registryEntries[0].data: expected a DWORD"},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "dword", "data": "0xg"}]})",
+       "registryEntries[0].data: expected a DWORD"},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "dword", "data": " 5"}]})",
+       "registryEntries[0].data: expected a DWORD"},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": 1, "data": "ABC"}]})",
+       "registryEntries[0].data: expected binary data as pairs of hex digits (\"0aFF\"), got \"ABC\""},
+      {R"({"registryEntries": [{"root": "HKCU", "key": "k", "kind": "binary", "data": "zz"}]})",
+       "registryEntries[0].data: expected binary data as pairs of hex digits"},
+      {R"({"registryEntries": [["HKCU", "k", "v", "0x", 2, 1, 1]]})", "registryEntries[0][3]: expected a DWORD"},
       {R"({"shortcuts": [{"kind": "taskbar", "name": "a", "target": "t"}]})",
        "shortcuts[0].kind: expected one of \"group\", \"desktop\", \"startMenu\", \"quickLaunch\", \"path\""},
       {R"({"shortcuts": [{"kind": "group", "name": "a", "target": "t", "iconIndex": "first"}]})",
@@ -429,6 +459,69 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
           << "project: " << json << "\nmessage: " << error.what() << "\nexpected: " << expected;
     }
   }
+}
+
+// A plain JSON reader keeps the last of two equal keys, so an earlier block would be lost
+// without a word.
+TEST_F(BuilderProjectFile, AKeyGivenTwiceIsRefusedByItsPath) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"product": {"name": "A"}, "files": [{"source": "payload/app.exe"}], "product": {"name": "B"}})",
+       "product: given twice in one object"},
+      {R"({"product": {"name": "A"}, "files": [{"source": "payload/app.exe"}, {"source": "x", "source": "y"}]})",
+       "files[1].source: given twice in one object"},
+      {R"({"product": {"name": "A"}, "files": [{"source": "payload/app.exe"}],
+           "registryEntries": [{"root": "HKCU", "key": "k"}, [1, 2], {"root": "HKCU", "key": "a", "key": "b"}]})",
+       "registryEntries[2].key: given twice in one object"},
+      {R"({"languages": [{"name": "X", "id": 1, "texts": {"25": "a", "25": "b"}}]})",
+       "languages[0].texts.25: given twice in one object"},
+  };
+  for (const auto& [json, expected] : cases) {
+    try {
+      ParseProject(json, folder_.string());
+      ADD_FAILURE() << "accepted: " << json;
+    } catch (const builder::BuildError& error) {
+      EXPECT_EQ(std::string(error.what()), expected) << json;
+    }
+  }
+  // The same key in two different objects is no repetition.
+  EXPECT_NO_THROW(ParseProject(R"({"product": {"name": "A"}, "files": [{"source": "payload/app.exe"},
+                                   {"source": "payload/app.exe", "destination": "{app}\\b.exe"}]})",
+                               folder_.string()));
+}
+
+TEST_F(BuilderProjectFile, RegistryDataIsStoredAsTheRuntimeReadsItsKind) {
+  const auto project = Parse(R"({"registryEntries": [
+      {"root": "HKCU", "key": "k", "kind": "dword", "data": "0x10"},
+      {"root": "HKCU", "key": "k", "kind": "dword", "data": "0xFFFFFFFF"},
+      {"root": "HKCU", "key": "k", "kind": "dword", "data": "4294967295"},
+      {"root": "HKCU", "key": "k", "kind": "dword", "data": -2147483648},
+      {"root": "HKCU", "key": "k", "kind": "dword", "data": "{reg:0}"},
+      {"root": "HKCU", "key": "k", "kind": "dword"},
+      {"root": "HKCU", "key": "k", "kind": "binary", "data": "0aFF"},
+      {"root": "HKCU", "key": "k", "kind": "string", "data": "12abc"}]})");
+  std::vector<std::string> data;
+  for (const builder::Record& record : project.List(ListId::RegistryEntries)) data.push_back(record[3]);
+  EXPECT_EQ(data, (std::vector<std::string>{"16", "-1", "-1", "-2147483648", "@$&%81", "", "0aFF", "12abc"}));
+}
+
+TEST_F(BuilderProjectFile, ASplashShowsOpaqueForTwoSecondsAndTheProgramToRunIsTicked) {
+  Write("splash.bmp", "BM splash");
+  auto project = Parse(R"({"sections": [{"type": "splash", "file": "splash.bmp"}],
+                           "settings": {"FinishProgram": "{app}\\app.exe"}})");
+  EXPECT_EQ(project.settings[setting::ShowSplash], "1");
+  EXPECT_EQ(project.settings[setting::SplashTime], "2000");
+  EXPECT_EQ(project.settings[setting::SplashOpacity], "255");
+  EXPECT_EQ(project.settings[setting::RunProgramChecked], "1");
+  project = Parse(R"({"sections": [{"type": "splash", "file": "splash.bmp"}],
+                      "settings": {"FinishProgram": "{app}\\app.exe", "RunProgramChecked": false,
+                                   "SplashTime": 500, "SplashOpacity": 128, "ShowSplash": 0}})");
+  EXPECT_EQ(project.settings[setting::ShowSplash], "0");
+  EXPECT_EQ(project.settings[setting::SplashTime], "500");
+  EXPECT_EQ(project.settings[setting::SplashOpacity], "128");
+  EXPECT_EQ(project.settings[setting::RunProgramChecked], "0");
+  project = Parse("{}");
+  EXPECT_EQ(project.settings[setting::ShowSplash], "0");
+  EXPECT_EQ(project.settings[setting::RunProgramChecked], "0");
 }
 
 // Names and indices come from one list; a slip in it (two names for one index, an index

@@ -104,10 +104,10 @@ TEST_F(BuilderSigning, AFailedSigningLeavesNoOutputAndSaysWhy) {
   const Case cases[] = {
       {"a key of another certificate",
        {"--sign-cert", Path("cert.pem"), "--sign-key", Path("other.pem")},
-       "signing with osslsigncode failed"},
+       "signing with osslsigncode (the certificate from --sign-cert) failed with exit status "},
       {"a sign command that fails",
-       {"--sign-command", "echo no token here; false {file}"},
-       "--sign-command failed: no token here"},
+       {"--sign-command", "test -e {file} && echo no token here >&2 && exit 3"},
+       "--sign-command 'test -e {file} && echo no token here >&2 && exit 3' failed with exit status 3: no token here"},
       {"a sign command without {file}", {"--sign-command", "true"}, "does not name {file}"},
   };
   for (const Case& c : cases) {
@@ -161,6 +161,9 @@ TEST_F(BuilderSigning, ASigningBlockThatCannotSignIsRefusedByName) {
       {R"({"command": ""})", "signing.command: must not be empty"},
       {R"({"cert": "cert.pem", "key": "key.pem", "pasword": "x"})", "signing.pasword"},
       {R"("cert.pem")", "signing"},
+      {R"({"command": "test -e {file} && echo denied >&2 && exit 2"})",
+       "the project's signing.command 'test -e {file} && echo denied >&2 && exit 2' failed with exit status 2: denied"},
+      {R"({"command": ": {file}; kill -TERM $$"})", "failed with exit status 143 and printed nothing"},
   };
   for (const auto& c : cases) {
     WriteProject(c.block);

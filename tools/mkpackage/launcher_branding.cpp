@@ -159,6 +159,7 @@ std::vector<uint8_t> VersionResource(const LauncherIdentity& identity) {
   if (!identity.publisher.empty()) strings.push_back(StringNode("CompanyName", identity.publisher));
   strings.push_back(StringNode("FileDescription", identity.productName + " Setup"));
   if (!identity.version.empty()) strings.push_back(StringNode("FileVersion", identity.version));
+  if (!identity.copyright.empty()) strings.push_back(StringNode("LegalCopyright", identity.copyright));
   strings.push_back(StringNode("ProductName", identity.productName));
   if (!identity.version.empty()) strings.push_back(StringNode("ProductVersion", identity.version));
   const std::vector<uint8_t> table = Node("040904B0", kTextNode, {}, 0, strings);

@@ -15,6 +15,7 @@ struct LauncherIdentity {
   std::string publisher;       // UTF-8
   bool administrator = false;  // the manifest asks for administrator rights
   std::vector<uint8_t> icon;   // an .ico file; empty keeps the launcher's own icon
+  std::string copyright;       // UTF-8, e.g. "(c) 2026 Demo Company"
 };
 
 }  // namespace setup::builder

@@ -1,6 +1,7 @@
 #include "project_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include <set>
@@ -16,14 +17,20 @@
 #include "project_check.h"
 #include "project_languages.h"
 #include "project_texts.h"
+#include "registry_data_check.h"
 #include "setting_names.h"
 #include "signing_block.h"
 #include "sound_defaults.h"
+#include "strict_json.h"
 
 namespace setup::builder {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where a registry entry's data and value kind lie in its record.
+constexpr size_t kRegistryDataField = 3;
+constexpr size_t kRegistryKindField = 4;
 
 // Stands for the number of a continuation volume in its file name.
 constexpr std::string_view kVolumeName = "{volume}";
@@ -86,6 +93,20 @@ std::string FlagText(const Json& value, const std::string& path) {
     return value.get<std::string>();
   Fail(path,
        "expected true or false, " + (value.is_string() ? "got \"" + value.get<std::string>() + "\"" : Got(value)));
+}
+
+// The version resource holds four 16-bit numbers; a version that is not made of them would
+// show one text and carry another number.
+bool IsDottedVersion(std::string_view version) {
+  size_t parts = 0;
+  for (size_t start = 0; start <= version.size(); ++parts) {
+    const size_t dot = std::min(version.find('.', start), version.size());
+    const auto number = ParseDecimal(version.substr(start, dot - start));
+    if (!number || *number < 0 || *number > UINT16_MAX || !std::isdigit(static_cast<unsigned char>(version[start])))
+      return false;
+    start = dot + 1;
+  }
+  return parts >= 1 && parts <= 4;
 }
 
 std::string FieldNames(const ListDescriptor& list) {
@@ -177,6 +198,10 @@ class ProjectReader {
       } else {
         Fail(at, "expected an object with named fields, " + Got(item));
       }
+      if (list.id == ListId::RegistryEntries)
+        record[kRegistryDataField] = CheckedRegistryData(
+            record[kRegistryDataField], record[kRegistryKindField],
+            item.is_array() ? Item(at, kRegistryDataField) : Member(at, list.fields[kRegistryDataField].name));
       records.push_back(std::move(record));
     }
   }
@@ -217,8 +242,8 @@ class ProjectReader {
                                                          {"info", section::InfoDocument},
                                                          {"launcher", section::LauncherImage}})
                                       : static_cast<uint8_t>(Integer(type, Member(at, "type"), 1, 255));
-      const std::string file = Resolve(String(Require(item, at, "file"), Member(at, "file")));
-      if (!ReadWholeFile(file, section.body)) Fail(Member(at, "file"), "cannot read '" + file + "'");
+      const std::string written = String(Require(item, at, "file"), Member(at, "file"));
+      if (!ReadWholeFile(Resolve(written), section.body)) Fail(Member(at, "file"), "cannot read '" + written + "'");
       const bool document = section.type == section::LicenseDocument || section.type == section::InfoDocument;
       if (document && !IsRichText(section.body)) section.body = PlainTextAsRichText(section.body);
       project_.sections.push_back(std::move(section));
@@ -251,10 +276,13 @@ class ProjectReader {
         ReadFolder(item, at, sourceText, source, destinationJson ? destination : FolderMacro("app"), common);
         continue;
       }
+      const bool exists = fs::exists(source, error);
+      const bool folderAsked = sourceText.ends_with('/') || sourceText.ends_with('\\') ||
+                               (!exists && (Find(item, "recurse") || Find(item, "exclude")));
+      if (folderAsked) Fail(Member(at, "source"), "missing folder '" + sourceText + "'");
       for (const char* key : {"recurse", "exclude"})
         if (Find(item, key)) Fail(Member(at, key), "only for a folder source");
-      if (!fs::is_regular_file(source, error))
-        Fail(Member(at, "source"), "missing source file '" + source.string() + "'");
+      if (!fs::is_regular_file(source, error)) Fail(Member(at, "source"), "missing source file '" + sourceText + "'");
       const std::string name = texts_.Ansi(source.filename().string(), Member(at, "source"));
       if (!destinationJson)
         destination = FolderMacro("app") + "\\" + name;
@@ -302,7 +330,7 @@ class ProjectReader {
 
   void ReadProduct(const Json& value) {
     CheckKeys(ExpectObject(value, "product"), "product",
-              {"name", "version", "publisher", "id", "scope", "website", "support", "updates", "icon"});
+              {"name", "version", "publisher", "copyright", "id", "scope", "website", "support", "updates", "icon"});
     ProductInfo product;
     const auto text = [&](std::string_view key, std::string& into) {
       if (const Json* field = Find(value, key)) into = texts_.Text(*field, Member("product", key));
@@ -323,13 +351,19 @@ class ProjectReader {
       product.machineScope = Choice<bool>(*scope, "product.scope", {{"machine", true}, {"user", false}});
     LauncherIdentity identity;
     identity.productName = String(value["name"], "product.name");
-    if (const Json* version = Find(value, "version")) identity.version = String(*version, "product.version");
+    if (const Json* version = Find(value, "version")) {
+      identity.version = String(*version, "product.version");
+      if (!IsDottedVersion(identity.version))
+        Fail("product.version", "expected 1 to 4 numbers (0..65535) separated by dots, such as \"1.2.3\", got \"" +
+                                    identity.version + "\"");
+    }
     if (const Json* publisher = Find(value, "publisher")) identity.publisher = String(*publisher, "product.publisher");
+    if (const Json* copyright = Find(value, "copyright")) identity.copyright = String(*copyright, "product.copyright");
     identity.administrator = product.machineScope;
     if (const Json* icon = Find(value, "icon")) {
-      const std::string file = Resolve(String(*icon, "product.icon"));
-      if (!ReadWholeFile(file, identity.icon)) Fail("product.icon", "cannot read '" + file + "'");
-      if (!IsIconFile(identity.icon)) Fail("product.icon", "'" + file + "' is not an icon file (.ico)");
+      const std::string written = String(*icon, "product.icon");
+      if (!ReadWholeFile(Resolve(written), identity.icon)) Fail("product.icon", "cannot read '" + written + "'");
+      if (!IsIconFile(identity.icon)) Fail("product.icon", "'" + written + "' is not an icon file (.ico)");
     }
     project_.launcherIdentity = std::move(identity);
     product_ = std::move(product);
@@ -425,16 +459,7 @@ class ProjectReader {
 }  // namespace
 
 PackageProject ParseProject(const std::string& jsonText, const std::string& baseFolder) {
-  Json root;
-  try {
-    root = Json::parse(jsonText);
-  } catch (const Json::parse_error& error) {
-    std::string what = error.what();
-    const size_t bracket = what.find("] ");
-    throw ProjectError("project file is not valid JSON: " +
-                       (bracket == std::string::npos ? what : what.substr(bracket + 2)));
-  }
-  PackageProject project = ProjectReader(baseFolder).Read(root);
+  PackageProject project = ProjectReader(baseFolder).Read(ParseStrictJson(jsonText));
   CheckProject(project);
   return project;
 }

@@ -4,17 +4,29 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include "build_error.h"
 
 namespace setup::builder {
 namespace {
 
-// Runs `command` through the shell with its output captured; false with `output` holding it
-// when the command failed.
-bool Run(const std::string& command, const std::string& logPath, std::string& output) {
+int ExitStatus(int status) {
+#ifdef _WIN32
+  return status;
+#else
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : status;
+#endif
+}
+
+// Runs `command` through the shell with its output (standard error included) captured;
+// returns its exit status.
+int Run(const std::string& command, const std::string& logPath, std::string& output) {
   // In a subshell, so a command line of several commands is captured whole.
-  const int status = std::system(("(" + command + ") >" + ShellQuoted(logPath) + " 2>&1").c_str());
+  const int status = ExitStatus(std::system(("(" + command + ") >" + ShellQuoted(logPath) + " 2>&1").c_str()));
   std::ifstream log(logPath);
   std::ostringstream text;
   text << log.rdbuf();
@@ -22,7 +34,12 @@ bool Run(const std::string& command, const std::string& logPath, std::string& ou
   std::error_code ignored;
   std::filesystem::remove(logPath, ignored);
   while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
-  return status == 0;
+  return status;
+}
+
+std::string Failure(const std::string& what, int status, const std::string& output) {
+  return what + " failed with exit status " + std::to_string(status) +
+         (output.empty() ? " and printed nothing" : ": " + output);
 }
 
 std::string Replaced(std::string text, const std::string& token, const std::string& value) {
@@ -39,10 +56,12 @@ void SignFile(const SigningOptions& options, const std::string& path) {
   const std::string logPath = path + ".sign-log";
   std::string output;
   if (!options.command.empty()) {
+    const std::string origin = options.fromProject ? "the project's signing.command" : "--sign-command";
     if (options.command.find("{file}") == std::string::npos)
-      throw BuildError("--sign-command: '" + options.command + "' does not name {file}, the file to sign");
+      throw BuildError(origin + ": '" + options.command + "' does not name {file}, the file to sign");
     const std::string command = Replaced(options.command, "{file}", ShellQuoted(path));
-    if (!Run(command, logPath, output)) throw BuildError("--sign-command failed: " + output);
+    if (const int status = Run(command, logPath, output); status != 0)
+      throw BuildError(Failure(origin + " '" + options.command + "'", status, output));
     return;
   }
   const std::string signedPath = path + ".signed";
@@ -52,9 +71,11 @@ void SignFile(const SigningOptions& options, const std::string& path) {
   if (!options.timestampUrl.empty()) command += " -ts " + ShellQuoted(options.timestampUrl);
   command += " -in " + ShellQuoted(path) + " -out " + ShellQuoted(signedPath);
   std::error_code error;
-  if (!Run(command, logPath, output)) {
+  if (const int status = Run(command, logPath, output); status != 0) {
     std::filesystem::remove(signedPath, error);
-    throw BuildError("signing with osslsigncode failed: " + output);
+    throw BuildError(Failure(std::string("signing with osslsigncode (the certificate from ") +
+                                 (options.fromProject ? "the project's signing block" : "--sign-cert") + ")",
+                             status, output));
   }
   std::filesystem::rename(signedPath, path, error);
   if (error) {

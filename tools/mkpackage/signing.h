@@ -12,6 +12,8 @@ struct SigningOptions {
   std::string passwordFile;  // --sign-password-file: the key's password, optional
   std::string timestampUrl;  // --timestamp-url: an RFC 3161 server, optional
   std::string command;       // --sign-command: "{file}" stands for the file to sign in place
+  // Where the choice came from, for messages: the command line unless the project's block.
+  bool fromProject = false;
 
   bool Requested() const { return !certFile.empty() || !command.empty(); }
 };

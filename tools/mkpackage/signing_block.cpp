@@ -5,6 +5,7 @@ namespace setup::builder {
 SigningOptions ReadSigningBlock(const Json& value, const std::filesystem::path& baseFolder) {
   CheckKeys(ExpectObject(value, "signing"), "signing", {"cert", "key", "passwordFile", "timestampUrl", "command"});
   SigningOptions options;
+  options.fromProject = true;
   const auto text = [&](const char* key, std::string& into) {
     if (const Json* field = Find(value, key)) into = String(*field, Member("signing", key));
     if (Find(value, key) && into.empty()) Fail(Member("signing", key), "must not be empty");

@@ -8,6 +8,12 @@
 #include "named_values.h"
 
 namespace setup::builder {
+namespace {
+
+// Long enough to read a name and a version, short enough not to hold up the setup.
+constexpr int kSplashMilliseconds = 2000;
+
+}  // namespace
 
 void ApplySoundDefaults(PackageProject& project, const std::set<int>& given) {
   const auto Default = [&](int index, std::string value) {
@@ -27,6 +33,11 @@ void ApplySoundDefaults(PackageProject& project, const std::set<int>& given) {
                                                      {section::SideImage, setting::ShowSideImage}};
   for (const auto& [type, flag] : pagesOfSections)
     if (hasSection(type)) Default(flag, "1");
+  if (hasSection(section::SplashBitmap)) {
+    Default(setting::ShowSplash, "1");
+    Default(setting::SplashTime, std::to_string(kSplashMilliseconds));
+    Default(setting::SplashOpacity, "255");
+  }
   const auto hasShortcut = [&](std::string_view kind) {
     const std::string code = std::to_string(*CodeByName(CodeList::ShortcutKind, kind));
     const auto& shortcuts = project.List(ListId::ShortcutEntries);
@@ -45,7 +56,10 @@ void ApplySoundDefaults(PackageProject& project, const std::set<int>& given) {
     Default(setting::OfferShortcutOptions, "1");
     Default(setting::ShowShortcutPage, "1");
   }
-  if (!project.settings[setting::FinishProgram].empty()) Default(setting::OfferRunProgram, "1");
+  if (!project.settings[setting::FinishProgram].empty()) {
+    Default(setting::OfferRunProgram, "1");
+    Default(setting::RunProgramChecked, "1");
+  }
   if (!project.settings[setting::FinishDocument].empty()) Default(setting::OfferFinishDocument, "1");
 }
 
