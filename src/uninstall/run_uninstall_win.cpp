@@ -14,6 +14,7 @@
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "uninstall/entry_removal_win.h"
+#include "uninstall/logged_paths.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_programs_ui.h"
 #include "uninstall/removal_win.h"
@@ -26,22 +27,33 @@ namespace {
 
 constexpr auto kPauseBeforeFirstAction = std::chrono::milliseconds(200);
 constexpr auto kPauseBeforeDone = std::chrono::milliseconds(1024);
-constexpr DWORD kLogValueBufferSize = 4096;
+constexpr size_t kLogSectionBufferStart = 64 * 1024;
+// Far beyond any real log; a larger section is read as far as this.
+constexpr size_t kLogSectionBufferLimit = 1024 * 1024 * 1024;
 constexpr char kLoggedPathsSection[] = "f";
 constexpr int32_t kProgramsBefore = 0;
 constexpr int32_t kProgramsAfter = 1;
 
-std::string LoggedPath(const std::string& logCopy, int32_t key) {
-  std::vector<char> value(kLogValueBufferSize);
-  GetPrivateProfileStringA(kLoggedPathsSection, std::to_string(key).c_str(), "", value.data(), kLogValueBufferSize,
-                           logCopy.c_str());
-  return value.data();
+// The whole section in one read, grown until it fits: a read key by key up to the count in
+// section [s] would trust that count.
+std::vector<std::string> LoggedPathLines(const std::string& logCopy) {
+  std::vector<char> buffer(kLogSectionBufferStart);
+  for (;;) {
+    const DWORD length = GetPrivateProfileSectionA(kLoggedPathsSection, buffer.data(),
+                                                   static_cast<DWORD>(buffer.size()), logCopy.c_str());
+    if (length + 2 < buffer.size() || buffer.size() >= kLogSectionBufferLimit) {
+      std::vector<std::string> lines;
+      for (const char* line = buffer.data(); *line && line < buffer.data() + length; line += lstrlenA(line) + 1)
+        lines.emplace_back(line);
+      return lines;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
-void RemoveLoggedPaths(Removal& removal, int32_t count) {
-  const std::string& logCopy = removal.Context().Run.UninstallLogCopy;
-  for (int32_t key = 1; key <= count; ++key) {
-    removal.DeleteAndPrune(LoggedPath(logCopy, key), true);
+void RemoveLoggedPaths(Removal& removal, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    removal.DeleteAndPrune(path, true);
     removal.Advance();
   }
 }
@@ -94,10 +106,14 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   const LanguageTexts& texts = context.Texts();
   Removal removal(context, ui, MachineProtectedFolders(context.Machine));
   context.InstallDir = UsableInstallDir(context.Run.UninstallState[1], removal.Protected());
-  const int32_t loggedPaths = ParseLenientInt(context.Run.UninstallState[0]);
+  // The count in section [s] is a hint only: the removal visits the keys the section holds.
+  const std::vector<std::string> loggedPaths = LoggedPathsInOrder(LoggedPathLines(context.Run.UninstallLogCopy));
   context.Run.Log.Line("removal of " + context.InstallDir);
+  if (std::to_string(loggedPaths.size()) != context.Run.UninstallState[0])
+    context.Run.Log.Line("the log counts " + context.Run.UninstallState[0] + " paths and holds " +
+                         std::to_string(loggedPaths.size()));
 
-  ui.SetProgressRange(RemovalProgressTotal(settings, loggedPaths));
+  ui.SetProgressRange(RemovalProgressTotal(settings, static_cast<int32_t>(loggedPaths.size())));
   ui.ProcessMessages();
   std::this_thread::sleep_for(kPauseBeforeFirstAction);
 
