@@ -8,6 +8,7 @@ import hashlib, json, os, random, re, shutil, statistics, subprocess, sys, time
 env = os.environ
 work = env["BENCH_DIR"]
 mkpackage, launcher, runtime, probe_exe = env["MKPACKAGE"], env["LAUNCHER"], env["RUNTIME"], env["PROBE"]
+win_tests = env["WIN_TESTS"]
 seed = int(env.get("BENCH_SEED", "1"))
 target_mb = float(env.get("BENCH_MB", "100"))
 target_files = int(env.get("BENCH_FILES", str(int(4500 * target_mb / 100))))
@@ -68,7 +69,6 @@ def make_payload(folder):
         sizes[kind] += size
         count += 1
     open(marker, "w").close()
-    log(f"payload: {count} files, {total / 1e6:.1f} MB")
 
 
 def make_large(folder, megabytes):
@@ -154,21 +154,26 @@ def prefix_path(windows_path):
 
 
 def install(setup, kind, dest):
-    """Silent install into an empty folder; wall seconds and the largest resident set seen."""
+    """Silent install into an empty folder: wall seconds, the largest resident set seen of the
+    installing process (our runtime, or NSIS's setup), that of our launcher, and the exit code."""
     shutil.rmtree(prefix_path(dest), ignore_errors=True)
     switch = [f"/P={dest}"] if kind == "ours" else [f"/D={dest}"]
+    installer = b"setuprt" if kind == "ours" else os.path.basename(setup).lower().encode()
     start = time.monotonic()
     process = subprocess.Popen(["wine", setup, "/S"] + switch, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    peak = 0
+    peak = launcher_peak = 0
     while process.poll() is None:
-        peak = max(peak, largest_setup_rss())
+        peak = max(peak, largest_rss(installer))
+        if kind == "ours":
+            launcher_peak = max(launcher_peak, largest_rss(os.path.basename(setup).lower().encode()))
         time.sleep(0.02)
     seconds = time.monotonic() - start
-    return seconds, peak, process.returncode
+    return seconds, peak, launcher_peak, process.returncode
 
 
-def largest_setup_rss():
-    """The runtime's resident high-water mark, among processes of this prefix only."""
+def largest_rss(name):
+    """The resident high-water mark of the processes of this prefix whose program path holds `name`
+    (the first word only: the runtime's command line names the setup file too)."""
     peak = 0
     ours = b"WINEPREFIX=" + env["WINEPREFIX"].encode() + b"\0"
     for pid in os.listdir("/proc"):
@@ -176,7 +181,7 @@ def largest_setup_rss():
             continue
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as f:
-                if b"setuprt" not in f.read().lower():
+                if name not in f.read().split(b"\0")[0].lower():
                     continue
             with open(f"/proc/{pid}/environ", "rb") as f:
                 if ours not in f.read():
@@ -195,25 +200,92 @@ def probe(*args):
     return dict(line.split(None, 1) for line in out.splitlines() if " " in line)
 
 
+def make_tiny(folder, count):
+    """`count` files of 1 to 200 bytes of text, 100 to a folder: almost nothing but per-file cost."""
+    marker = os.path.join(folder, ".complete")
+    if os.path.exists(marker):
+        return
+    shutil.rmtree(folder, ignore_errors=True)
+    rng = random.Random(seed)
+    words = "setup file folder value the of install program data readme version product user".split()
+    for n in range(count):
+        dest = os.path.join(folder, f"t{n // 100:03d}", f"f{n:05d}.txt")
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        with open(dest, "w") as f:
+            f.write(" ".join(rng.choice(words) for _ in range(40))[:rng.randint(1, 200)])
+        os.utime(dest, (1600000000, 1600000000))
+    open(marker, "w").close()
+
+
+def drawn(folder):
+    """Files and bytes of a payload as it is on disk."""
+    count = size = 0
+    for dirpath, dirs, files in os.walk(folder):
+        for name in files:
+            if name != ".complete":
+                count += 1
+                size += os.path.getsize(os.path.join(dirpath, name))
+    return count, size
+
+
+def pure_decode(setup):
+    """Seconds the in-process decode of `setup`'s file data takes, nothing written."""
+    out = subprocess.run(["wine", win_tests, "--gtest_also_run_disabled_tests",
+                          "--gtest_filter=BenchmarkDecodeTest.*"], env=dict(env, BENCH_PACKAGE=dos(setup)),
+                         capture_output=True, text=True, timeout=600).stdout
+    found = re.search(r"^pure decode: ([0-9.]+) s", out, re.M)
+    if not found:
+        sys.exit(f"bench: the in-process decode of {setup} printed no time:\n{out}")
+    return float(found.group(1))
+
+
+load_before = os.getloadavg()
 payload = os.path.join(work, "payload")
 make_payload(payload)
+payload_files, payload_bytes = drawn(payload)
 solid = build_ours(payload, "solid", os.path.join(work, "bench-setup-solid.exe"))
 perfile = build_ours(payload, "volumes", os.path.join(work, "bench-setup-perfile.exe"))
 nsis = build_nsis(payload, os.path.join(work, "nsis-setup.exe"))
 
 expected = tree_digest(payload)
-times = {"solid": [], "perfile": [], "nsis": []}
-peaks = {}
+times = {"solid": [], "perfile": [], "nsis": [], "decode": []}
+peaks = {"solid": [], "perfile": [], "nsis": [], "launcher": []}
 for r in range(rounds):
     for name, setup, kind in (("solid", solid, "ours"), ("perfile", perfile, "ours"), ("nsis", nsis, "nsis")):
         dest = f"C:\\bench-{name}"
-        seconds, peak, code = install(setup, kind, dest)
+        seconds, peak, launcher_peak, code = install(setup, kind, dest)
         digest = tree_digest(prefix_path(dest))
         if code != 0 or digest != expected:
             sys.exit(f"bench: {name} round {r + 1}: exit {code}, install {'identical' if digest == expected else 'DIFFERS'}")
         times[name].append(seconds)
-        peaks.setdefault(name, []).append(peak)
+        peaks[name].append(peak)
+        if name == "solid":
+            peaks["launcher"].append(launcher_peak)
         log(f"round {r + 1} {name}: {seconds:.2f} s, peak {peak / 1e6:.1f} MB")
+    times["decode"].append(pure_decode(solid))
+    log(f"round {r + 1} pure decode of the solid package: {times['decode'][-1]:.2f} s")
+
+# Many tiny files: what one more file costs, against a package of one such file.
+tiny_count = int(env.get("BENCH_TINY_FILES", "40000"))
+tiny_rounds = int(env.get("BENCH_TINY_ROUNDS", str(min(rounds, 3))))
+tiny_payload = os.path.join(work, f"payload-tiny-{tiny_count}")
+make_tiny(tiny_payload, tiny_count)
+one_payload = os.path.join(work, "payload-tiny-1")
+make_tiny(one_payload, 1)
+tiny = {"ours": build_ours(tiny_payload, "solid", os.path.join(work, f"bench-setup-tiny-{tiny_count}.exe")),
+        "nsis": build_nsis(tiny_payload, os.path.join(work, f"nsis-setup-tiny-{tiny_count}.exe"))}
+one = {"ours": build_ours(one_payload, "solid", os.path.join(work, "bench-setup-tiny-1.exe")),
+       "nsis": build_nsis(one_payload, os.path.join(work, "nsis-setup-tiny-1.exe"))}
+per_file = {"ours": [], "nsis": []}
+for r in range(tiny_rounds):
+    for kind in ("ours", "nsis"):
+        many_seconds, _, _, code = install(tiny[kind], kind, "C:\\bench-tiny")
+        if code != 0 or drawn(prefix_path("C:\\bench-tiny"))[0] < tiny_count:
+            sys.exit(f"bench: tiny files, {kind}, round {r + 1}: exit {code} or files missing")
+        one_seconds, _, _, code = install(one[kind], kind, "C:\\bench-tiny")
+        per_file[kind].append((many_seconds - one_seconds) / (tiny_count - 1))
+        log(f"tiny round {r + 1} {kind}: {many_seconds:.2f} s for {tiny_count} files, {one_seconds:.2f} s for one")
+shutil.rmtree(prefix_path("C:\\bench-tiny"), ignore_errors=True)
 
 # "runtime": our runtime started directly with the package, as the launcher starts it: what
 # the launcher's own process adds to setup.exe's first window is the difference.
@@ -244,7 +316,7 @@ large = build_ours(large_payload, "solid", os.path.join(work, f"bench-setup-larg
 memory = {"small": [], "large": []}
 for r in range(rounds):
     for name, setup in (("small", small), ("large", large)):
-        seconds, peak, code = install(setup, "ours", f"C:\\bench-mem-{name}")
+        seconds, peak, _, code = install(setup, "ours", f"C:\\bench-mem-{name}")
         memory[name].append(peak)
     shutil.rmtree(prefix_path("C:\\bench-mem-large"), ignore_errors=True)
 
@@ -258,26 +330,36 @@ for r in range(rounds):
     if result.get("left") != "0":
         log("bench: the cancelled large file was left behind")
 
-# Pure decode: the in-process extraction test, which decodes the same kind of stream into memory.
-decode_ratio = env.get("BENCH_DECODE_RATIO", "")
+# Large files: the in-process extraction test, which decodes its own stream of 5 MiB files.
+large_files_ratio = env.get("BENCH_LARGE_FILES_RATIO", "")
 
 med = statistics.median
 ratios = [
     ("silent install, solid: ours / NSIS", med(a / b for a, b in zip(times["solid"], times["nsis"]))),
+    ("install / pure decode, same package (silent install / in-process decode of its file data)",
+     med(a / b for a, b in zip(times["solid"], times["decode"]))),
     ("per-file layout / solid", med(a / b for a, b in zip(times["perfile"], times["solid"]))),
+    (f"per-file cost, {tiny_count} tiny files: ours / NSIS", med(a / b for a, b in zip(per_file["ours"], per_file["nsis"]))),
+    ("peak memory, solid install: runtime / NSIS", med(a / b for a, b in zip(peaks["solid"], peaks["nsis"]))),
     ("first window: ours / NSIS", med(a / b for a, b in zip(windows["ours"], windows["nsis"]))),
     ("first window, runtime without launcher: ours / NSIS",
      med(a / b for a, b in zip(windows["runtime"], windows["nsis"]))),
     ("peak memory: large / small package", med(a / b for a, b in zip(memory["large"], memory["small"]))),
 ]
-print(f"payload {target_mb:g} MB, {rounds} rounds; medians of the round-by-round ratios")
+load_after = os.getloadavg()
+print(f"payload {payload_bytes / 1e6:.1f} MB in {payload_files} files (aimed at {target_mb:g} MB), {rounds} rounds; "
+      f"medians of the round-by-round ratios; load average {load_before[0]:.1f} before, {load_after[0]:.1f} after "
+      f"({os.cpu_count()} CPUs)")
 print(f"| measure | ratio |\n|---|---|")
 for name, value in ratios:
     print(f"| {name} | {value:.2f} |")
-if decode_ratio:
-    print(f"| install / pure decode (in-process extraction test) | {decode_ratio} |")
+if large_files_ratio:
+    print(f"| 20 files of 5 MiB, in-process: extraction / pure decode | {large_files_ratio} |")
 print(f"| cancel answered after (ms, median) | {med(cancel):.0f} |")
-print(f"(seconds, medians: solid {med(times['solid']):.2f}, per-file {med(times['perfile']):.2f}, "
-      f"NSIS {med(times['nsis']):.2f}; first window ms ours {med(windows['ours']):.0f}, "
+print(f"(seconds, medians: solid {med(times['solid']):.2f}, pure decode {med(times['decode']):.2f}, "
+      f"per-file {med(times['perfile']):.2f}, NSIS {med(times['nsis']):.2f}; "
+      f"per tiny file ms ours {med(per_file['ours']) * 1e3:.3f}, NSIS {med(per_file['nsis']) * 1e3:.3f}; "
+      f"first window ms ours {med(windows['ours']):.0f}, "
       f"runtime without launcher {med(windows['runtime']):.0f}, NSIS {med(windows['nsis']):.0f} ({window_rounds} starts each); "
-      f"peak MB small {med(memory['small']) / 1e6:.1f}, large {med(memory['large']) / 1e6:.1f})")
+      f"peak MB runtime {med(peaks['solid']) / 1e6:.1f}, launcher {med(peaks['launcher']) / 1e6:.1f}, "
+      f"NSIS {med(peaks['nsis']) / 1e6:.1f}, small {med(memory['small']) / 1e6:.1f}, large {med(memory['large']) / 1e6:.1f})")

@@ -1,5 +1,5 @@
-// Throughput of the file extraction against a plain decode of the same compressed data into
-// memory, over about 100 MB of mixed files, and the cost of checking the file data against the
+// Throughput of the file extraction of few large files (20 of 5 MiB) against a plain decode of
+// the same compressed data into memory, and the cost of checking the file data against the
 // integrity record before it. Disabled in ordinary runs: it takes a while and
 // prints figures; run it with --gtest_also_run_disabled_tests.
 
@@ -47,7 +47,7 @@ std::vector<uint8_t> MixedContent(int index) {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-TEST(ExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
+TEST(LargeFileExtractionSpeedTest, DISABLED_ExtractFilesAgainstPlainDecode) {
   test_support::ScratchFolder scratch("speed");
   builder::PackageProject project = ProjectWithTitle("Speed");
   project.Set(setting::ProgressTotal, std::to_string(kFileCount));
