@@ -21,12 +21,14 @@ bool FolderExists(const std::string& path) {
 
 bool CreateFolderChain(const std::string& folder) {
   const std::string target = WithoutTrailingBackslash(folder);
-  // Walk down from the root, creating each missing level.
-  for (size_t pos = target.find_first_of("\\/");; pos = target.find_first_of("\\/", pos + 1)) {
-    const std::string level = target.substr(0, pos);
-    const bool isRootPart = level.empty() || level.back() == ':' || level.back() == '\\' || level.back() == '/';
-    if (!isRootPart && !FolderExists(level)) CreateDirectoryA(level.c_str(), nullptr);
-    if (pos == std::string::npos) break;
+  // The folder itself first: most callers make folders whose parent exists, and each lookup
+  // of a missing name costs a folder scan under Wine. Only a missing parent sends it upwards.
+  if (target.empty() || target.back() == ':' || target.back() == '/' || CreateDirectoryA(target.c_str(), nullptr))
+    return FolderExists(target);
+  if (GetLastError() == ERROR_PATH_NOT_FOUND) {
+    const size_t parent = target.find_last_of("\\/");
+    if (parent != std::string::npos && parent > 0 && CreateFolderChain(target.substr(0, parent)))
+      CreateDirectoryA(target.c_str(), nullptr);
   }
   return FolderExists(target);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <unordered_set>
 
@@ -16,6 +18,7 @@
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
 #include "install/destination_file_win.h"
+#include "install/destination_folders_win.h"
 #include "install/file_writer_thread_win.h"
 #include "install/install_folder.h"
 #include "package/package_data_check.h"
@@ -91,6 +94,7 @@ class Extraction {
       RunVolumes();
     writer_.WaitUntilDone();
     stream_.reset();
+    LogActivity();
   }
 
  private:
@@ -107,10 +111,36 @@ class Extraction {
                       field(3) == "1"};
   }
 
-  // A destination handed to the writer before is judged once the writer is done with it.
+  // A destination that its folder did not hold when the run met the folder needs no lookup. One
+  // handed to the writer before, or whose spelling Windows may match otherwise (short names,
+  // other characters), is looked up once the writer is done with what it has; after such a
+  // spelling the listings cannot be trusted to know what the run wrote, and every later
+  // destination waits for the writer and is looked up.
   DestinationAction ChooseAction(const FileRecord& file) {
-    if (!handedOver_.insert(AsciiUpperCase(file.destination)).second) writer_.WaitUntilDone();
+    const std::string resolved = ResolvedSpelling(file.destination);
+    const bool plain = IsPlainPath(resolved);
+    const bool again = !handedOver_.insert(AsciiUpperCase(resolved)).second;
+    if (again || !plain || respelt_)
+      writer_.WaitUntilDone();
+    else if (folders_.KnownAbsent(resolved))
+      return DestinationAction::Create;
+    respelt_ = respelt_ || !plain;
     return ChooseDestinationAction(file.destination, file.existingFileMode, file.fileTime);
+  }
+
+  // One line for the whole extraction: which of the two threads kept the other waiting.
+  void LogActivity() {
+    using Seconds = std::chrono::duration<double>;
+    const FileWriterThread::Activity times = writer_.Times();
+    const double elapsed = Seconds(times.elapsed).count();
+    const double waited = Seconds(times.callerWaited).count();
+    const double busy = Seconds(times.writerBusy).count();
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "extraction: %d files handed to the writer in %.2f s; decoding thread busy %.2f s, waiting for "
+                  "the writer %.2f s; writer thread busy %.2f s, idle %.2f s",
+                  handedFiles_, elapsed, elapsed - waited, waited, busy, elapsed - busy);
+    context_.Run.Log.Line(line);
   }
 
   void ShowWriting(const std::string& destination) {
@@ -121,6 +151,7 @@ class Extraction {
   // Each folder is made once per run: later files in it skip the walk down from the root.
   void BeginFile(const FileRecord& file, DestinationAction action) {
     const std::string folder = FolderPart(file.destination);
+    ++handedFiles_;
     writer_.Begin(madeFolders_.insert(AsciiUpperCase(folder)).second ? folder : std::string(), file.destination,
                   action);
   }
@@ -339,7 +370,10 @@ class Extraction {
   ProcessEndHandler previousEnd_;
   std::unordered_set<std::string> madeFolders_;
   std::unordered_set<std::string> handedOver_;  // destinations, upper case
-  std::unique_ptr<FileStream> gathered_;        // one file's data from the volumes, while it is gathered
+  DestinationFolders folders_;
+  bool respelt_ = false;  // a destination was handed over under a spelling the listings cannot match
+  int handedFiles_ = 0;
+  std::unique_ptr<FileStream> gathered_;  // one file's data from the volumes, while it is gathered
   uint64_t regionEnd_ = 0;
   int volume_ = 1;
   std::array<uint8_t, kWorkBufferSize> buffer_;

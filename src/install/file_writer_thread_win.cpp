@@ -1,7 +1,6 @@
 #include "install/file_writer_thread_win.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -11,19 +10,22 @@
 namespace setup {
 namespace {
 
-// Most files fit in one buffer; sixteen of them (1 MiB) let a run of small files pile up while
-// the thread creates the files before them.
+// Sixteen buffers of 64 KiB (1 MiB) in flight. Small files share a buffer, so the decoder can
+// run hundreds of them ahead while the thread creates the files before them; the job limit
+// only bounds the bookkeeping.
 constexpr size_t kBufferSize = 64 * 1024;
 constexpr size_t kBufferCount = 16;
-constexpr size_t kMaxJobs = 3 * kBufferCount;  // a small file's three steps for every buffer
+constexpr size_t kMaxJobs = 3 * 512;  // a small file's three steps, for 512 files
 constexpr auto kPumpInterval = std::chrono::milliseconds(10);
+
+using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-FileWriterThread::FileWriterThread(Pump pump) : pump_(std::move(pump)) {
-  for (size_t i = 0; i < kBufferCount; ++i) {
-    buffers_.push_back(std::make_unique<uint8_t[]>(kBufferSize));
-    freeBuffers_.push_back(buffers_.back().get());
+FileWriterThread::FileWriterThread(Pump pump) : pump_(std::move(pump)), buffers_(kBufferCount) {
+  for (Buffer& buffer : buffers_) {
+    buffer.bytes = std::make_unique<uint8_t[]>(kBufferSize);
+    freeBuffers_.push_back(&buffer);
   }
   try {
     thread_ = std::thread([this] { Work(); });
@@ -34,6 +36,12 @@ FileWriterThread::FileWriterThread(Pump pump) : pump_(std::move(pump)) {
 
 FileWriterThread::~FileWriterThread() { Abandon(); }
 
+void FileWriterThread::RunTimed(const Job& job) {
+  const auto start = Clock::now();
+  job();
+  writerBusy_ += Clock::now() - start;
+}
+
 void FileWriterThread::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -43,7 +51,7 @@ void FileWriterThread::Work() {
     jobs_.pop_front();
     working_ = true;
     lock.unlock();
-    job();
+    RunTimed(job);
     lock.lock();
     working_ = false;
     jobDone_.NotifyAll();
@@ -51,8 +59,9 @@ void FileWriterThread::Work() {
 }
 
 void FileWriterThread::WaitWhile(std::unique_lock<SlimLock>& lock, const std::function<bool()>& busy) {
-  using Clock = std::chrono::steady_clock;
-  auto pumpAt = Clock::now() + kPumpInterval;
+  if (stopping_ || !busy()) return;
+  const auto start = Clock::now();
+  auto pumpAt = start + kPumpInterval;
   while (!stopping_ && busy()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(pumpAt - Clock::now());
     if (left.count() > 0) {
@@ -65,11 +74,12 @@ void FileWriterThread::WaitWhile(std::unique_lock<SlimLock>& lock, const std::fu
     lock.lock();
     pumpAt = Clock::now() + kPumpInterval;
   }
+  callerWaited_ += Clock::now() - start;
 }
 
 void FileWriterThread::Post(Job job) {
   if (!thread_.joinable()) {
-    if (!stopping_) job();
+    if (!stopping_) RunTimed(job);
     return;
   }
   std::unique_lock lock(mutex_);
@@ -79,13 +89,29 @@ void FileWriterThread::Post(Job job) {
   jobPosted_.NotifyOne();
 }
 
-void FileWriterThread::PostFilledBuffer() {
-  uint8_t* const buffer = std::exchange(filling_, nullptr);
-  const size_t size = std::exchange(filled_, 0);
-  Post([this, buffer, size] {
-    current_->Write(buffer, static_cast<uint32_t>(size));
-    const std::lock_guard lock(mutex_);
+void FileWriterThread::Release(Buffer* buffer) {
+  const std::lock_guard lock(mutex_);
+  if (--buffer->holds == 0) {
     freeBuffers_.push_back(buffer);
+    jobDone_.NotifyAll();
+  }
+}
+
+// Hands the bytes of the current file written since the last hand-over to the thread; the
+// buffer stays with Write until it is full, for the next file's bytes.
+void FileWriterThread::PostFilledPart() {
+  if (!filling_ || filled_ == posted_) return;
+  Buffer* const buffer = filling_;
+  {
+    const std::lock_guard lock(mutex_);
+    ++buffer->holds;
+  }
+  const uint8_t* const bytes = buffer->bytes.get() + posted_;
+  const auto size = static_cast<uint32_t>(filled_ - posted_);
+  posted_ = filled_;
+  Post([this, buffer, bytes, size] {
+    current_->Write(bytes, size);
+    Release(buffer);
   });
 }
 
@@ -105,18 +131,23 @@ void FileWriterThread::Write(const void* data, size_t size) {
       if (stopping_) return;
       filling_ = freeBuffers_.back();
       freeBuffers_.pop_back();
+      filling_->holds = 1;
+      filled_ = posted_ = 0;
     }
     const size_t piece = std::min(size, kBufferSize - filled_);
-    std::memcpy(filling_ + filled_, bytes, piece);
+    std::memcpy(filling_->bytes.get() + filled_, bytes, piece);
     filled_ += piece;
     bytes += piece;
     size -= piece;
-    if (filled_ == kBufferSize) PostFilledBuffer();
+    if (filled_ == kBufferSize) {
+      PostFilledPart();
+      Release(std::exchange(filling_, nullptr));
+    }
   }
 }
 
 void FileWriterThread::End(Finish finish) {
-  if (filling_) PostFilledBuffer();
+  PostFilledPart();
   Post([this, finish = std::move(finish)] {
     finish(*current_);
     current_.reset();
@@ -124,11 +155,7 @@ void FileWriterThread::End(Finish finish) {
 }
 
 void FileWriterThread::DiscardCurrent() {
-  if (filling_) {
-    const std::lock_guard lock(mutex_);
-    freeBuffers_.push_back(std::exchange(filling_, nullptr));
-    filled_ = 0;
-  }
+  filled_ = posted_;  // the file's bytes not handed over yet are dropped where they lie
   Post([this] { current_.reset(); });
   WaitUntilDone();
 }
@@ -136,6 +163,11 @@ void FileWriterThread::DiscardCurrent() {
 void FileWriterThread::WaitUntilDone() {
   std::unique_lock lock(mutex_);
   WaitWhile(lock, [this] { return working_ || !jobs_.empty(); });
+}
+
+FileWriterThread::Activity FileWriterThread::Times() {
+  const std::lock_guard lock(mutex_);
+  return Activity{Clock::now() - started_, writerBusy_, callerWaited_};
 }
 
 void FileWriterThread::Abandon() {

@@ -1,9 +1,11 @@
 #pragma once
 // Writes destination files on a thread of its own, one after the other in the order they were
 // handed over, so the file data is decoded while Windows creates, writes and closes the files
-// before it. Only a few buffers of bytes are ever in flight: memory stays flat whatever the
-// sizes. Every call that waits for the thread runs `pump` at least every 10 ms meanwhile.
+// before it. Only a few buffers of bytes are ever in flight, shared by consecutive small files:
+// memory stays flat whatever the sizes. Every call that waits for the thread runs `pump` at
+// least every 10 ms meanwhile.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -24,6 +26,14 @@ class FileWriterThread {
   using Pump = std::function<void()>;
   // Runs on the thread once every byte of the file has been written: commits it (or not).
   using Finish = std::function<void(DestinationFile& file)>;
+  using Duration = std::chrono::steady_clock::duration;
+
+  // Where the time went since construction, so a run log can tell which side held the other up.
+  struct Activity {
+    Duration elapsed{};
+    Duration writerBusy{};    // the thread inside a step; the rest of `elapsed` it waited for work
+    Duration callerWaited{};  // the handing-over thread waiting for the writer (pumping meanwhile)
+  };
 
   explicit FileWriterThread(Pump pump);
   // Abandons whatever was not done yet.
@@ -42,12 +52,20 @@ class FileWriterThread {
   // Stops after the step under way and removes the file under way, completed or not, unless
   // its Finish has run. Safe from the end of the process, also while a call here waits.
   void Abandon();
+  // Call once the thread has nothing left to do.
+  Activity Times();
 
  private:
   using Job = std::function<void()>;
+  struct Buffer {
+    std::unique_ptr<uint8_t[]> bytes;
+    int holds = 0;  // the filling side's, and one for every posted piece not yet written
+  };
 
   void Post(Job job);
-  void PostFilledBuffer();
+  void RunTimed(const Job& job);
+  void PostFilledPart();
+  void Release(Buffer* buffer);
   void WaitWhile(std::unique_lock<SlimLock>& lock, const std::function<bool()>& busy);
   void Work();
 
@@ -58,11 +76,15 @@ class FileWriterThread {
   std::deque<Job> jobs_;
   bool working_ = false;  // a job was taken and is not done yet
   bool stopping_ = false;
-  std::vector<std::unique_ptr<uint8_t[]>> buffers_;
-  std::vector<uint8_t*> freeBuffers_;
-  uint8_t* filling_ = nullptr;  // the buffer Write fills, not posted yet
+  std::vector<Buffer> buffers_;
+  std::vector<Buffer*> freeBuffers_;
+  Buffer* filling_ = nullptr;  // the buffer Write fills
   size_t filled_ = 0;
+  size_t posted_ = 0;                         // the bytes of `filling_` already handed to the thread
   std::unique_ptr<DestinationFile> current_;  // the thread's, and Abandon's once it has ended
+  const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  Duration writerBusy_{};  // the thread's
+  Duration callerWaited_{};
   std::thread thread_;
 };
 

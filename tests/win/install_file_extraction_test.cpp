@@ -148,6 +148,54 @@ TEST_P(FileExtractionTest, RulesStampsFoldersAndRecordedItems) {
   EXPECT_EQ(FilesIn(target), expectedFiles);
 }
 
+// A destination named again, in another case or another spelling of the same file, is judged
+// on what the run itself wrote before it; a read-only file is kept like any other.
+TEST_P(FileExtractionTest, RepeatedDestinationsAreJudgedOnWhatTheRunWrote) {
+  const std::string target = scratch_.Path() + "target\\";
+  const struct {
+    const char* name;
+    int32_t mode;
+  } rows[] = {
+      {"twice.txt", 1},           // 0: written
+      {"TWICE.TXT", 0},           // 1: kept, the run's own file exists now
+      {"sub\\..\\again.txt", 1},  // 2: written
+      {"again.txt", 0},           // 3: kept
+      {"AGAIN.txt", 1},           // 4: replaces 2
+      {"caf\xE9.txt", 1},         // 5: written
+      {"CAF\xC9.txt", 0},         // 6: kept, the same file beyond ASCII case
+      {"after.txt", 0},           // 7: written
+      {"read-only.txt", 0},       // 8: kept
+  };
+  std::vector<builder::FileDefinition> files;
+  for (const auto& row : rows) {
+    std::vector<uint8_t> bytes = kOld;
+    bytes.push_back(static_cast<uint8_t>('0' + files.size()));
+    files.push_back(FileOf(std::string("@$&%04\\") + row.name, bytes, row.mode, kTime));
+  }
+  LoadedPackage loaded(Project(files), scratch_.Path() + "setup.pkg");
+  loaded.installDir = target;
+  ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+  ASSERT_TRUE(WriteFileBytes(target + "read-only.txt", kOld));
+  ASSERT_TRUE(SetFileAttributesA((target + "read-only.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+
+  std::vector<std::string> items;
+  ExtractFiles(loaded.Context(), ui_, items);
+
+  const std::pair<const char*, char> written[] = {
+      {"twice.txt", '0'}, {"again.txt", '4'}, {"caf\xE9.txt", '5'}, {"after.txt", '7'}};
+  for (const auto& [name, from] : written) {
+    std::vector<uint8_t> expected = kOld;
+    expected.push_back(static_cast<uint8_t>(from));
+    EXPECT_EQ(ReadFileBytes(target + name), expected) << name;
+  }
+  EXPECT_EQ(ReadFileBytes(target + "read-only.txt"), kOld);
+  const std::vector<std::string> expectedFiles = {"after.txt", "again.txt", "caf\xC3\xA9.txt", "read-only.txt",
+                                                  "twice.txt"};
+  EXPECT_EQ(FilesIn(target), expectedFiles);
+  EXPECT_EQ(ui_.steps, GetParam() == FileLayoutKind::Solid ? 5 : 9);
+  SetFileAttributesA((target + "read-only.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST_P(FileExtractionTest, NoFilesShowsOnlyTheStartStatus) {
   LoadedPackage loaded(Project({}), scratch_.Path() + "setup.pkg");
   std::vector<std::string> items;

@@ -60,10 +60,12 @@ TEST_F(FileWriterThreadTest, FilesArriveWholeInOrderAndAFailureReadsAsOnTheCalle
     size_t piece;
     bool discarded;  // damage found: the file is dropped, the next ones go on
   };
-  // Around the thread's 64 KiB buffers: empty, one byte, exactly one, one more, many.
+  // Around the thread's 64 KiB buffers: empty, one byte, exactly one, one more, many; small
+  // files share a buffer, so a small file dropped in the middle of one must not reach the next.
   const Row rows[] = {
-      {"empty.bin", 0, 8192, false},        {"one.bin", 1, 8192, false},         {"exact.bin", 65536, 8192, false},
-      {"one-more.bin", 65537, 1000, false}, {"dropped.bin", 300000, 8192, true}, {"many.bin", 1000000, 8192, false},
+      {"empty.bin", 0, 8192, false},        {"one.bin", 1, 8192, false},           {"exact.bin", 65536, 8192, false},
+      {"one-more.bin", 65537, 1000, false}, {"dropped.bin", 300000, 8192, true},   {"many.bin", 1000000, 8192, false},
+      {"small.bin", 300, 100, false},       {"small-dropped.bin", 500, 100, true}, {"after-drop.bin", 700, 8192, false},
   };
   const std::string folder = scratch_.Path() + "deep\\er\\";
   const std::string blocked = scratch_.Path() + "a folder";
@@ -88,8 +90,8 @@ TEST_F(FileWriterThreadTest, FilesArriveWholeInOrderAndAFailureReadsAsOnTheCalle
     writer.WaitUntilDone();
   }
 
-  const std::vector<std::string> expectedOrder = {"empty.bin",    "one.bin",  "exact.bin",
-                                                  "one-more.bin", "many.bin", "a folder"};
+  const std::vector<std::string> expectedOrder = {"empty.bin", "one.bin",   "exact.bin",      "one-more.bin",
+                                                  "many.bin",  "small.bin", "after-drop.bin", "a folder"};
   EXPECT_EQ(order, expectedOrder);
   uint8_t seed = 1;
   for (const Row& row : rows) {
@@ -185,6 +187,34 @@ TEST_F(FileWriterThreadTest, AbandonedFromThePumpWhileWaiting) {
   EXPECT_EQ(order, std::vector<std::string>{"finished.bin"});
   EXPECT_EQ(ReadFileBytes(folder + "finished.bin"), (std::vector<uint8_t>{'a', 'b', 'c'}));
   EXPECT_FALSE(FileExists(folder + "queued.bin"));
+}
+
+// While the thread is held up, hundreds of small files are handed over without the caller
+// waiting: they share buffers. The times say who waited for whom.
+TEST_F(FileWriterThreadTest, SmallFilesQueueUpWithoutWaitingAndTheTimesShowTheHoldUp) {
+  const std::string folder = scratch_.Path();
+  FileWriterThread writer([this] { ++pumps_; });
+  writer.Begin({}, folder + "slow.bin", DestinationAction::Create);
+  writer.End([](DestinationFile& file) {
+    Sleep(300);
+    file.Commit(kTime);
+  });
+  constexpr int kSmallFiles = 400;
+  for (int i = 0; i < kSmallFiles; ++i) {
+    writer.Begin(i == 0 ? folder + "small\\" : std::string(), folder + "small\\" + std::to_string(i) + ".txt",
+                 DestinationAction::Create);
+    WriteInPieces(writer, NoiseBytes(100, static_cast<uint32_t>(i)), 8192);
+    writer.End([](DestinationFile& file) { file.Commit(kTime); });
+  }
+  EXPECT_EQ(writer.Times().callerWaited.count(), 0) << "the caller waited with buffers free";
+  writer.WaitUntilDone();
+  const FileWriterThread::Activity times = writer.Times();
+  EXPECT_GE(times.callerWaited, std::chrono::milliseconds(100));
+  EXPECT_GE(times.writerBusy, std::chrono::milliseconds(300));
+  EXPECT_LE(times.writerBusy, times.elapsed);
+  for (int i = 0; i < kSmallFiles; i += 57)
+    EXPECT_EQ(ReadFileBytes(folder + "small\\" + std::to_string(i) + ".txt"),
+              NoiseBytes(100, static_cast<uint32_t>(i)));
 }
 
 TEST_F(FileWriterThreadTest, WaitingForTheThreadRunsThePumpEveryTenMilliseconds) {
