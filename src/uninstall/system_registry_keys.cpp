@@ -89,7 +89,9 @@ bool StartsWith(const std::vector<std::string>& parts, const std::vector<std::st
   return parts.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), parts.begin());
 }
 
-bool IsSystemClassKey(const std::vector<std::string>& key) { return key.empty() || IsListedOrAncestor(key, kClassKeys); }
+bool IsSystemClassKey(const std::vector<std::string>& key) {
+  return key.empty() || IsListedOrAncestor(key, kClassKeys);
+}
 
 // A key of a user's hive or of the machine's, relative to the hive's root.
 bool IsSystemHiveKey(const std::vector<std::string>& key) {
@@ -138,7 +140,8 @@ bool IsSystemRegistryKeyName(const std::string& fullName) {
   if (parts[1] != "USER" || parts.size() < 3) return true;
   const std::string& hive = parts[2];
   const std::string classesEnd = "_CLASSES";
-  if (hive.size() > classesEnd.size() && hive.compare(hive.size() - classesEnd.size(), classesEnd.size(), classesEnd) == 0)
+  if (hive.size() > classesEnd.size() &&
+      hive.compare(hive.size() - classesEnd.size(), classesEnd.size(), classesEnd) == 0)
     return IsSystemClassKey(After(parts, 3));
   return IsSystemHiveKey(After(parts, 3));
 }

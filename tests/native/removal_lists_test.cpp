@@ -12,13 +12,21 @@ TEST(LoggedPathsTest, TheKeysTheSectionHoldsInNumberOrder) {
   // Out of order, with a gap, a repeated number (the first value wins, as a read by key
   // gives it), keys that are no line numbers, blanks and quotes as the profile functions
   // leave them.
-  const std::vector<std::string> lines = {
-      "3=C:\\App\\c.txt", "1=C:\\App\\a.txt", "10=C:\\App\\j.txt", "3=C:\\App\\again.txt", "0=C:\\App\\zero.txt",
-      "-1=C:\\App\\minus.txt", "01=C:\\App\\lead.txt", "x=C:\\App\\x.txt", "no equals sign", " 7 = C:\\App\\g.txt ",
-      "8=\"C:\\App\\h.txt\"", "9=", "99999999999999999999=C:\\App\\huge.txt"};
-  EXPECT_EQ(LoggedPathsInOrder(lines),
-            (std::vector<std::string>{"C:\\App\\a.txt", "C:\\App\\c.txt", "C:\\App\\g.txt", "C:\\App\\h.txt", "",
-                                      "C:\\App\\j.txt"}));
+  const std::vector<std::string> lines = {"3=C:\\App\\c.txt",
+                                          "1=C:\\App\\a.txt",
+                                          "10=C:\\App\\j.txt",
+                                          "3=C:\\App\\again.txt",
+                                          "0=C:\\App\\zero.txt",
+                                          "-1=C:\\App\\minus.txt",
+                                          "01=C:\\App\\lead.txt",
+                                          "x=C:\\App\\x.txt",
+                                          "no equals sign",
+                                          " 7 = C:\\App\\g.txt ",
+                                          "8=\"C:\\App\\h.txt\"",
+                                          "9=",
+                                          "99999999999999999999=C:\\App\\huge.txt"};
+  EXPECT_EQ(LoggedPathsInOrder(lines), (std::vector<std::string>{"C:\\App\\a.txt", "C:\\App\\c.txt", "C:\\App\\g.txt",
+                                                                 "C:\\App\\h.txt", "", "C:\\App\\j.txt"}));
   EXPECT_TRUE(LoggedPathsInOrder({}).empty());
 }
 
