@@ -1,7 +1,7 @@
 #pragma once
-// The run's message boxes. A silent run shows none, ever: what the box would have said goes
-// into the run log, and the run takes the answer it would take with no one there to press a
-// button. Interactive runs log the box too, so the log tells what the user was asked.
+// The run's message boxes: every box a run shows goes through here, so the run log says what
+// the user was asked and what they answered. A silent run never comes here: the code that
+// would ask decides what a silent run does, and logs the box it did not show.
 
 #include <windows.h>
 
@@ -11,9 +11,10 @@
 
 namespace setup {
 
-// MB_... flags as the platform defines them; returns the button pressed (IDOK, IDYES, ...),
-// or `silentAnswer` when `silent`.
-int ShowRunMessageBox(const RunLog& log, bool silent, HWND owner, const std::string& text, const std::string& caption,
-                      UINT flags, int silentAnswer);
+// MB_... flags as the platform defines them; returns the button pressed (IDOK, IDYES, ...).
+int ShowRunMessageBox(const RunLog& log, HWND owner, const std::string& text, const std::string& caption, UINT flags);
+
+// What a box would have said, in a silent run that shows none.
+void LogUnshownMessage(const RunLog& log, const std::string& text, const std::string& caption);
 
 }  // namespace setup

@@ -14,7 +14,7 @@
 #include "base/lenient_int.h"
 #include "base/little_endian.h"
 #include "base/path_parts.h"
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
 #include "install/destination_file_win.h"
@@ -69,14 +69,14 @@ class StreamWindow final : public Stream {
 class Extraction {
  public:
   Extraction(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems)
-      : context_(context), ui_(ui), installedItems_(installedItems), writer_([this] { ui_.ProcessMessages(); }) {
-    previousEnd_ = SetProcessEndHandler([this](ExitCode code) {
-      writer_.Abandon();
-      DiscardGathered();  // an open file would keep the run's temporary folder in place
-      if (previousEnd_) previousEnd_(code);
-    });
-  }
-  ~Extraction() { SetProcessEndHandler(std::move(previousEnd_)); }
+      : context_(context),
+        ui_(ui),
+        installedItems_(installedItems),
+        writer_([this] { ui_.ProcessMessages(); }),
+        stopAtEnd_(RunEndStep::StopExtraction, [this](ExitCode) {
+          writer_.Abandon();
+          DiscardGathered();  // an open file would keep the run's temporary folder in place
+        }) {}
   Extraction(const Extraction&) = delete;
   Extraction& operator=(const Extraction&) = delete;
 
@@ -346,7 +346,6 @@ class Extraction {
       Log().Line("volume " + std::to_string(volume_) + " cannot be opened: " + name);
       if (!ui_.ConfirmWarning(context_.Texts().Text(text::VolumePrompt) + std::to_string(volume_), caption)) {
         ui_.ShowError(context_.Texts().Text(text::VolumeRefused), caption);
-        ui_.RemoveTempWorkFolder();
         ui_.EndProgram(ExitCode::Cancelled);
       }
     }
@@ -367,7 +366,6 @@ class Extraction {
   InstallerUi& ui_;
   std::vector<std::string>& installedItems_;
   std::unique_ptr<FileStream> stream_;
-  ProcessEndHandler previousEnd_;
   std::unordered_set<std::string> madeFolders_;
   std::unordered_set<std::string> handedOver_;  // destinations, upper case
   DestinationFolders folders_;
@@ -378,7 +376,8 @@ class Extraction {
   int volume_ = 1;
   std::array<uint8_t, kWorkBufferSize> buffer_;
   TLZMADecompressor fileDecoder_{{}};  // every file's stream in the volume layout, one allocation for all
-  FileWriterThread writer_;            // last: it ends (and stops using the members above) first
+  FileWriterThread writer_;            // ends (and stops using the members above) before them
+  ScopedRunEndStep stopAtEnd_;         // last: gone before the writer it stops
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "package/setting_index.h"
 #include "ui/language_choice.h"
 #include "ui/language_dialog.h"
@@ -29,7 +29,6 @@ void AskForLanguage(SetupContext& context) {
   ui::RunLanguageDialog(context.Application.Handle(), context.Application.Icon(), list, run);
   if (!run.LanguageConfirmed) {
     run.Log.Line("the language dialog was cancelled");
-    RemoveTempWorkFolder(context.TempFolder);
     EndProcess(ExitCode::Cancelled);
   }
 }

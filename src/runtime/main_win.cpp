@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ansi_path_win.h"
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "base/win_dll_search.h"
 #include "runtime/setup_context_win.h"
 #include "runtime/setup_driver_win.h"
@@ -15,13 +15,15 @@
 
 int main(int argc, char** argv) {
   setup::RestrictDllSearchPath();
+  // What every end of the run does; the steps that set it know what they keep.
+  const setup::RunEnd runEnd;
   std::vector<std::string> arguments(argv, argv + argc);
   // The package path as the ANSI functions can open it, even from a folder whose name the
   // code page cannot spell or whose path passes MAX_PATH.
   const setup::ArgumentPath packageFile = setup::AnsiPathArgument(1);
   if (packageFile.Reach == setup::PathReach::Reachable && argc > 1) arguments[1] = packageFile.Ansi;
 
-  // Lives until the process ends: every end goes through EndProcess, never back through here.
+  // Lives until the process ends: every end goes through EndProcess.
   setup::SetupContext context;
   setup::RunSetupDriver(context, arguments, packageFile.Reach == setup::PathReach::OutOfReach);
   if (!context.Run.InstallMode) setup::TakeOverLauncherLink(context);

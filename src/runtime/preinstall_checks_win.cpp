@@ -4,9 +4,11 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
-#include "base/process_end_win.h"
+#include "base/run_message_box_win.h"
+#include "base/run_refusal_win.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "runtime/administrator_win.h"
@@ -34,10 +36,12 @@ std::string VersionText(double version) {
   return text;
 }
 
-[[noreturn]] void Refuse(SetupContext& context, const std::string& reason) {
-  context.Run.Log.Line("refused by a pre-install check: " + reason);
-  RemoveTempWorkFolder(context.TempFolder);
-  EndProcess(ExitCode::CheckRefused);
+// A silent run logs no box here: its reason says it all.
+[[noreturn]] void Refuse(SetupContext& context, const std::string& reason, const std::optional<RefusalBox>& box) {
+  const bool showBox = box && !context.Run.SilentMode;
+  if (showBox) ui::ShowTaskbarButton(context.Application.Handle());
+  RefuseAndEnd(context.Run.Log, context.Run.SilentMode, "refused by a pre-install check: " + reason,
+               showBox ? box : std::nullopt, ExitCode::CheckRefused);
 }
 
 void CheckWindowsVersion(SetupContext& context) {
@@ -47,16 +51,15 @@ void CheckWindowsVersion(SetupContext& context) {
   // The languages' texts are not chosen yet: the first language speaks.
   const std::string text =
       context.Package.Tables.Texts.Text(text::WindowsRefusal) + settings.Text(setting::WindowsRefusalText);
-  if (!context.Run.SilentMode)
-    context.Application.Ask(text, settings.Text(setting::SetupTitle), MB_OK | MB_ICONWARNING);
-  Refuse(context, "this Windows version (class " + std::to_string(versionClass) + ") is not allowed: " + text);
+  Refuse(context, "this Windows version (class " + std::to_string(versionClass) + ") is not allowed: " + text,
+         RefusalBox{context.Application.Handle(), text, settings.Text(setting::SetupTitle), MB_OK | MB_ICONWARNING});
 }
 
 void CheckAdministrator(SetupContext& context) {
   if (!context.Package.Tables.Settings.IsOptionSet(setting::RequireAdministrator) || IsAdministrator()) return;
-  if (!context.Run.SilentMode)
-    context.Application.Ask(kAdministratorRequired, context.Application.Caption(), MB_OK | MB_ICONWARNING);
-  Refuse(context, kAdministratorRequired);
+  Refuse(context, kAdministratorRequired,
+         RefusalBox{context.Application.Handle(), kAdministratorRequired, context.Application.Caption(),
+                    MB_OK | MB_ICONWARNING});
 }
 
 void CheckDotNet(SetupContext& context) {
@@ -69,15 +72,18 @@ void CheckDotNet(SetupContext& context) {
   if (!context.Run.SilentMode) {
     const bool offersDownload = settings.IsOptionSet(setting::DotNetDownload);
     const UINT buttons = offersDownload ? MB_YESNO : MB_OK;
-    const int answer = context.Application.Ask(text, context.Application.Caption(), buttons | MB_ICONWARNING);
+    const int answer =
+        context.Application.Ask(context.Run.Log, text, context.Application.Caption(), buttons | MB_ICONWARNING);
     if (offersDownload && answer == IDYES) {
       const std::string download = settings.Text(setting::DotNetDownload);
       context.Run.Log.Line("opening the .NET Framework download: " + download);
       ShellExecuteA(nullptr, nullptr, download.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
   }
-  Refuse(context, ".NET Framework " + settings.Text(setting::DotNetVersion) + " required, installed " +
-                      VersionText(installed) + ": " + text);
+  Refuse(context,
+         ".NET Framework " + settings.Text(setting::DotNetVersion) + " required, installed " + VersionText(installed) +
+             ": " + text,
+         std::nullopt);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "base/file_system_win.h"
 #include "base/out_of_reach_texts.h"
-#include "base/process_end_win.h"
-#include "base/run_message_box_win.h"
+#include "base/run_end_win.h"
+#include "base/run_refusal_win.h"
 #include "base/temp_work_folder_win.h"
 #include "package/corrupted_setup.h"
 
@@ -32,11 +32,6 @@ const char* Meaning(ExitCode code) {
   return "unknown";
 }
 
-void EndRun(SetupContext& context, ExitCode code) {
-  RemoveTempWorkFolder(context.TempFolder);
-  context.Run.Log.Line("exit code " + std::to_string(static_cast<unsigned>(code)) + " (" + Meaning(code) + ")");
-}
-
 }  // namespace
 
 void StartRunRecord(SetupContext& context, const CommandLine& commandLine) {
@@ -44,7 +39,9 @@ void StartRunRecord(SetupContext& context, const CommandLine& commandLine) {
   context.LogFile.Attach(context.Run.Log, RunLogPath(commandLine, temp),
                          DefaultRunLogPath(commandLine.PackageFile, temp));
   context.Run.Log.Line(std::string("command line: ") + GetCommandLineA());
-  SetProcessEndHandler([&context](ExitCode code) { EndRun(context, code); });
+  SetRunEndStep(RunEndStep::LogExitCode, [&log = context.Run.Log](ExitCode code) {
+    log.Line("exit code " + std::to_string(static_cast<unsigned>(code)) + " (" + Meaning(code) + ")");
+  });
 }
 
 void LogPackageFile(const SetupContext& context) {
@@ -77,14 +74,16 @@ void LogLanguage(const SetupContext& context) {
 void EndUnlessWindowsExist(const RunLog& log, std::initializer_list<HWND> windows) {
   for (HWND window : windows) {
     if (window) continue;
-    log.Line("refused: the windows cannot be created (no desktop to draw on)");
-    EndProcess(ExitCode::CheckRefused);
+    RefuseAndEnd(log, true, "refused: the windows cannot be created (no desktop to draw on)", std::nullopt,
+                 ExitCode::CheckRefused);
   }
 }
 
 void CreateRunTempFolder(SetupContext& context) {
   if (auto folder = CreateTempWorkFolder()) {
     context.TempFolder = *folder;
+    SetRunEndStep(RunEndStep::RemoveTempFolder,
+                  [&folder = context.TempFolder](ExitCode) { RemoveTempWorkFolder(folder); });
     context.Run.Log.Line("temporary folder: " + context.TempFolder.Path);
     return;
   }
@@ -101,10 +100,8 @@ void CreateRunTempFolder(SetupContext& context) {
 }
 
 void RefuseRun(const SetupContext& context, const std::string& reason, const std::string& boxText) {
-  context.Run.Log.Line("refused: " + reason);
-  ShowRunMessageBox(context.Run.Log, context.Run.SilentMode, context.Application.Handle(), boxText, kErrorCaption,
-                    MB_OK | MB_ICONERROR, IDOK);
-  EndProcess(ExitCode::CheckRefused);
+  RefuseAndEnd(context.Run.Log, context.Run.SilentMode, "refused: " + reason,
+               RefusalBox{context.Application.Handle(), boxText, kErrorCaption}, ExitCode::CheckRefused);
 }
 
 }  // namespace setup

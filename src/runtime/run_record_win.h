@@ -1,6 +1,6 @@
 #pragma once
 // The run log's frame: where it goes and its first line (the command line), the facts the
-// driver learns (package, mode, language), and every end of the process: the temporary
+// driver learns (package, mode, language), and the run's end steps it owns: the temporary
 // folder removed and the exit code as the last line.
 
 #include <windows.h>
@@ -14,7 +14,7 @@
 namespace setup {
 
 // Opens the "/LOG" file when one was asked for (else the log waits in memory), logs the
-// command line, and sets what every EndProcess does first.
+// command line, and sets the exit code as the last line of every end.
 void StartRunRecord(SetupContext& context, const CommandLine& commandLine);
 
 // The package file's path and size.
@@ -28,7 +28,8 @@ void LogLanguage(const SetupContext& context);
 // with ExitCode::CheckRefused.
 void EndUnlessWindowsExist(const RunLog& log, std::initializer_list<HWND> windows);
 
-// Creates the run's own temporary folder, or ends with ExitCode::CheckRefused.
+// Creates the run's own temporary folder, which every end removes, or ends with
+// ExitCode::CheckRefused.
 void CreateRunTempFolder(SetupContext& context);
 
 // Ends with ExitCode::CheckRefused: `reason` goes into the log, `boxText` into an error box

@@ -7,8 +7,8 @@
 
 #include "base/file_system_win.h"
 #include "base/out_of_reach_texts.h"
-#include "base/process_end_win.h"
 #include "base/registry_lookup_win.h"
+#include "base/run_end_win.h"
 #include "base/stream.h"
 #include "base/win_handles.h"
 #include "package/corrupted_setup.h"

@@ -2,10 +2,11 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "base/file_system_win.h"
-#include "base/process_end_win.h"
+#include "base/run_refusal_win.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "uninstall/removal_paths.h"
@@ -28,14 +29,15 @@ std::string StateValue(const std::string& logCopy, const char* key) {
   return value.data();
 }
 
+// A silent run logs no box here: the refusal's line says it all.
 [[noreturn]] void Refuse(SetupContext& context, const std::string& text) {
-  context.Run.Log.Line("refused: " + text);
-  if (!context.Run.SilentMode)
-    context.Application.Ask(text,
-                            ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle)),
-                            MB_OK | MB_ICONERROR);
-  RemoveTempWorkFolder(context.TempFolder);
-  EndProcess(ExitCode::MissingUninstallLog);
+  const bool silent = context.Run.SilentMode;
+  if (!silent) ui::ShowTaskbarButton(context.Application.Handle());
+  const std::string caption =
+      ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle));
+  RefuseAndEnd(context.Run.Log, silent, "refused: " + text,
+               silent ? std::nullopt : std::optional(RefusalBox{context.Application.Handle(), text, caption}),
+               ExitCode::MissingUninstallLog);
 }
 
 }  // namespace

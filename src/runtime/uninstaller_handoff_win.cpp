@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "base/launcher_link.h"
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "base/win_handles.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_win.h"
@@ -104,12 +104,10 @@ void FinishRemoval(SetupContext& context, LauncherLink& link, ExitCode code) {
 void TakeOverLauncherLink(SetupContext& context) {
   std::shared_ptr<LauncherLink> link = ReadLauncherLink();
   if (!link) return;
-  auto previous = std::make_shared<ProcessEndHandler>();
-  *previous = SetProcessEndHandler([&context, link, previous](ExitCode code) {
+  SetRunEndStep(RunEndStep::HandOffToLauncher, [&context, link](ExitCode code) {
     // A removal left undone keeps its uninstaller (and its log is back), so the user can
     // finish it later.
     if (context.Run.RemovalDone) FinishRemoval(context, *link, code);
-    if (*previous) (*previous)(code);
   });
 }
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "base/process_end_win.h"
+#include "base/run_refusal_win.h"
 #include "ui/control_ids.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/color.h"
@@ -177,8 +177,8 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
   w.Window =
       std::make_unique<Form>(environment.Application, "*", Bounds{0, 0, 495, 359}, Form::kDialogFrame, windowFont);
   if (!w.Window->Handle()) {
-    environment.Run.Log.Line("refused: the wizard window cannot be created (no desktop to draw on)");
-    EndProcess(ExitCode::CheckRefused);
+    RefuseAndEnd(environment.Run.Log, true, "refused: the wizard window cannot be created (no desktop to draw on)",
+                 std::nullopt, ExitCode::CheckRefused);
   }
   if (const LPARAM icon = SendMessageA(environment.Application, WM_GETICON, ICON_BIG, 0))
     SendMessageA(w.Window->Handle(), WM_SETICON, ICON_BIG, icon);

@@ -5,14 +5,14 @@
 
 #include "base/file_system_win.h"
 #include "base/path_parts.h"
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
+#include "base/run_message_box_win.h"
 #include "base/win_handles.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "ui/program_command.h"
 #include "ui/ready_summary.h"
 #include "ui/toolkit/color.h"
-#include "ui/toolkit/message_box.h"
 #include "ui/wizard_record.h"
 
 namespace setup::ui {
@@ -126,8 +126,8 @@ void FinishSetup(WizardRecord& w) {
   }
   const auto& sequence = w.PageSequence;
   if (sequence.size() < 2 || sequence[sequence.size() - 2] != PageKind::Finish)
-    ShowMessageBox(w.Window->Handle(), env.Text(text::ClosingMessage), env.Setting(setting::SetupTitle),
-                   MB_OK | MB_ICONINFORMATION);
+    ShowRunMessageBox(env.Run.Log, w.Window->Handle(), env.Text(text::ClosingMessage), env.Setting(setting::SetupTitle),
+                      MB_OK | MB_ICONINFORMATION);
   EndProcess(FinishedExitCode(env.Run));
 }
 

@@ -6,13 +6,13 @@
 #include "base/ascii_case.h"
 #include "base/critical_error_boxes_win.h"
 #include "base/path_parts.h"
+#include "base/run_message_box_win.h"
 #include "base/win_com.h"
 #include "base/win_handles.h"
 #include "install/install_folder_win.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "ui/toolkit/color.h"
-#include "ui/toolkit/message_box.h"
 #include "ui/wizard_record.h"
 
 namespace setup::ui {
@@ -118,9 +118,10 @@ void CheckFreeSpace(WizardRecord& w) {
                                 : 0;
   if (freeBytes < required) {
     const char drive = AsciiUpperCase(folder.substr(0, 1)).c_str()[0];
-    ShowMessageBox(w.Window->Handle(),
-                   w.Env.Text(text::NoSpaceBeforeDrive) + std::string(1, drive) + w.Env.Text(text::NoSpaceAfterDrive),
-                   w.Env.Text(text::NoSpaceCaption), MB_OK | MB_ICONERROR);
+    ShowRunMessageBox(
+        w.Env.Run.Log, w.Window->Handle(),
+        w.Env.Text(text::NoSpaceBeforeDrive) + std::string(1, drive) + w.Env.Text(text::NoSpaceAfterDrive),
+        w.Env.Text(text::NoSpaceCaption), MB_OK | MB_ICONERROR);
     --w.CurrentPage;
   }
 }

@@ -1,6 +1,6 @@
 #include "ui/page_flow.h"
 
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "base/run_message_box_win.h"
 #include "install/installation_win.h"
 #include "package/package_layout.h"
@@ -10,7 +10,6 @@
 #include "ui/folder_page.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/color.h"
-#include "ui/toolkit/message_box.h"
 #include "ui/wizard_installer_ui.h"
 #include "ui/wizard_layout.h"
 #include "ui/wizard_record.h"
@@ -42,8 +41,8 @@ void OnCloseRequest(WizardRecord& w) {
   if (run.SilentMode) EndProcess(ExitCode::Cancelled);
   // The finish page, where the installation has already cleaned up after itself.
   if (NextCaptionIsFinish(w)) EndProcess(FinishedExitCode(run));
-  if (ShowMessageBox(w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(), MB_YESNO | MB_ICONWARNING) ==
-      IDYES)
+  if (ShowRunMessageBox(run.Log, w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(),
+                        MB_YESNO | MB_ICONWARNING) == IDYES)
     EndProcess(ExitCode::Cancelled);
 }
 
@@ -214,8 +213,8 @@ void ShowFirstPage(WizardRecord& w) {
     env.Run.Log.Line("start message (silent, not shown): " + env.Setting(setting::StartMessage));
   } else {
     w.StartMessageTimer.Start(kStartMessageDelayMs, [&w] {
-      ShowRunMessageBox(w.Env.Run.Log, w.Env.Run.SilentMode, w.Window->Handle(), w.Env.Setting(setting::StartMessage),
-                        w.Title(), MB_OK | MB_ICONINFORMATION, IDOK);
+      ShowRunMessageBox(w.Env.Run.Log, w.Window->Handle(), w.Env.Setting(setting::StartMessage), w.Title(),
+                        MB_OK | MB_ICONINFORMATION);
     });
   }
 }

@@ -1,12 +1,11 @@
 #include "ui/wizard_installer_ui.h"
 
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "base/run_message_box_win.h"
 #include "package/corrupted_setup_win.h"
 #include "package/package_layout.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/application.h"
-#include "ui/toolkit/message_box.h"
 #include "ui/wizard_record.h"
 #include "uninstall/uninstaller_writer_win.h"
 
@@ -79,15 +78,12 @@ ShortcutChoices WizardInstallerUi::ChosenShortcuts() const {
 // A silent run cannot be asked: the question counts as cancelled.
 bool WizardInstallerUi::ConfirmWarning(const std::string& text, const std::string& caption) {
   UpdateWindow();
-  const RunState& run = wizard_.Env.Run;
-  return ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, caption,
-                           MB_OKCANCEL | MB_ICONWARNING, IDCANCEL) == IDOK;
+  return Box(text, caption, MB_OKCANCEL | MB_ICONWARNING, IDCANCEL) == IDOK;
 }
 
 void WizardInstallerUi::ShowError(const std::string& text, const std::string& caption) {
   UpdateWindow();
-  const RunState& run = wizard_.Env.Run;
-  ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, caption, MB_OK | MB_ICONERROR, IDOK);
+  Box(text, caption, MB_OK | MB_ICONERROR, IDOK);
 }
 
 void WizardInstallerUi::ReportFailedItems(unsigned count, const std::string& detail) {
@@ -96,9 +92,14 @@ void WizardInstallerUi::ReportFailedItems(unsigned count, const std::string& det
   std::string text = detail.empty() ? std::string() : detail + "\r\n\r\n";
   text += std::to_string(count) + (count == 1 ? " item" : " items") + " could not be installed.";
   text += logFile.empty() ? " The run log could not be written." : " The run log lists them:\n" + logFile;
-  const RunState& run = wizard_.Env.Run;
-  ShowRunMessageBox(run.Log, run.SilentMode, wizard_.Window->Handle(), text, wizard_.Title(), MB_OK | MB_ICONWARNING,
-                    IDOK);
+  Box(text, wizard_.Title(), MB_OK | MB_ICONWARNING, IDOK);
+}
+
+int WizardInstallerUi::Box(const std::string& text, const std::string& caption, UINT flags, int silentAnswer) {
+  const RunLog& log = wizard_.Env.Run.Log;
+  if (!silent_) return ShowRunMessageBox(log, wizard_.Window->Handle(), text, caption, flags);
+  LogUnshownMessage(log, text, caption);
+  return silentAnswer;
 }
 
 bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {
@@ -112,7 +113,7 @@ void WizardInstallerUi::ShowNextPage() {
   ShowPage(wizard_);
 }
 
-void WizardInstallerUi::RemoveTempWorkFolder() { setup::RemoveTempWorkFolder(wizard_.Env.TempFolder); }
+void WizardInstallerUi::RemoveTempWorkFolder() { RunEndStepNow(RunEndStep::RemoveTempFolder); }
 
 void WizardInstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
 

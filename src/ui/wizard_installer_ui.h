@@ -7,6 +7,8 @@
 // every 10 ms, so a click is answered promptly without a window request per file. Whatever is
 // held back is shown before a box, at the bar's end and before the next page.
 
+#include <windows.h>
+
 #include <optional>
 #include <string>
 
@@ -40,6 +42,8 @@ class WizardInstallerUi final : public InstallerUi {
  private:
   void UpdateWindowIfDue();
   void UpdateWindow();
+  // A silent run cannot be asked: it takes `silentAnswer`.
+  int Box(const std::string& text, const std::string& caption, UINT flags, int silentAnswer);
 
   WizardRecord& wizard_;
   bool silent_;

@@ -1,6 +1,6 @@
 #include "ui/wizard_uninstaller_ui.h"
 
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "package/text_index.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
@@ -41,7 +41,7 @@ void WizardUninstallerUi::ShowRemovalDone() {
   Application::ProcessMessages();
 }
 
-void WizardUninstallerUi::RemoveTempWorkFolder() { setup::RemoveTempWorkFolder(wizard_.Env.TempFolder); }
+void WizardUninstallerUi::RemoveTempWorkFolder() { RunEndStepNow(RunEndStep::RemoveTempFolder); }
 
 void WizardUninstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
 

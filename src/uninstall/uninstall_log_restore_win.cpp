@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <string>
-#include <utility>
 
 #include "base/file_system_win.h"
 #include "base/path_parts.h"
@@ -30,15 +29,12 @@ void RestoreUninstallLog(RunState& run) {
   log.Line("uninstall log put back, the removal is left undone: " + target);
 }
 
-UndoneRemovalGuard::UndoneRemovalGuard(RunState& run) : run_(run) {
+UndoneRemovalGuard::UndoneRemovalGuard(RunState& run)
+    : run_(run), restoreAtEnd_(RunEndStep::RestoreUninstallLog, [this](ExitCode) {
+        if (!run_.RemovalDone) RestoreUninstallLog(run_);
+      }) {
   run_.RemovalStarted = true;
-  previousEnd_ = SetProcessEndHandler([this](ExitCode code) {
-    if (!run_.RemovalDone) RestoreUninstallLog(run_);
-    if (previousEnd_) previousEnd_(code);
-  });
 }
-
-UndoneRemovalGuard::~UndoneRemovalGuard() { SetProcessEndHandler(std::move(previousEnd_)); }
 
 void UndoneRemovalGuard::Done() { run_.RemovalDone = true; }
 

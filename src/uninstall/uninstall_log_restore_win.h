@@ -3,7 +3,7 @@
 // an Uninstall.exe that refuses to run for want of its log. The log goes back beside it from
 // the run's copy, so running the uninstaller again finishes the removal.
 
-#include "base/process_end_win.h"
+#include "base/run_end_win.h"
 #include "install/run_state.h"
 
 namespace setup {
@@ -18,7 +18,6 @@ void RestoreUninstallLog(RunState& run);
 class UndoneRemovalGuard {
  public:
   explicit UndoneRemovalGuard(RunState& run);
-  ~UndoneRemovalGuard();
   UndoneRemovalGuard(const UndoneRemovalGuard&) = delete;
   UndoneRemovalGuard& operator=(const UndoneRemovalGuard&) = delete;
 
@@ -27,7 +26,7 @@ class UndoneRemovalGuard {
 
  private:
   RunState& run_;
-  ProcessEndHandler previousEnd_;
+  ScopedRunEndStep restoreAtEnd_;
 };
 
 }  // namespace setup

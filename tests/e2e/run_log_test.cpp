@@ -133,4 +133,76 @@ TEST(RunLog, ALogThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(test_support::ReadFileText(run.AppFolder() + "\\readme.txt"), "read me");
 }
 
+// The lines of the boxes a run showed, each with its answer, in order.
+std::vector<std::string> BoxLines(const std::string& log) {
+  std::vector<std::string> boxes;
+  for (const std::string& line : ReadLines(log))
+    if (line.rfind("message ", 0) == 0) boxes.push_back(line);
+  return boxes;
+}
+
+HWND AnswerBox(DWORD pid, int button) {
+  HWND box = test_support::WaitForMessageBox(pid);
+  if (box) EXPECT_TRUE(PressBoxButton(box, button));
+  if (box) EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  return box;
+}
+
+TEST(RunLog, EveryBoxOfAnInteractiveRunIsLoggedWithItsAnswer) {
+  namespace id = setup::ui::id;
+  ScratchFolder scratch;
+  const std::string log = scratch.Path() + "boxes.log";
+  setup::builder::PackageProject project =
+      FlowProject({setup::setting::ShowWelcomePage, setup::setting::ShowFolderPage});
+  project.Set(setup::setting::StartMessage, "Close other programs first.");
+  WizardRun run(project, "\"/LOG=" + log + "\"");
+  Wizard w{WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_NE(AnswerBox(run.Pid(), IDOK), nullptr) << "the start message";
+  Click(w.Control(id::NextButton));
+  ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+  PostKey(w.Control(id::NextButton), VK_ESCAPE);
+  ASSERT_NE(AnswerBox(run.Pid(), IDNO), nullptr) << "the cancel question";
+  PostKey(w.Control(id::NextButton), VK_ESCAPE);
+  ASSERT_NE(AnswerBox(run.Pid(), IDYES), nullptr) << "the cancel question again";
+  EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Cancelled));
+
+  const std::string title = "Flow Test Setup";
+  const std::string cancelQuestion = "message shown: " + title + ": " + run.Text(46);
+  EXPECT_EQ(BoxLines(log), (std::vector<std::string>{
+                               "message shown: " + title + ": Close other programs first.",
+                               "message answered: OK",
+                               cancelQuestion,
+                               "message answered: No",
+                               cancelQuestion,
+                               "message answered: Yes",
+                           }));
+  EXPECT_EQ(ReadLines(log).back(), "exit code 1 (cancelled)");
+}
+
+TEST(RunLog, TheClosingMessageIsLoggedWithItsAnswer) {
+  ScratchFolder scratch;
+  const std::string log = scratch.Path() + "closing.log";
+  WizardRun run(FlowProject({}), "\"/LOG=" + log + "\"");
+  ASSERT_NE(AnswerBox(run.Pid(), IDOK), nullptr) << "the closing message of a run without finish page";
+  EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+  EXPECT_EQ(BoxLines(log),
+            (std::vector<std::string>{"message shown: Flow Test Setup: " + run.Text(83), "message answered: OK"}));
+}
+
+TEST(RunLog, ARefusalBoxIsLoggedWithItsAnswerBeforeTheEnd) {
+  ScratchFolder scratch;
+  const std::string log = scratch.Path() + "refusal.log";
+  setup::builder::PackageProject project = FlowProject({setup::setting::ShowWelcomePage});
+  project.Set(setup::setting::AllowedWindowsMask, "0");  // no Windows version at all
+  WizardRun run(project, "\"/LOG=" + log + "\"");
+  ASSERT_NE(AnswerBox(run.Pid(), IDOK), nullptr) << "the Windows version refusal";
+  EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(setup::ExitCode::CheckRefused));
+  const std::vector<std::string> boxes = BoxLines(log);
+  ASSERT_EQ(boxes.size(), 2u) << Joined(ReadLines(log));
+  EXPECT_EQ(boxes[0].rfind("message shown: Flow Test Setup: ", 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[1], "message answered: OK");
+  EXPECT_EQ(ReadLines(log).back(), "exit code 3 (refused)");
+}
+
 }  // namespace

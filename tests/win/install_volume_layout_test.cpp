@@ -118,7 +118,6 @@ TEST_F(VolumeLayoutTest, CancelledVolumePromptEndsTheRunAsCancelled) {
   ASSERT_EQ(ui_.errors.size(), 1u);
   EXPECT_EQ(ui_.errors[0].text, loaded.package.Tables.Texts.Text(59));
   EXPECT_EQ(ui_.errors[0].caption, kTitle);
-  EXPECT_EQ(ui_.tempFolderRemovals, 1);
   EXPECT_EQ(ReadFileBytes(Destination(0)), bytes_[0]) << "what was written stays";
   EXPECT_FALSE(FileExists(Destination(1)));
 }

@@ -3,10 +3,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "base/run_message_box_win.h"
 #include "base/system_library_win.h"
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/form.h"
-#include "ui/toolkit/message_box.h"
 
 namespace setup::ui {
 
@@ -64,9 +64,9 @@ void Application::SetIconFrom(const std::string& file) {
 
 void ShowTaskbarButton(HWND application) { ShowWindow(application, SW_SHOWNA); }
 
-int Application::Ask(const std::string& text, const std::string& caption, UINT flags) const {
+int Application::Ask(const RunLog& log, const std::string& text, const std::string& caption, UINT flags) const {
   ShowTaskbarButton(hwnd_);
-  return ShowMessageBox(hwnd_, text, caption, flags);
+  return ShowRunMessageBox(log, hwnd_, text, caption, flags);
 }
 
 void Application::ProcessMessages() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/run_log.h"
 #include "base/win_gdi.h"
 
 namespace setup::ui {
@@ -33,7 +34,7 @@ class Application {
   void SetIconFrom(const std::string& file);
   // A message box owned by the application window; the taskbar button comes with it, as
   // with every window that waits for the user. Returns the button pressed.
-  int Ask(const std::string& text, const std::string& caption, UINT flags) const;
+  int Ask(const RunLog& log, const std::string& text, const std::string& caption, UINT flags) const;
 
   // Lets every pending message run, then returns.
   static void ProcessMessages();

@@ -1,0 +1,59 @@
+#include "base/run_end_win.h"
+
+#include <windows.h>
+
+#include <array>
+#include <utility>
+
+namespace setup {
+namespace {
+
+constexpr size_t kStepCount = static_cast<size_t>(RunEndStep::LogExitCode) + 1;
+
+struct Steps {
+  bool owned = false;
+  std::array<RunEndAction, kStepCount> actions;
+};
+
+Steps& TheSteps() {
+  static Steps steps;
+  return steps;
+}
+
+RunEndAction& Slot(RunEndStep step) { return TheSteps().actions[static_cast<size_t>(step)]; }
+
+}  // namespace
+
+RunEnd::RunEnd() { TheSteps().owned = true; }
+
+RunEnd::~RunEnd() { TheSteps() = Steps{}; }
+
+void SetRunEndStep(RunEndStep step, RunEndAction action) {
+  if (TheSteps().owned) Slot(step) = std::move(action);
+}
+
+void ClearRunEndStep(RunEndStep step) { Slot(step) = nullptr; }
+
+void RunEndStepNow(RunEndStep step) {
+  // Taken out first: it runs once, even when it ends the run itself.
+  const RunEndAction action = std::exchange(Slot(step), nullptr);
+  if (action) action(ExitCode::Finished);
+}
+
+ScopedRunEndStep::ScopedRunEndStep(RunEndStep step, RunEndAction action) : step_(step) {
+  SetRunEndStep(step, std::move(action));
+}
+
+ScopedRunEndStep::~ScopedRunEndStep() { ClearRunEndStep(step_); }
+
+void EndProcess(ExitCode code) {
+  // Each step is taken out before it runs: a step that itself ends the run does not run twice,
+  // and the end it starts goes on with the steps after it.
+  for (RunEndAction& slot : TheSteps().actions) {
+    const RunEndAction action = std::exchange(slot, nullptr);
+    if (action) action(code);
+  }
+  ExitProcess(static_cast<UINT>(code));
+}
+
+}  // namespace setup

@@ -1,0 +1,63 @@
+#pragma once
+// Every end of a run goes through EndProcess, from whichever layer ends it, so each run ends
+// with the exit code that says how it ended. What must happen at an end is kept here, one
+// step each, set by the code that knows about it and run once, in the order of RunEndStep,
+// whoever ends the run. A step that is done before the end (the temporary folder once the
+// installation is through) is run ahead and left out at the end.
+
+#include <functional>
+
+#include "base/exit_code.h"
+
+namespace setup {
+
+// The steps of an end, in the order they run.
+enum class RunEndStep {
+  // The writer thread is abandoned and a half-gathered file deleted: nothing the extraction
+  // holds open may keep the temporary folder in place.
+  StopExtraction,
+  // A removal left undone puts its log back from the copy in the temporary folder.
+  RestoreUninstallLog,
+  // A finished removal tells its launcher the exit code and then deletes Uninstall.exe.
+  HandOffToLauncher,
+  RemoveTempFolder,
+  // The run log's last line.
+  LogExitCode,
+};
+
+using RunEndAction = std::function<void(ExitCode)>;
+
+// The owner of what happens at the end of the run: one per process, made first by the entry,
+// and the only one EndProcess consults. Steps set without an owner (in tests of one layer) are
+// not kept.
+class RunEnd {
+ public:
+  RunEnd();
+  ~RunEnd();
+  RunEnd(const RunEnd&) = delete;
+  RunEnd& operator=(const RunEnd&) = delete;
+};
+
+// Sets what `step` does at the end; a step is set by one place only.
+void SetRunEndStep(RunEndStep step, RunEndAction action);
+void ClearRunEndStep(RunEndStep step);
+// Runs `step` now, ahead of the end, which then leaves it out.
+void RunEndStepNow(RunEndStep step);
+
+// A step that belongs to a stretch of the run (the extraction, the removal): set while the
+// object lives.
+class ScopedRunEndStep {
+ public:
+  ScopedRunEndStep(RunEndStep step, RunEndAction action);
+  ~ScopedRunEndStep();
+  ScopedRunEndStep(const ScopedRunEndStep&) = delete;
+  ScopedRunEndStep& operator=(const ScopedRunEndStep&) = delete;
+
+ private:
+  RunEndStep step_;
+};
+
+// Runs every step that is set, in order, and ends the process with `code`.
+[[noreturn]] void EndProcess(ExitCode code);
+
+}  // namespace setup

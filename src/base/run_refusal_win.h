@@ -1,0 +1,26 @@
+#pragma once
+// The one way a run refuses to go on: the reason goes into the run log, the user is told in a
+// box (a silent run logs the box instead), and the process ends with the code that says why.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "base/exit_code.h"
+#include "base/run_log.h"
+
+namespace setup {
+
+struct RefusalBox {
+  HWND Owner;
+  std::string Text;
+  std::string Caption;
+  UINT Flags = MB_OK | MB_ICONERROR;
+};
+
+// `box` is left out where there is no window to show one on.
+[[noreturn]] void RefuseAndEnd(const RunLog& log, bool silent, const std::string& logLine,
+                               const std::optional<RefusalBox>& box, ExitCode code);
+
+}  // namespace setup
