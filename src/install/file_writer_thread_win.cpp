@@ -15,7 +15,11 @@ namespace {
 // only bounds the bookkeeping.
 constexpr size_t kBufferSize = 64 * 1024;
 constexpr size_t kBufferCount = 16;
-constexpr size_t kMaxJobs = 3 * 512;  // a small file's three steps, for 512 files
+constexpr size_t kMaxJobs = 1024;
+// A full queue is let drain to half before the caller hands over more, and the thread takes
+// jobs in batches, so the two threads do not meet at the lock for every file.
+constexpr size_t kResumeJobs = kMaxJobs / 2;
+constexpr size_t kBatch = 32;
 constexpr auto kPumpInterval = std::chrono::milliseconds(10);
 
 using Clock = std::chrono::steady_clock;
@@ -36,25 +40,43 @@ FileWriterThread::FileWriterThread(Pump pump) : pump_(std::move(pump)), buffers_
 
 FileWriterThread::~FileWriterThread() { Abandon(); }
 
-void FileWriterThread::RunTimed(const Job& job) {
+void FileWriterThread::Run(Job& job) {
+  if (job.open) {
+    if (!job.open->folder.empty()) CreateFolderChain(job.open->folder);
+    current_ = std::make_unique<DestinationFile>(job.open->destination, job.open->action);
+  }
+  if (job.buffer) {
+    current_->Write(job.bytes, job.size);
+    Release(job.buffer);
+  }
+  if (job.finish) job.finish(*current_);
+  if (job.finish || job.discard) current_.reset();
+}
+
+void FileWriterThread::RunTimed(Job& job) {
   const auto start = Clock::now();
-  job();
+  Run(job);
   writerBusy_ += Clock::now() - start;
 }
 
 void FileWriterThread::Work() {
+  std::vector<Job> batch;
   std::unique_lock lock(mutex_);
   for (;;) {
     while (!stopping_ && jobs_.empty()) jobPosted_.Wait(lock);
     if (stopping_) return;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    working_ = true;
+    const size_t taken = std::min(jobs_.size(), kBatch);
+    batch.assign(std::make_move_iterator(jobs_.begin()), std::make_move_iterator(jobs_.begin() + taken));
+    jobs_.erase(jobs_.begin(), jobs_.begin() + taken);
     lock.unlock();
-    RunTimed(job);
+    for (Job& job : batch) {
+      if (stopping_) break;
+      RunTimed(job);
+    }
+    batch.clear();
     lock.lock();
-    working_ = false;
-    jobDone_.NotifyAll();
+    unfinished_ -= taken;
+    if (callerWaiting_) jobDone_.NotifyAll();
   }
 }
 
@@ -62,6 +84,7 @@ void FileWriterThread::WaitWhile(std::unique_lock<SlimLock>& lock, const std::fu
   if (stopping_ || !busy()) return;
   const auto start = Clock::now();
   auto pumpAt = start + kPumpInterval;
+  callerWaiting_ = true;
   while (!stopping_ && busy()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(pumpAt - Clock::now());
     if (left.count() > 0) {
@@ -69,11 +92,14 @@ void FileWriterThread::WaitWhile(std::unique_lock<SlimLock>& lock, const std::fu
       continue;
     }
     // The pump may end the process, whose end abandons this thread: never while holding the lock.
+    callerWaiting_ = false;
     lock.unlock();
     pump_();
     lock.lock();
+    callerWaiting_ = true;
     pumpAt = Clock::now() + kPumpInterval;
   }
+  callerWaiting_ = false;
   callerWaited_ += Clock::now() - start;
 }
 
@@ -83,9 +109,10 @@ void FileWriterThread::Post(Job job) {
     return;
   }
   std::unique_lock lock(mutex_);
-  WaitWhile(lock, [this] { return jobs_.size() >= kMaxJobs; });
+  if (unfinished_ >= kMaxJobs) WaitWhile(lock, [this] { return unfinished_ > kResumeJobs; });
   if (stopping_) return;
   jobs_.push_back(std::move(job));
+  ++unfinished_;
   jobPosted_.NotifyOne();
 }
 
@@ -93,33 +120,28 @@ void FileWriterThread::Release(Buffer* buffer) {
   const std::lock_guard lock(mutex_);
   if (--buffer->holds == 0) {
     freeBuffers_.push_back(buffer);
-    jobDone_.NotifyAll();
+    if (callerWaiting_) jobDone_.NotifyAll();
   }
 }
 
-// Hands the bytes of the current file written since the last hand-over to the thread; the
-// buffer stays with Write until it is full, for the next file's bytes.
-void FileWriterThread::PostFilledPart() {
-  if (!filling_ || filled_ == posted_) return;
-  Buffer* const buffer = filling_;
-  {
-    const std::lock_guard lock(mutex_);
-    ++buffer->holds;
+FileWriterThread::Job FileWriterThread::TakePending() {
+  Job job;
+  job.open = std::exchange(opening_, std::nullopt);
+  if (filling_ && filled_ > posted_) {
+    {
+      const std::lock_guard lock(mutex_);
+      ++filling_->holds;
+    }
+    job.buffer = filling_;
+    job.bytes = filling_->bytes.get() + posted_;
+    job.size = static_cast<uint32_t>(filled_ - posted_);
+    posted_ = filled_;
   }
-  const uint8_t* const bytes = buffer->bytes.get() + posted_;
-  const auto size = static_cast<uint32_t>(filled_ - posted_);
-  posted_ = filled_;
-  Post([this, buffer, bytes, size] {
-    current_->Write(bytes, size);
-    Release(buffer);
-  });
+  return job;
 }
 
 void FileWriterThread::Begin(const std::string& folder, const std::string& destination, DestinationAction action) {
-  Post([this, folder, destination, action] {
-    if (!folder.empty()) CreateFolderChain(folder);
-    current_ = std::make_unique<DestinationFile>(destination, action);
-  });
+  opening_ = Opening{folder, destination, action};
 }
 
 void FileWriterThread::Write(const void* data, size_t size) {
@@ -140,29 +162,34 @@ void FileWriterThread::Write(const void* data, size_t size) {
     bytes += piece;
     size -= piece;
     if (filled_ == kBufferSize) {
-      PostFilledPart();
+      Post(TakePending());
       Release(std::exchange(filling_, nullptr));
     }
   }
 }
 
 void FileWriterThread::End(Finish finish) {
-  PostFilledPart();
-  Post([this, finish = std::move(finish)] {
-    finish(*current_);
-    current_.reset();
-  });
+  Job job = TakePending();
+  job.finish = std::move(finish);
+  Post(std::move(job));
 }
 
 void FileWriterThread::DiscardCurrent() {
-  filled_ = posted_;  // the file's bytes not handed over yet are dropped where they lie
-  Post([this] { current_.reset(); });
+  // A file the thread has not opened yet is never made; its bytes are dropped where they lie.
+  const bool opened = !opening_;
+  opening_.reset();
+  filled_ = posted_;
+  if (opened) {
+    Job job;
+    job.discard = true;
+    Post(std::move(job));
+  }
   WaitUntilDone();
 }
 
 void FileWriterThread::WaitUntilDone() {
   std::unique_lock lock(mutex_);
-  WaitWhile(lock, [this] { return working_ || !jobs_.empty(); });
+  WaitWhile(lock, [this] { return unfinished_ > 0; });
 }
 
 FileWriterThread::Activity FileWriterThread::Times() {

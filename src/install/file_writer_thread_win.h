@@ -5,6 +5,7 @@
 // memory stays flat whatever the sizes. Every call that waits for the thread runs `pump` at
 // least every 10 ms meanwhile.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,15 +58,30 @@ class FileWriterThread {
   Activity Times();
 
  private:
-  using Job = std::function<void()>;
   struct Buffer {
     std::unique_ptr<uint8_t[]> bytes;
     int holds = 0;  // the filling side's, and one for every posted piece not yet written
   };
+  struct Opening {
+    std::string folder;
+    std::string destination;
+    DestinationAction action;
+  };
+  // What the thread does next for the current file, in this order; a small file is one job.
+  struct Job {
+    std::optional<Opening> open;
+    Buffer* buffer = nullptr;  // with the bytes to write from it
+    const uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    Finish finish;         // the file ends: committed by this
+    bool discard = false;  // the file ends: removed
+  };
 
   void Post(Job job);
-  void RunTimed(const Job& job);
-  void PostFilledPart();
+  void Run(Job& job);
+  void RunTimed(Job& job);
+  // The current file's opening and its bytes not handed over yet, as one job.
+  Job TakePending();
   void Release(Buffer* buffer);
   void WaitWhile(std::unique_lock<SlimLock>& lock, const std::function<bool()>& busy);
   void Work();
@@ -74,11 +91,13 @@ class FileWriterThread {
   ConditionVariable jobPosted_;
   ConditionVariable jobDone_;
   std::deque<Job> jobs_;
-  bool working_ = false;  // a job was taken and is not done yet
-  bool stopping_ = false;
+  size_t unfinished_ = 0;  // jobs posted and not done
+  std::atomic<bool> stopping_ = false;
+  bool callerWaiting_ = false;  // wake-ups are sent only then
   std::vector<Buffer> buffers_;
   std::vector<Buffer*> freeBuffers_;
-  Buffer* filling_ = nullptr;  // the buffer Write fills
+  std::optional<Opening> opening_;  // the file begun and not handed to the thread yet
+  Buffer* filling_ = nullptr;       // the buffer Write fills
   size_t filled_ = 0;
   size_t posted_ = 0;                         // the bytes of `filling_` already handed to the thread
   std::unique_ptr<DestinationFile> current_;  // the thread's, and Abandon's once it has ended
