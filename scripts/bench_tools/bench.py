@@ -250,8 +250,13 @@ nsis = build_nsis(payload, os.path.join(work, "nsis-setup.exe"))
 expected = tree_digest(payload)
 times = {"solid": [], "perfile": [], "nsis": [], "decode": []}
 peaks = {"solid": [], "perfile": [], "nsis": [], "launcher": []}
+def rotated(items, r):
+    """Round `r`'s order: each installer takes each place in turn, so none always runs first."""
+    return items[r % len(items):] + items[:r % len(items)]
+
+
 for r in range(rounds):
-    for name, setup, kind in (("solid", solid, "ours"), ("perfile", perfile, "ours"), ("nsis", nsis, "nsis")):
+    for name, setup, kind in rotated([("solid", solid, "ours"), ("perfile", perfile, "ours"), ("nsis", nsis, "nsis")], r):
         dest = f"C:\\bench-{name}"
         seconds, peak, launcher_peak, code = install(setup, kind, dest)
         digest = tree_digest(prefix_path(dest))
@@ -278,7 +283,7 @@ one = {"ours": build_ours(one_payload, "solid", os.path.join(work, "bench-setup-
        "nsis": build_nsis(one_payload, os.path.join(work, "nsis-setup-tiny-1.exe"))}
 per_file = {"ours": [], "nsis": []}
 for r in range(tiny_rounds):
-    for kind in ("ours", "nsis"):
+    for kind in rotated(["ours", "nsis"], r):
         many_seconds, _, _, code = install(tiny[kind], kind, "C:\\bench-tiny")
         if code != 0 or drawn(prefix_path("C:\\bench-tiny"))[0] < tiny_count:
             sys.exit(f"bench: tiny files, {kind}, round {r + 1}: exit {code} or files missing")
