@@ -119,7 +119,7 @@ class Extraction {
   DestinationAction ChooseAction(const FileRecord& file) {
     const std::string resolved = ResolvedSpelling(file.destination);
     const bool plain = IsPlainPath(resolved);
-    const bool again = !handedOver_.insert(AsciiUpperCase(resolved)).second;
+    const bool again = !handedOver_.insert(std::hash<std::string>{}(AsciiUpperCase(resolved))).second;
     if (again || !plain || respelt_)
       writer_.WaitUntilDone();
     else if (folders_.KnownAbsent(resolved))
@@ -367,7 +367,9 @@ class Extraction {
   std::vector<std::string>& installedItems_;
   std::unique_ptr<FileStream> stream_;
   std::unordered_set<std::string> madeFolders_;
-  std::unordered_set<std::string> handedOver_;  // destinations, upper case
+  // Destinations met, upper case, by hash: two that share one are both looked up, which is
+  // always right, and the set stays small for tens of thousands of files.
+  std::unordered_set<size_t> handedOver_;
   DestinationFolders folders_;
   bool respelt_ = false;  // a destination was handed over under a spelling the listings cannot match
   int handedFiles_ = 0;
