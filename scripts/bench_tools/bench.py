@@ -217,6 +217,18 @@ def make_tiny(folder, count):
     open(marker, "w").close()
 
 
+def make_small(folder, size):
+    """One file of `size` bytes drawn from /usr/bin: a package whose install is almost all start and end."""
+    path = os.path.join(folder, "small.bin")
+    if os.path.exists(path) and os.path.getsize(path) == size:
+        return
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    with open(make_large(os.path.join(work, "payload-small-source"), 1), "rb") as source, open(path, "wb") as out:
+        out.write(source.read(size))
+    os.utime(path, (1600000000, 1600000000))
+
+
 def drawn(folder):
     """Files and bytes of a payload as it is on disk."""
     count = size = 0
@@ -292,6 +304,21 @@ for r in range(tiny_rounds):
         log(f"tiny round {r + 1} {kind}: {many_seconds:.2f} s for {tiny_count} files, {one_seconds:.2f} s for one")
 shutil.rmtree(prefix_path("C:\\bench-tiny"), ignore_errors=True)
 
+# A small package (one 10 KB file): what a silent run costs besides its files.
+small_one_payload = os.path.join(work, "payload-one-10k")
+make_small(small_one_payload, 10 * 1024)
+small_one = {"ours": build_ours(small_one_payload, "solid", os.path.join(work, "bench-setup-one-10k.exe")),
+             "nsis": build_nsis(small_one_payload, os.path.join(work, "nsis-setup-one-10k.exe"))}
+small_one_times = {"ours": [], "nsis": []}
+for r in range(window_rounds):
+    for kind in ("ours", "nsis"):
+        seconds, _, _, code = install(small_one[kind], kind, "C:\\bench-one-10k")
+        if code != 0 or drawn(prefix_path("C:\\bench-one-10k"))[0] < 1:
+            sys.exit(f"bench: small package, {kind}, round {r + 1}: exit {code} or the file missing")
+        small_one_times[kind].append(seconds)
+log(f"small package seconds: {small_one_times}")
+shutil.rmtree(prefix_path("C:\\bench-one-10k"), ignore_errors=True)
+
 # "runtime": our runtime started directly with the package, as the launcher starts it: what
 # the launcher's own process adds to setup.exe's first window is the difference.
 windows = {"ours": [], "runtime": [], "nsis": []}
@@ -345,6 +372,8 @@ ratios = [
      med(a / b for a, b in zip(times["solid"], times["decode"]))),
     ("per-file layout / solid", med(a / b for a, b in zip(times["perfile"], times["solid"]))),
     (f"per-file cost, {tiny_count} tiny files: ours / NSIS", med(a / b for a, b in zip(per_file["ours"], per_file["nsis"]))),
+    ("silent install of a small package (one 10 KB file): ours / NSIS",
+     med(a / b for a, b in zip(small_one_times["ours"], small_one_times["nsis"]))),
     ("peak memory, solid install: runtime / NSIS", med(a / b for a, b in zip(peaks["solid"], peaks["nsis"]))),
     ("first window: ours / NSIS", med(a / b for a, b in zip(windows["ours"], windows["nsis"]))),
     ("first window, runtime without launcher: ours / NSIS",
@@ -364,6 +393,8 @@ print(f"| cancel answered after (ms, median) | {med(cancel):.0f} |")
 print(f"(seconds, medians: solid {med(times['solid']):.2f}, pure decode {med(times['decode']):.2f}, "
       f"per-file {med(times['perfile']):.2f}, NSIS {med(times['nsis']):.2f}; "
       f"per tiny file ms ours {med(per_file['ours']) * 1e3:.3f}, NSIS {med(per_file['nsis']) * 1e3:.3f}; "
+      f"small package ours {med(small_one_times['ours']):.2f}, NSIS {med(small_one_times['nsis']):.2f} "
+      f"({window_rounds} runs each); "
       f"first window ms ours {med(windows['ours']):.0f}, "
       f"runtime without launcher {med(windows['runtime']):.0f}, NSIS {med(windows['nsis']):.0f} ({window_rounds} starts each); "
       f"peak MB runtime {med(peaks['solid']) / 1e6:.1f}, launcher {med(peaks['launcher']) / 1e6:.1f}, "

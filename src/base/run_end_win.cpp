@@ -10,27 +10,22 @@ namespace {
 
 constexpr size_t kStepCount = static_cast<size_t>(RunEndStep::LogExitCode) + 1;
 
-struct Steps {
-  bool owned = false;
-  std::array<RunEndAction, kStepCount> actions;
-};
+using Steps = std::array<RunEndAction, kStepCount>;
 
 Steps& TheSteps() {
   static Steps steps;
   return steps;
 }
 
-RunEndAction& Slot(RunEndStep step) { return TheSteps().actions[static_cast<size_t>(step)]; }
+RunEndAction& Slot(RunEndStep step) { return TheSteps()[static_cast<size_t>(step)]; }
 
 }  // namespace
 
-RunEnd::RunEnd() { TheSteps().owned = true; }
+RunEnd::RunEnd() { TheSteps() = Steps{}; }
 
 RunEnd::~RunEnd() { TheSteps() = Steps{}; }
 
-void SetRunEndStep(RunEndStep step, RunEndAction action) {
-  if (TheSteps().owned) Slot(step) = std::move(action);
-}
+void SetRunEndStep(RunEndStep step, RunEndAction action) { Slot(step) = std::move(action); }
 
 void ClearRunEndStep(RunEndStep step) { Slot(step) = nullptr; }
 
@@ -49,7 +44,7 @@ ScopedRunEndStep::~ScopedRunEndStep() { ClearRunEndStep(step_); }
 void EndProcess(ExitCode code) {
   // Each step is taken out before it runs: a step that itself ends the run does not run twice,
   // and the end it starts goes on with the steps after it.
-  for (RunEndAction& slot : TheSteps().actions) {
+  for (RunEndAction& slot : TheSteps()) {
     const RunEndAction action = std::exchange(slot, nullptr);
     if (action) action(code);
   }

@@ -27,9 +27,8 @@ enum class RunEndStep {
 
 using RunEndAction = std::function<void(ExitCode)>;
 
-// The owner of what happens at the end of the run: one per process, made first by the entry,
-// and the only one EndProcess consults. Steps set without an owner (in tests of one layer) are
-// not kept.
+// The owner of what happens at the end of the run: one per process, made first by the entry;
+// the steps are set for its lifetime.
 class RunEnd {
  public:
   RunEnd();

@@ -44,7 +44,7 @@ std::string FontRegistrationData(const std::string& fontFile, const std::string&
   return inFontsFolder ? FileNamePart(fontFile) : fontFile;
 }
 
-void InstallFonts(const InstallContext& context, InstallerUi& ui) {
+void InstallFonts(const InstallContext& context, InstallProgress& ui) {
   const RecordView records(context.Package.Tables.FontEntries, record::FontEntries);
   RunLog& log = context.Run.Log;
   for (size_t r = 0; r < records.Count(); ++r) {

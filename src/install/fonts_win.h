@@ -20,6 +20,6 @@ std::string FontRegistrationData(const std::string& fontFile, const std::string&
 // Every font record in order, each followed by a progress step; a file that does not exist
 // is passed over. An existing registration of the same name is kept, but the file is still
 // loaded.
-void InstallFonts(const InstallContext& context, InstallerUi& ui);
+void InstallFonts(const InstallContext& context, InstallProgress& ui);
 
 }  // namespace setup

@@ -28,7 +28,7 @@ bool HasValue(const std::string& path, const std::string& section, const std::st
 
 }  // namespace
 
-void WriteIniEntries(const InstallContext& context, InstallerUi& ui) {
+void WriteIniEntries(const InstallContext& context, InstallProgress& ui) {
   ui.SetStatus(context.Texts().Text(text::IniStatus));
   const RecordView records(context.Package.Tables.IniEntries, record::IniEntries);
   RunLog& log = context.Run.Log;

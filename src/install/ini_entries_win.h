@@ -9,6 +9,6 @@ namespace setup {
 
 // Every INI record in order, each followed by a progress step. A record whose overwrite flag
 // reads as 0 leaves a non-empty existing value alone.
-void WriteIniEntries(const InstallContext& context, InstallerUi& ui);
+void WriteIniEntries(const InstallContext& context, InstallProgress& ui);
 
 }  // namespace setup

@@ -1,8 +1,15 @@
 #include "install/install_context.h"
 
 #include "install/path_macros.h"
+#include "package/setting_index.h"
 
 namespace setup {
+
+ShortcutChoices DefaultShortcutChoices(const SetupSettings& settings) {
+  const std::string group =
+      settings.IsOptionSet(setting::CreateProgramGroup) ? settings.Text(setting::DefaultGroupName) : std::string();
+  return ShortcutChoices{group, false, true, true, true};
+}
 
 std::string FolderValue(const InstallContext& context, int code) {
   const FolderInputs inputs{context.InstallDir, context.Run.PackageFile, context.Run.InstallMode,

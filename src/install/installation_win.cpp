@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/run_end_win.h"
 #include "install/file_extraction_win.h"
 #include "install/fonts_win.h"
 #include "install/ini_entries_win.h"
@@ -75,7 +76,7 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   RunPrograms(context, ui, kAtTheEnd);
 
   ui.SetStatus(context.Texts().Text(text::RemovingTempFilesStatus));
-  ui.RemoveTempWorkFolder();
+  RunEndStepNow(RunEndStep::RemoveTempFolder);
   const unsigned failedItems = context.Run.Log.FailedItemCount();
   context.Run.Log.Line("installation finished, " + std::to_string(failedItems) + " items failed");
   ui.ProgressToMaximum();
@@ -83,8 +84,6 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   if (failedItems > 0)
     ui.ReportFailedItems(failedItems,
                          uninstallerWritten ? std::string() : UninstallerNotWrittenText(context.InstallDir));
-  if (context.Run.SilentMode) ui.EndProgram(FinishedExitCode(context.Run));
-  ui.ShowNextPage();
 }
 
 }  // namespace setup

@@ -11,10 +11,17 @@ constexpr auto kShortInstallationPause = std::chrono::milliseconds(4);
 
 }  // namespace
 
-void ProgressStep(InstallerUi& ui) {
-  ui.StepProgress();
-  ui.ProcessMessages();
-  if (ui.ProgressMaximum() < kShortInstallationSteps) std::this_thread::sleep_for(kShortInstallationPause);
+void ProgressStep(InstallProgress& progress) {
+  progress.StepProgress();
+  progress.ProcessMessages();
+  if (progress.ProgressMaximum() < kShortInstallationSteps) std::this_thread::sleep_for(kShortInstallationPause);
+}
+
+std::string FailedItemsText(unsigned count, const std::string& detail, const std::string& logFile) {
+  std::string text = detail.empty() ? std::string() : detail + "\r\n\r\n";
+  text += std::to_string(count) + (count == 1 ? " item" : " items") + " could not be installed.";
+  text += logFile.empty() ? " The run log could not be written." : " The run log lists them:\n" + logFile;
+  return text;
 }
 
 }  // namespace setup

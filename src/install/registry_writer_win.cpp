@@ -66,7 +66,7 @@ void WriteRegistryValue(RunLog& log, int32_t rootCode, const std::string& keyPat
   log.Line(what + ": written");
 }
 
-void WriteRegistryEntries(const InstallContext& context, InstallerUi& ui) {
+void WriteRegistryEntries(const InstallContext& context, InstallProgress& ui) {
   ui.SetStatus(context.Texts().Text(text::RegistryStatus));
   const RecordView records(context.Package.Tables.RegistryEntries, record::RegistryEntries);
   for (size_t r = 0; r < records.Count(); ++r) {

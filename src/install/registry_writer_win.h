@@ -19,6 +19,6 @@ void WriteRegistryValue(RunLog& log, int32_t rootCode, const std::string& keyPat
                         const std::string& data, int32_t kind, bool overwrite);
 
 // Every registry record in order, each followed by a progress step.
-void WriteRegistryEntries(const InstallContext& context, InstallerUi& ui);
+void WriteRegistryEntries(const InstallContext& context, InstallProgress& ui);
 
 }  // namespace setup

@@ -30,13 +30,13 @@ RecordView RecordsOfThisRun(const InstallContext& context) {
 }
 
 // The slices let the wizard repaint and answer a close request while the program runs.
-void WaitWithMessages(HANDLE process, InstallerUi& ui) {
+void WaitWithMessages(HANDLE process, InstallProgress& ui) {
   while (WaitForSingleObject(process, kWaitSliceMs) == WAIT_TIMEOUT) ui.ProcessMessages();
 }
 
 }  // namespace
 
-void RunPrograms(const InstallContext& context, InstallerUi& ui, int32_t stage) {
+void RunPrograms(const InstallContext& context, InstallProgress& ui, int32_t stage) {
   if (context.Run.InstallMode) ui.SetStatus(context.Texts().Text(text::RunProgramsStatus));
   ui.ProcessMessages();
   const RecordView records = RecordsOfThisRun(context);

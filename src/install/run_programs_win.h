@@ -10,6 +10,6 @@ namespace setup {
 // Starts, through the shell, the records of this run whose stage is `stage`, each followed
 // by a progress step; a record with the wait flag is waited for, with the window kept
 // responsive. A setup shows its status text first; the uninstaller shows none.
-void RunPrograms(const InstallContext& context, InstallerUi& ui, int32_t stage);
+void RunPrograms(const InstallContext& context, InstallProgress& ui, int32_t stage);
 
 }  // namespace setup

@@ -42,7 +42,7 @@ uint32_t StartRegistrationTool(const MachineFolders& machine, const std::string&
   return ERROR_SUCCESS;
 }
 
-void RegisterServers(const InstallContext& context, InstallerUi& ui) {
+void RegisterServers(const InstallContext& context, InstallProgress& ui) {
   const RecordView records(context.Package.Tables.ServerRegistrations, record::ServerRegistrations);
   for (size_t r = 0; r < records.Count(); ++r) {
     const std::string path = ExpandPath(context, records.Field(r, 0));

@@ -18,6 +18,6 @@ uint32_t StartRegistrationTool(const MachineFolders& machine, const std::string&
 
 // Every server record in order: its status line and progress step, then the tool started
 // with "/s"; a short pause before the next record.
-void RegisterServers(const InstallContext& context, InstallerUi& ui);
+void RegisterServers(const InstallContext& context, InstallProgress& ui);
 
 }  // namespace setup

@@ -111,9 +111,9 @@ void MakeLink(const InstallContext& context, const RecordView& records, size_t r
 
 }  // namespace
 
-void CreateShortcuts(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems) {
+void CreateShortcuts(const InstallContext& context, InstallProgress& ui, std::vector<std::string>& installedItems) {
   const ComApartment apartment;
-  const ShortcutChoices choices = ui.ChosenShortcuts();
+  const ShortcutChoices& choices = context.Shortcuts;
   const RecordView records(context.Package.Tables.ShortcutEntries, record::ShortcutEntries);
   for (size_t r = 0; r < records.Count(); ++r) {
     const std::string linkPath = LinkPath(context, choices, ParseLenientInt(records.Field(r, field::Kind)),

@@ -12,6 +12,6 @@ namespace setup {
 
 // Every shortcut record in order, each followed by a progress step. Each link saved (or
 // attempted once the link object existed) is appended to `installedItems`.
-void CreateShortcuts(const InstallContext& context, InstallerUi& ui, std::vector<std::string>& installedItems);
+void CreateShortcuts(const InstallContext& context, InstallProgress& ui, std::vector<std::string>& installedItems);
 
 }  // namespace setup

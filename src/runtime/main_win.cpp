@@ -1,4 +1,5 @@
-// Process entry of the setup runtime.
+// Process entry of the setup runtime: the start-up steps, then either the silent run or the
+// wizard's message loop, and one end.
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/win_dll_search.h"
 #include "runtime/setup_context_win.h"
 #include "runtime/setup_driver_win.h"
+#include "runtime/silent_run_win.h"
 #include "runtime/uninstaller_handoff_win.h"
 #include "ui/page_flow.h"
 #include "ui/toolkit/application.h"
@@ -28,11 +30,13 @@ int main(int argc, char** argv) {
   setup::RunSetupDriver(context, arguments, packageFile.Reach == setup::PathReach::OutOfReach);
   if (!context.Run.InstallMode) setup::TakeOverLauncherLink(context);
 
+  if (context.Run.SilentMode) setup::EndProcess(setup::RunSilently(context));
+
   const auto wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package,
                                               context.Install, context.TempFolder, &context.Startup.Window(),
                                               [&context] { return context.LogFile.Keep(); }});
   context.Startup.BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
-  // Every run ends inside the loop, through EndProcess.
+  // An interactive run ends inside the loop, when the user cancels or leaves the last page.
   setup::ui::Application::Run();
   setup::EndProcess(setup::ExitCode::Finished);
 }

@@ -3,6 +3,7 @@
 #include "base/run_refusal_win.h"
 #include "ui/control_ids.h"
 #include "ui/page_flow.h"
+#include "ui/toolkit/application.h"
 #include "ui/toolkit/color.h"
 #include "ui/wizard_paint.h"
 #include "ui/wizard_record.h"
@@ -171,6 +172,7 @@ std::string WizardRecord::Title() const {
 }
 
 std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) {
+  LoadCommonControls();
   auto wizard = std::make_unique<WizardRecord>(environment);
   WizardRecord& w = *wizard;
   const FontPtr windowFont = MakeFont("Tahoma", -11);

@@ -28,9 +28,15 @@ std::string Expanded(const WizardRecord& w, int settingIndex) {
 
 bool NextCaptionIsFinish(const WizardRecord& w) { return w.NextButton->Text() == w.Env.Text(text::FinishCaption); }
 
+// The group and shortcut pages' choices go into the run's model; the folder edit keeps the
+// folder there as it changes.
 void StartInstallation(WizardRecord& w) {
+  w.Env.Install.Shortcuts =
+      ShortcutChoices{w.GroupEdit->Text(), w.NoGroupBox->Checked(), w.DesktopShortcutBox->Checked(),
+                      w.StartMenuShortcutBox->Checked(), w.QuickLaunchShortcutBox->Checked()};
   WizardInstallerUi ui(w);
   RunInstallation(w.Env.Install, ui);
+  ui.Flush();
 }
 
 // The end of the process removes the temporary folder, after what the step under way must
@@ -38,7 +44,6 @@ void StartInstallation(WizardRecord& w) {
 void OnCloseRequest(WizardRecord& w) {
   const RunState& run = w.Env.Run;
   if (run.NoCancel) return;
-  if (run.SilentMode) EndProcess(ExitCode::Cancelled);
   // The finish page, where the installation has already cleaned up after itself.
   if (NextCaptionIsFinish(w)) EndProcess(FinishedExitCode(run));
   if (ShowRunMessageBox(run.Log, w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(),
@@ -203,20 +208,13 @@ void SetUpInstallMode(WizardRecord& w) {
 void ShowFirstPage(WizardRecord& w) {
   const WizardEnvironment& env = w.Env;
   ShowPage(w);
-  if (env.Run.SilentMode) w.Window->SetVisible(false);
   BringWizardToFront(w);
   Application::ProcessMessages();
   if (env.Setting(setting::StartMessage) == "0") return;
-  // A silent run shows no box; the installation it starts at once would meet the box in its
-  // first message pump and wait for a click that never comes.
-  if (env.Run.SilentMode) {
-    env.Run.Log.Line("start message (silent, not shown): " + env.Setting(setting::StartMessage));
-  } else {
-    w.StartMessageTimer.Start(kStartMessageDelayMs, [&w] {
-      ShowRunMessageBox(w.Env.Run.Log, w.Window->Handle(), w.Env.Setting(setting::StartMessage), w.Title(),
-                        MB_OK | MB_ICONINFORMATION);
-    });
-  }
+  w.StartMessageTimer.Start(kStartMessageDelayMs, [&w] {
+    ShowRunMessageBox(w.Env.Run.Log, w.Window->Handle(), w.Env.Setting(setting::StartMessage), w.Title(),
+                      MB_OK | MB_ICONINFORMATION);
+  });
 }
 
 void SetUpUninstallMode(WizardRecord& w) {
@@ -240,7 +238,7 @@ void SetUpUninstallMode(WizardRecord& w) {
 }
 
 void ShowUninstallPage(WizardRecord& w) {
-  if (!w.Env.Run.SilentMode) w.Window->SetVisible(true);
+  w.Window->SetVisible(true);
   BringWizardToFront(w);
 }
 
@@ -284,21 +282,13 @@ void InitWizard(WizardRecord& w) {
   } else {
     ShowUninstallPage(w);
   }
-  if (env.Run.SilentMode) {
-    if (env.Run.InstallMode) {
-      StartInstallation(w);
-    } else {
-      StartRemoval(w);
-    }
-  }
   w.NextButton->Focus();
   Application::ProcessMessages();
 }
 
 void ShowPage(WizardRecord& w) {
   const PageKind kind = w.CurrentKind();
-  // A silent run shows none: its first page is only set up, hidden.
-  if (!w.Env.Run.SilentMode && kind != PageKind::Exit) w.Env.Run.Log.Line(std::string("page shown: ") + PageName(kind));
+  if (kind != PageKind::Exit) w.Env.Run.Log.Line(std::string("page shown: ") + PageName(kind));
   const bool bannerRow = ShowsBannerRow(kind);
   for (Control* control : std::initializer_list<Control*>{w.BannerPanel, w.BackButton, w.ButtonBevel, w.BrandLabel})
     control->SetVisible(bannerRow);
@@ -321,11 +311,14 @@ void ShowPage(WizardRecord& w) {
     if (texts.BannerSubtitle) w.BannerSubtitle->SetText(w.Env.Text(texts.BannerSubtitle));
     w.NextButton->SetText(w.Env.Text(texts.NextCaption));
     EnterNextState(w, kind);
-    if (!w.Env.Run.SilentMode) w.Window->SetVisible(true);
+    w.Window->SetVisible(true);
   }
   switch (kind) {
     case PageKind::Installing:
+      // The installation only reports; the page after it is the wizard's to show.
       StartInstallation(w);
+      ++w.CurrentPage;
+      ShowPage(w);
       Application::ProcessMessages();
       return;
     case PageKind::Ready:

@@ -9,8 +9,7 @@ struct WizardRecord;
 // Attaches the button, close, minimise/restore/activation and edit handlers.
 void AttachPageFlowHandlers(WizardRecord& wizard);
 
-// Fills the texts, builds the page sequence, shows the first page and, in silent runs,
-// installs at once.
+// Fills the texts, builds the page sequence and shows the first page.
 void InitWizard(WizardRecord& wizard);
 
 // Displays the page at CurrentPage and performs what belongs to it.

@@ -4,7 +4,6 @@
 #include "base/run_message_box_win.h"
 #include "package/corrupted_setup_win.h"
 #include "package/package_layout.h"
-#include "ui/page_flow.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
 #include "uninstall/uninstaller_writer_win.h"
@@ -19,10 +18,7 @@ constexpr auto kMessageInterval = std::chrono::milliseconds(10);
 }  // namespace
 
 WizardInstallerUi::WizardInstallerUi(WizardRecord& wizard)
-    : wizard_(wizard),
-      silent_(wizard.Env.Run.SilentMode),
-      windowPace_(kWindowUpdateInterval),
-      messagePace_(kMessageInterval) {}
+    : wizard_(wizard), windowPace_(kWindowUpdateInterval), messagePace_(kMessageInterval) {}
 
 void WizardInstallerUi::SetStatus(const std::string& text) {
   pendingStatus_ = text;
@@ -56,50 +52,36 @@ void WizardInstallerUi::ProcessMessages() {
 }
 
 void WizardInstallerUi::UpdateWindowIfDue() {
-  if (!silent_ && (pendingStatus_ || pendingSteps_ > 0) && windowPace_.Due()) UpdateWindow();
+  if ((pendingStatus_ || pendingSteps_ > 0) && windowPace_.Due()) UpdateWindow();
 }
 
 // The bar clamps at its maximum, so the held-back steps as one move end where single steps
 // would have.
 void WizardInstallerUi::UpdateWindow() {
-  if (silent_) return;
   if (pendingStatus_) wizard_.StatusLabel->SetText(*pendingStatus_);
   if (pendingSteps_ > 0) wizard_.InstallProgressBar->Move(pendingSteps_);
   pendingStatus_.reset();
   pendingSteps_ = 0;
 }
 
-ShortcutChoices WizardInstallerUi::ChosenShortcuts() const {
-  return ShortcutChoices{wizard_.GroupEdit->Text(), wizard_.NoGroupBox->Checked(),
-                         wizard_.DesktopShortcutBox->Checked(), wizard_.StartMenuShortcutBox->Checked(),
-                         wizard_.QuickLaunchShortcutBox->Checked()};
-}
-
-// A silent run cannot be asked: the question counts as cancelled.
 bool WizardInstallerUi::ConfirmWarning(const std::string& text, const std::string& caption) {
   UpdateWindow();
-  return Box(text, caption, MB_OKCANCEL | MB_ICONWARNING, IDCANCEL) == IDOK;
+  return Box(text, caption, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 void WizardInstallerUi::ShowError(const std::string& text, const std::string& caption) {
   UpdateWindow();
-  Box(text, caption, MB_OK | MB_ICONERROR, IDOK);
+  Box(text, caption, MB_OK | MB_ICONERROR);
 }
 
 void WizardInstallerUi::ReportFailedItems(unsigned count, const std::string& detail) {
   UpdateWindow();
   const std::string logFile = wizard_.Env.KeepRunLog ? wizard_.Env.KeepRunLog() : std::string();
-  std::string text = detail.empty() ? std::string() : detail + "\r\n\r\n";
-  text += std::to_string(count) + (count == 1 ? " item" : " items") + " could not be installed.";
-  text += logFile.empty() ? " The run log could not be written." : " The run log lists them:\n" + logFile;
-  Box(text, wizard_.Title(), MB_OK | MB_ICONWARNING, IDOK);
+  Box(FailedItemsText(count, detail, logFile), wizard_.Title(), MB_OK | MB_ICONWARNING);
 }
 
-int WizardInstallerUi::Box(const std::string& text, const std::string& caption, UINT flags, int silentAnswer) {
-  const RunLog& log = wizard_.Env.Run.Log;
-  if (!silent_) return ShowRunMessageBox(log, wizard_.Window->Handle(), text, caption, flags);
-  LogUnshownMessage(log, text, caption);
-  return silentAnswer;
+int WizardInstallerUi::Box(const std::string& text, const std::string& caption, UINT flags) {
+  return ShowRunMessageBox(wizard_.Env.Run.Log, wizard_.Window->Handle(), text, caption, flags);
 }
 
 bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {
@@ -107,18 +89,10 @@ bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& install
                                  installedItems, Application::ProcessMessages);
 }
 
-void WizardInstallerUi::ShowNextPage() {
-  UpdateWindow();
-  ++wizard_.CurrentPage;
-  ShowPage(wizard_);
-}
-
-void WizardInstallerUi::RemoveTempWorkFolder() { RunEndStepNow(RunEndStep::RemoveTempFolder); }
-
 void WizardInstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
 
 void WizardInstallerUi::AbortCorruptedSetup(std::string_view reason) {
-  setup::AbortCorruptedSetup(wizard_.Env.Run.Log, wizard_.Env.Run.SilentMode, wizard_.Env.Application, reason);
+  setup::AbortCorruptedSetup(wizard_.Env.Run.Log, false, wizard_.Env.Application, reason);
 }
 
 }  // namespace setup::ui

@@ -1,6 +1,5 @@
 #include "ui/wizard_uninstaller_ui.h"
 
-#include "base/run_end_win.h"
 #include "package/text_index.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
@@ -40,9 +39,5 @@ void WizardUninstallerUi::ShowRemovalDone() {
   w.NextButton->Focus();
   Application::ProcessMessages();
 }
-
-void WizardUninstallerUi::RemoveTempWorkFolder() { RunEndStepNow(RunEndStep::RemoveTempFolder); }
-
-void WizardUninstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
 
 }  // namespace setup::ui

@@ -20,8 +20,6 @@ class WizardUninstallerUi final : public UninstallerUi {
   void ProcessMessages() override;
   bool AfterUninstallBoxTicked() const override;
   void ShowRemovalDone() override;
-  void RemoveTempWorkFolder() override;
-  [[noreturn]] void EndProgram(ExitCode code) override;
 
  private:
   WizardRecord& wizard_;

@@ -1,7 +1,7 @@
 #pragma once
-// The uninstaller's programs run through the installation's RunPrograms, which reports to an
-// InstallerUi. Here only the message pump reaches the uninstall page: the programs do not
-// move the removal's bar and show no status line.
+// The uninstaller's programs run through the installation's RunPrograms, which reports its
+// progress. Here only the message pump reaches the uninstall page: the programs do not move
+// the removal's bar and show no status line.
 
 #include <cstdint>
 #include <limits>
@@ -11,7 +11,7 @@
 
 namespace setup {
 
-class RemovalProgramsUi final : public InstallerUi {
+class RemovalProgramsUi final : public InstallProgress {
  public:
   explicit RemovalProgramsUi(UninstallerUi& ui) : ui_(ui) {}
 
@@ -22,15 +22,6 @@ class RemovalProgramsUi final : public InstallerUi {
   void StepProgress() override {}
   void ProgressToMaximum() override {}
   void ProcessMessages() override { ui_.ProcessMessages(); }
-  ShortcutChoices ChosenShortcuts() const override { return {}; }
-  bool ConfirmWarning(const std::string&, const std::string&) override { return false; }
-  void ShowError(const std::string&, const std::string&) override {}
-  bool WriteUninstaller(const std::vector<std::string>&) override { return false; }
-  void ReportFailedItems(unsigned, const std::string&) override {}
-  void ShowNextPage() override {}
-  void RemoveTempWorkFolder() override { ui_.RemoveTempWorkFolder(); }
-  [[noreturn]] void EndProgram(ExitCode code) override { ui_.EndProgram(code); }
-  [[noreturn]] void AbortCorruptedSetup(std::string_view) override { ui_.EndProgram(ExitCode::PackageDamaged); }
 
  private:
   UninstallerUi& ui_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/lenient_int.h"
+#include "base/run_end_win.h"
 #include "install/run_programs_win.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"
@@ -138,8 +139,8 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
 
   if (settings.IsOptionSet(setting::OfferAfterUninstallPage) && ui.AfterUninstallBoxTicked())
     OpenAfterUninstallPage(context);
-  ui.RemoveTempWorkFolder();
-  if (context.Run.SilentMode) ui.EndProgram(FinishedExitCode(context.Run));
+  RunEndStepNow(RunEndStep::RemoveTempFolder);
+  if (context.Run.SilentMode) return;
 
   ui.ProgressToMaximum();
   removal.AddLine(texts.Text(text::RemovalLastLine));

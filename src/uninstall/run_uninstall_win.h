@@ -8,7 +8,7 @@
 namespace setup {
 
 // Takes the installation folder from the log (the driver has checked it), removes, and then
-// ends the program when silent or shows the page's done state.
+// returns at once when silent or after showing the page's done state.
 void RunUninstall(InstallContext& context, UninstallerUi& ui);
 
 }  // namespace setup

@@ -1,11 +1,9 @@
 #pragma once
-// What the removal needs from the uninstall page and the program around it. The wizard
-// implements it over its controls; the removal never sees a window.
+// What the removal reports to: the uninstall page's list and bar, or in a silent run nothing
+// but the message pump. The removal never sees a window and never ends the run.
 
 #include <cstdint>
 #include <string>
-
-#include "base/exit_code.h"
 
 namespace setup {
 
@@ -24,9 +22,6 @@ class UninstallerUi {
   virtual bool AfterUninstallBoxTicked() const = 0;
   // The page's done state: the closing texts, Next to end the program, no Cancel.
   virtual void ShowRemovalDone() = 0;
-
-  virtual void RemoveTempWorkFolder() = 0;
-  [[noreturn]] virtual void EndProgram(ExitCode code) = 0;
 };
 
 }  // namespace setup

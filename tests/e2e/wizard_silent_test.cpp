@@ -1,5 +1,5 @@
-// Silent runs: the same windows are built hidden, the installation runs at once, and the
-// program ends when it is done.
+// Silent runs: no window shows, the installation runs at once, and the program ends when it
+// is done.
 
 #include <gtest/gtest.h>
 

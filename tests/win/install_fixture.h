@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/exit_code.h"
+#include "base/run_end_win.h"
 #include "install/install_context.h"
 #include "install/installer_ui.h"
 #include "install/machine_folders_win.h"
@@ -39,7 +40,6 @@ class RecordingUi final : public InstallerUi {
     stepsAtMaximum = steps;
   }
   void ProcessMessages() override { ++pumps; }
-  ShortcutChoices ChosenShortcuts() const override { return shortcuts; }
   bool ConfirmWarning(const std::string& text, const std::string& caption) override {
     warnings.push_back({text, caption});
     return answerWarning ? answerWarning() : false;
@@ -52,8 +52,6 @@ class RecordingUi final : public InstallerUi {
   void ReportFailedItems(unsigned count, const std::string& detail) override {
     failedItemReports.push_back({count, detail});
   }
-  void ShowNextPage() override { ++nextPages; }
-  void RemoveTempWorkFolder() override { ++tempFolderRemovals; }
   [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
   [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override {
     ++aborts;
@@ -61,7 +59,6 @@ class RecordingUi final : public InstallerUi {
     throw ProgramEnded{ExitCode::PackageDamaged};
   }
 
-  ShortcutChoices shortcuts;
   std::function<bool()> answerWarning;                                    // no answer: Cancel
   std::function<bool(const std::vector<std::string>&)> writeUninstaller;  // none: written
   std::vector<std::vector<std::string>> uninstallerItems;
@@ -77,8 +74,6 @@ class RecordingUi final : public InstallerUi {
     std::string detail;
   };
   std::vector<FailedItemReport> failedItemReports;
-  int nextPages = 0;
-  int tempFolderRemovals = 0;
   int aborts = 0;
   std::string abortReason;
 };
@@ -93,6 +88,19 @@ enum class PackageWriter { Builder, Independent };
 int WritePackageFiles(const builder::PackageProject& project, const std::string& packagePath, PackageWriter writer);
 
 // A package written from `project` into a file and read back as the runtime reads it.
+// Counts the removals of the run's temporary folder that the steps run ahead of the end.
+class TempFolderRemovals {
+ public:
+  TempFolderRemovals() {
+    SetRunEndStep(RunEndStep::RemoveTempFolder, [this](ExitCode) { ++count; });
+  }
+  ~TempFolderRemovals() { ClearRunEndStep(RunEndStep::RemoveTempFolder); }
+  TempFolderRemovals(const TempFolderRemovals&) = delete;
+  TempFolderRemovals& operator=(const TempFolderRemovals&) = delete;
+
+  int count = 0;
+};
+
 class LoadedPackage {
  public:
   // `beforeReading` may change the files the writer wrote; reading a damaged package throws

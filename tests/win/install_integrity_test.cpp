@@ -160,7 +160,7 @@ TEST_F(IntegrityTest, TheIndependentWriterAndTheBuilderInstallTheSameFiles) {
       loaded.installDir = folder + "target\\";
       ASSERT_TRUE(loaded.package.Integrity.has_value());
       RunInstallation(loaded.Context(), ui);
-      EXPECT_EQ(ui.nextPages, 1) << "the installation went to its end";
+      EXPECT_TRUE(ui.atMaximum) << "the installation went to its end";
       EXPECT_EQ(ReadFileBytes(loaded.tempFolder.FilePath(section::LauncherImage)), project.front->launcherImage);
       installed.push_back(InstalledTree(loaded.installDir));
       tables.push_back(loaded.package.Tables);

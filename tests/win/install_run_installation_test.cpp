@@ -33,9 +33,10 @@ class RunInstallationTest : public testing::Test {
 
   test_support::ScratchFolder scratch_{"driver"};
   RecordingUi ui_;
+  TempFolderRemovals tempFolderRemovals_;
 };
 
-TEST_F(RunInstallationTest, InstallsThenShowsTheNextPage) {
+TEST_F(RunInstallationTest, InstallsAndReturnsForTheCallerToGoOn) {
   LoadedPackage loaded = Build();
   RunInstallation(loaded.Context(), ui_);
   const LanguageTexts& texts = loaded.package.Tables.Texts;
@@ -45,24 +46,22 @@ TEST_F(RunInstallationTest, InstallsThenShowsTheNextPage) {
   EXPECT_EQ(ui_.statuses,
             (std::vector<std::string>{texts.Text(57), texts.Text(51), texts.Text(35) + "app.exe", texts.Text(37),
                                       texts.Text(38), texts.Text(60), texts.Text(57), texts.Text(40)}));
-  EXPECT_EQ(ui_.tempFolderRemovals, 1);
+  EXPECT_EQ(tempFolderRemovals_.count, 1);
   EXPECT_TRUE(ui_.atMaximum);
-  EXPECT_EQ(ui_.nextPages, 1);
 }
 
-TEST_F(RunInstallationTest, SilentRunEndsTheProgramInsteadOfShowingAPage) {
+// What follows is the caller's: a silent run's end as much as the wizard's next page.
+TEST_F(RunInstallationTest, ASilentRunReturnsToo) {
   LoadedPackage loaded = Build();
   loaded.run.SilentMode = true;
   try {
     RunInstallation(loaded.Context(), ui_);
-    ADD_FAILURE() << "a silent run went on";
   } catch (const ProgramEnded& end) {
-    EXPECT_EQ(end.code, ExitCode::Finished);
+    ADD_FAILURE() << "the installation ended the program with " << static_cast<unsigned>(end.code);
   }
   EXPECT_TRUE(test_support::FileExists(Installed()));
-  EXPECT_EQ(ui_.tempFolderRemovals, 1);
+  EXPECT_EQ(tempFolderRemovals_.count, 1);
   EXPECT_TRUE(ui_.atMaximum);
-  EXPECT_EQ(ui_.nextPages, 0);
 }
 
 TEST_F(RunInstallationTest, IntegrityTestOverSettingsZeroToThirtyFour) {

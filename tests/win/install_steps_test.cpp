@@ -86,7 +86,6 @@ TEST_F(InstallStepsTest, TheBarReachesItsTotalExactlyAtTheLastStep) {
   RunInstallation(loaded.Context(), ui_);
   EXPECT_EQ(ui_.steps, kSteps);
   EXPECT_EQ(ui_.stepsAtMaximum, kSteps) << "the last step filled the bar before it was set full";
-  EXPECT_EQ(ui_.nextPages, 1);
   ASSERT_EQ(ui_.uninstallerItems.size(), 1u);
   EXPECT_EQ(ui_.uninstallerItems[0],
             (std::vector<std::string>{target + "a.txt", target + "c.txt", target + "links\\a.lnk"}))
@@ -131,10 +130,11 @@ TEST_F(InstallStepsTest, LinksAreListedForTheUninstallerSavedOrNotAndTheNoGroupT
   LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
   loaded.installDir = scratch_.Path();
   ASSERT_TRUE(test_support::WriteFileBytes(scratch_.Path() + "file.txt", {'f'}));
-  ui_.shortcuts = ShortcutChoices{"Group", true, false, false, false};
+  InstallContext context = loaded.Context();
+  context.Shortcuts = ShortcutChoices{"Group", true, false, false, false};
   std::vector<std::string> installedItems{"earlier.txt"};
 
-  CreateShortcuts(loaded.Context(), ui_, installedItems);
+  CreateShortcuts(context, ui_, installedItems);
   EXPECT_EQ(installedItems, (std::vector<std::string>{"earlier.txt", scratch_.Path() + "made.lnk",
                                                       scratch_.Path() + "file.txt\\unsaved.lnk"}));
   EXPECT_TRUE(test_support::FileExists(scratch_.Path() + "made.lnk"));

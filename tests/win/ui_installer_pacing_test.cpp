@@ -1,6 +1,6 @@
 // The installing page's status line and bar when the steps report faster than the window is
 // updated: what is held back still arrives (the last text, every step, clamped at the end of
-// the range), and a silent run touches neither.
+// the range). A silent run has no wizard (e2e: SilentRun).
 
 #include <gtest/gtest.h>
 
@@ -23,24 +23,20 @@ using test_support::TextOf;
 
 struct Case {
   const char* name;
-  bool silent;
   int range, steps;
   int expectedPosition;  // after the window caught up
 };
 
 const Case kCases[] = {
-    {"within the range", false, 2000, 1000, 1000},
-    {"past the range's end", false, 10, 25, 10},
-    {"silent", true, 2000, 1000, 0},
+    {"within the range", 2000, 1000, 1000},
+    {"past the range's end", 10, 25, 10},
 };
 
-TEST(InstallerUiPacing, HeldBackUpdatesArriveAndSilentRunsShowNone) {
+TEST(InstallerUiPacing, HeldBackUpdatesArrive) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     WizardFixture fixture;
-    fixture.Wizard().Env.Run.SilentMode = c.silent;
     setup::ui::WizardInstallerUi ui(fixture.Wizard());
-    const std::string before = TextOf(fixture.Find(id::StatusLabel));
     ui.SetProgressRange(c.range);
     for (int i = 0; i < c.steps; ++i) {
       ui.SetStatus("file " + std::to_string(i));
@@ -51,9 +47,9 @@ TEST(InstallerUiPacing, HeldBackUpdatesArriveAndSilentRunsShowNone) {
     ui.ProcessMessages();
     HWND bar = fixture.Find(id::InstallProgressBar);
     EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), c.expectedPosition);
-    EXPECT_EQ(TextOf(fixture.Find(id::StatusLabel)), c.silent ? before : "file " + std::to_string(c.steps - 1));
+    EXPECT_EQ(TextOf(fixture.Find(id::StatusLabel)), "file " + std::to_string(c.steps - 1));
     ui.ProgressToMaximum();
-    EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), c.range) << "the bar's end is set even in a silent run";
+    EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), c.range);
   }
 }
 

@@ -28,8 +28,6 @@ class RecordingUninstallerUi final : public UninstallerUi {
   void ProcessMessages() override {}
   bool AfterUninstallBoxTicked() const override { return true; }
   void ShowRemovalDone() override {}
-  void RemoveTempWorkFolder() override {}
-  [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
 
   std::vector<std::string> lines;
   int32_t range = 1000;

@@ -45,6 +45,7 @@ class UninstallWriterTest : public testing::Test {
     loaded.run.SilentMode = silent;
     InstallContext context = loaded.Context();
     RecordingUi ui;
+    const TempFolderRemovals removals;
     ui.writeUninstaller = [&](const std::vector<std::string>& items) {
       return WriteUninstaller(context, LauncherPath(), items);
     };
@@ -54,6 +55,8 @@ class UninstallWriterTest : public testing::Test {
       ended_ = end.code;
     }
     failedItems_ = loaded.run.Log.FailedItemCount();
+    tempFolderRemovals_ = removals.count;
+    finishedCode_ = FinishedExitCode(loaded.run);
     return ui;
   }
 
@@ -70,6 +73,8 @@ class UninstallWriterTest : public testing::Test {
 
   test_support::ScratchFolder scratch_{"uninstaller writer"};
   std::optional<ExitCode> ended_;
+  int tempFolderRemovals_ = 0;
+  ExitCode finishedCode_ = ExitCode::Finished;  // how the caller ends a run that went to its end
   unsigned failedItems_ = 0;
 };
 
@@ -91,7 +96,6 @@ TEST_F(UninstallWriterTest, LogListsWhatTheRunWroteAndTheExeIsAnUninstallerPacka
       << "the shortcut after the files";
   EXPECT_EQ(failedItems_, 0u);
   EXPECT_TRUE(ui.errors.empty());
-  EXPECT_EQ(ui.nextPages, 1);
   EXPECT_NE(std::find(ui.statuses.begin(), ui.statuses.end(), ProjectWithTitle("").languages[0].texts[39 - 1]),
             ui.statuses.end())
       << "the status line shows text 39 while the uninstaller is written";
@@ -196,14 +200,13 @@ TEST_F(UninstallWriterTest, InstallationGoesOnThenTellsTheUserAndEndsWithFive) {
   project.sections.clear();
   project.files.push_back(FileOf("@$&%04\\app.txt", {'n'}, builder::kReplaceExisting, kTime));
   {
-    SCOPED_TRACE("interactive: the failed-items box names the folder, then the next page");
+    SCOPED_TRACE("interactive: the failed-items box names the folder");
     const RecordingUi ui = Install(project);
     EXPECT_TRUE(ui.errors.empty());
     ASSERT_EQ(ui.failedItemReports.size(), 1u);
     EXPECT_EQ(ui.failedItemReports[0].count, 1u);
     EXPECT_NE(ui.failedItemReports[0].detail.find(Target()), std::string::npos) << ui.failedItemReports[0].detail;
-    EXPECT_EQ(ui.tempFolderRemovals, 1);
-    EXPECT_EQ(ui.nextPages, 1);
+    EXPECT_EQ(tempFolderRemovals_, 1);
     EXPECT_EQ(failedItems_, 1u);
     EXPECT_TRUE(test_support::FileExists(Target() + "app.txt"));
   }
@@ -211,8 +214,9 @@ TEST_F(UninstallWriterTest, InstallationGoesOnThenTellsTheUserAndEndsWithFive) {
     SCOPED_TRACE("silent: no box, exit code 5");
     const RecordingUi ui = Install(project, true);
     EXPECT_TRUE(ui.errors.empty());
-    EXPECT_EQ(ui.tempFolderRemovals, 1);
-    EXPECT_EQ(ended_, ExitCode::ItemsFailed);
+    EXPECT_EQ(tempFolderRemovals_, 1);
+    EXPECT_FALSE(ended_.has_value()) << "the installation leaves the end to its caller";
+    EXPECT_EQ(finishedCode_, ExitCode::ItemsFailed);
   }
   EXPECT_TRUE(Leftovers({"app.txt"}).empty());
 }

@@ -28,12 +28,15 @@ void Dispatch(MSG& message) {
 
 }  // namespace
 
-Application::Application() {
+void LoadCommonControls() {
   INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   static const auto initCommonControls =
       SystemProc<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
   if (initCommonControls) initCommonControls(&classes);
+}
+
+Application::Application() {
   // A zero-size window: it is there for the taskbar button and as owner, never to be seen.
   hwnd_ = CreateWindowExA(0, OwnWindowClass(), "*", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,

@@ -16,9 +16,13 @@ namespace setup::ui {
 // window that waits for the user, never before: a silent run has none.
 void ShowTaskbarButton(HWND application);
 
+// Loads the common controls library and registers the classes the wizard uses (its lists and
+// bars); a silent run, which has no wizard, never loads it.
+void LoadCommonControls();
+
 class Application {
  public:
-  // Registers the common control classes and creates the application window, caption "*".
+  // Creates the application window, caption "*".
   Application();
   ~Application();
   Application(const Application&) = delete;

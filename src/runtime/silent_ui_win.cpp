@@ -1,0 +1,50 @@
+#include "runtime/silent_ui_win.h"
+
+#include "base/run_end_win.h"
+#include "base/run_message_box_win.h"
+#include "package/corrupted_setup_win.h"
+#include "package/package_layout.h"
+#include "ui/toolkit/application.h"
+#include "uninstall/uninstaller_writer_win.h"
+
+namespace setup {
+namespace {
+
+constexpr auto kMessageInterval = std::chrono::milliseconds(10);
+
+}  // namespace
+
+SilentInstallerUi::SilentInstallerUi(SetupContext& context) : context_(context), messagePace_(kMessageInterval) {}
+
+void SilentInstallerUi::ProcessMessages() {
+  if (messagePace_.Due()) ui::Application::ProcessMessages();
+}
+
+bool SilentInstallerUi::ConfirmWarning(const std::string& text, const std::string& caption) {
+  LogUnshownMessage(context_.Run.Log, text, caption);
+  return false;
+}
+
+void SilentInstallerUi::ShowError(const std::string& text, const std::string& caption) {
+  LogUnshownMessage(context_.Run.Log, text, caption);
+}
+
+bool SilentInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {
+  return setup::WriteUninstaller(context_.Install, context_.TempFolder.FilePath(section::LauncherImage), installedItems,
+                                 ui::Application::ProcessMessages);
+}
+
+void SilentInstallerUi::ReportFailedItems(unsigned count, const std::string& detail) {
+  LogUnshownMessage(context_.Run.Log, FailedItemsText(count, detail, context_.LogFile.Keep()),
+                    context_.Application.Caption());
+}
+
+void SilentInstallerUi::EndProgram(ExitCode code) { EndProcess(code); }
+
+void SilentInstallerUi::AbortCorruptedSetup(std::string_view reason) {
+  setup::AbortCorruptedSetup(context_.Run.Log, true, context_.Application.Handle(), reason);
+}
+
+void SilentUninstallerUi::ProcessMessages() { ui::Application::ProcessMessages(); }
+
+}  // namespace setup

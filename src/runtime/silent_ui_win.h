@@ -1,0 +1,55 @@
+#pragma once
+// The installation's and the removal's view of a silent run: no window to update, no one to
+// ask. What a box would have said goes into the run log, and each question takes the answer
+// that keeps the run from waiting; pending messages of the process's own windows still run.
+
+#include <string>
+
+#include "base/interval_pace.h"
+#include "install/installer_ui.h"
+#include "runtime/setup_context_win.h"
+#include "uninstall/uninstaller_ui.h"
+
+namespace setup {
+
+class SilentInstallerUi final : public InstallerUi {
+ public:
+  explicit SilentInstallerUi(SetupContext& context);
+
+  void SetStatus(const std::string&) override {}
+  void SetProgressRange(int32_t maximum) override { maximum_ = maximum; }
+  // The range as set: short installations pace their steps as they do in the wizard.
+  int32_t ProgressMaximum() const override { return maximum_; }
+  void StepProgress() override {}
+  void ProgressToMaximum() override {}
+  void ProcessMessages() override;
+  bool ConfirmWarning(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text, const std::string& caption) override;
+  bool WriteUninstaller(const std::vector<std::string>& installedItems) override;
+  void ReportFailedItems(unsigned count, const std::string& detail) override;
+  [[noreturn]] void EndProgram(ExitCode code) override;
+  [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override;
+
+ private:
+  SetupContext& context_;
+  int32_t maximum_ = 100;  // a fresh bar's
+  IntervalPace messagePace_;
+};
+
+class SilentUninstallerUi final : public UninstallerUi {
+ public:
+  void AppendLine(const std::string&) override {}
+  void SetProgressRange(int32_t maximum) override { maximum_ = maximum; }
+  int32_t ProgressMaximum() const override { return maximum_; }
+  void StepProgress() override {}
+  void ProgressToMaximum() override {}
+  void ProcessMessages() override;
+  // The page's box starts ticked.
+  bool AfterUninstallBoxTicked() const override { return true; }
+  void ShowRemovalDone() override {}
+
+ private:
+  int32_t maximum_ = 100;
+};
+
+}  // namespace setup
