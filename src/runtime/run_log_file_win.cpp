@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "base/fresh_file_win.h"
+
 namespace setup {
 
 void RunLogFile::Attach(RunLog& log, const std::optional<std::string>& path, const std::string& fallbackPath) {
@@ -12,9 +14,9 @@ void RunLogFile::Attach(RunLog& log, const std::optional<std::string>& path, con
 }
 
 bool RunLogFile::Open(const std::string& path) {
-  // Readable by others while the run goes on, so a deployment tool can follow it.
-  file_.Reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                          nullptr));
+  // Readable by others while the run goes on, so a deployment tool can follow it. A link
+  // planted under the log's name (which anyone can predict) is never written through.
+  file_ = CreateFreshFile(path);
   if (file_) path_ = path;
   return static_cast<bool>(file_);
 }
