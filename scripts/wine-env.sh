@@ -23,10 +23,11 @@ ensure_wine_prefix() {
     wineserver -w
     touch "$configured"
   fi
-  # Wine links the user's Desktop, Documents and the like to the Unix home folder; shortcuts
-  # and files that setups under test put there would land in the home of whoever runs them.
+  # Wine links the user's Desktop, Documents and the like (Templates too, deeper down) to the
+  # Unix home folder; shortcuts and files that setups under test put there would land in the
+  # home of whoever runs them. Links that tests make inside the prefix stay.
   local link
-  find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -type l -print0 2>/dev/null |
+  find "$WINEPREFIX/drive_c/users" -mindepth 2 -type l -lname '/*' ! -lname "$WINEPREFIX/*" -print0 2>/dev/null |
     while IFS= read -r -d '' link; do rm -f "$link" && mkdir -p "$link"; done
   # Caption buttons are glyphs of the Marlett symbol font. This Wine does not load the fonts
   # it ships (fonts-wine) from its data folder, so without a copy in the prefix's Fonts folder

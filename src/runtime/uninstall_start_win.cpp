@@ -57,7 +57,7 @@ void PrepareUninstallRun(SetupContext& context) {
   run.SelectedLanguageName = nameAt < tables.LanguageList.size() ? tables.LanguageList[nameAt] : std::string();
   tables.Texts.SelectLanguage(run.SelectedLanguageIndex);
 
-  if (UsableInstallDir(run.UninstallState[1], MachineProtectedFolders(context.Machine)).empty())
+  if (UsableInstallDir(run.UninstallState[1], MachineRemovalGuard(context.Machine)).empty())
     Refuse(context, kUnusableFolderText + run.UninstallState[1]);
 }
 

@@ -92,7 +92,7 @@ void FinishRemoval(SetupContext& context, LauncherLink& link, ExitCode code) {
   const std::string uninstaller = context.Run.PackageFile;
   if (DeleteWithRetries(uninstaller)) {
     log.Line("deleted: " + uninstaller);
-    PruneEmptyFolders(ParentPath(uninstaller), MachineProtectedFolders(context.Machine));
+    PruneEmptyFolders(ParentPath(uninstaller), MachineRemovalGuard(context.Machine));
   } else {
     log.Line("Uninstall.exe could not be deleted: " + uninstaller);
   }

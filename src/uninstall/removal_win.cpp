@@ -1,7 +1,6 @@
 #include "uninstall/removal_win.h"
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <chrono>
 #include <thread>
@@ -14,40 +13,35 @@ namespace {
 
 constexpr int32_t kShortRemovalSteps = 96;
 constexpr auto kShortRemovalPause = std::chrono::milliseconds(4);
+constexpr DWORD kTreeEntryAccess = DELETE | FILE_WRITE_ATTRIBUTES;
 
-// Folders of the machine itself and of its users: deleting one, even an empty one, would
-// damage the system or the user's data.
-constexpr int kProtectedShellFolders[] = {
-    CSIDL_WINDOWS,
-    CSIDL_SYSTEM,
-    CSIDL_SYSTEMX86,
-    CSIDL_PROGRAM_FILES,
-    CSIDL_PROGRAM_FILESX86,
-    CSIDL_PROGRAM_FILES_COMMON,
-    CSIDL_PROGRAM_FILES_COMMONX86,
-    CSIDL_PROFILE,
-    CSIDL_DESKTOPDIRECTORY,
-    CSIDL_COMMON_DESKTOPDIRECTORY,
-    CSIDL_PERSONAL,
-    CSIDL_COMMON_DOCUMENTS,
-    CSIDL_STARTMENU,
-    CSIDL_COMMON_STARTMENU,
-    CSIDL_PROGRAMS,
-    CSIDL_COMMON_PROGRAMS,
-    CSIDL_STARTUP,
-    CSIDL_COMMON_STARTUP,
-    CSIDL_APPDATA,
-    CSIDL_LOCAL_APPDATA,
-    CSIDL_COMMON_APPDATA,
-    CSIDL_FONTS,
-};
+bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-bool IsLink(DWORD attributes) {
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+std::string Narrowed(const std::wstring& text) {
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr, nullptr);
+  return narrow;
 }
 
-// Where the system resolves `path` to, in upper case without the "\\?\" prefix; empty when it
-// cannot be opened.
+// The item goes when its last handle closes: the one that was checked.
+bool MarkForDeletion(OpenedItem& item, bool clearReadOnly, DWORD& error) {
+  if (clearReadOnly && (item.Info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
+    FILE_BASIC_INFO basic{};
+    basic.FileAttributes = (item.Info.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY) | FILE_ATTRIBUTE_NORMAL;
+    SetFileInformationByHandle(item.Handle.Get(), FileBasicInfo, &basic, sizeof basic);
+  }
+  FILE_DISPOSITION_INFO dispose{TRUE};
+  const bool marked = SetFileInformationByHandle(item.Handle.Get(), FileDispositionInfo, &dispose, sizeof dispose);
+  error = marked ? ERROR_SUCCESS : GetLastError();
+  item.Handle.Reset();
+  return marked;
+}
+
+bool IsFolder(const OpenedItem& item) { return (item.Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+
+// Where the system resolves `path` to, in upper case; empty when it cannot be opened.
 std::string ResolvedPath(const std::string& path) {
   const UniqueHandle opened(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -56,23 +50,8 @@ std::string ResolvedPath(const std::string& path) {
   const DWORD length = opened ? GetFinalPathNameByHandleA(opened.Get(), resolved, sizeof resolved, 0) : 0;
   if (length == 0 || length >= sizeof resolved) return {};
   std::string text(resolved, length);
-  if (text.rfind("\\\\?\\", 0) == 0) text.erase(0, 4);
   CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
   return text;
-}
-
-// A junction or symbolic link: marked as one, or (where the system does not mark links to
-// files, as Wine does not) an entry that resolves to somewhere other than its folder.
-bool IsLinkEntry(const std::string& folder, const std::string& name, DWORD attributes) {
-  if (IsLink(attributes)) return true;
-  // "C:" alone would name the drive's current folder.
-  std::string resolvedFolder = ResolvedPath(!folder.empty() && folder.back() == ':' ? folder + "\\" : folder);
-  const std::string resolvedEntry = ResolvedPath(folder + "\\" + name);
-  if (resolvedFolder.empty() || resolvedEntry.empty()) return false;
-  if (resolvedFolder.back() == '\\') resolvedFolder.pop_back();
-  std::string expected = resolvedFolder + "\\" + name;
-  CharUpperBuffA(expected.data(), static_cast<DWORD>(expected.size()));
-  return resolvedEntry != expected;
 }
 
 // Two spellings of one file, such as its long and short names.
@@ -82,53 +61,18 @@ bool IsSameFile(const std::string& one, const std::string& other) {
   return !resolved.empty() && resolved == ResolvedPath(other);
 }
 
-bool IsLinkPath(const std::string& path) {
-  WIN32_FIND_DATAA found;
-  const UniqueFindHandle search(FindFirstFileA(path.c_str(), &found));
-  if (!search) return IsLink(GetFileAttributesA(path.c_str()));
-  return IsLinkEntry(ParentPath(path), found.cFileName, found.dwFileAttributes);
-}
-
-bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
-
-// A junction or symbolic link goes as a link: what it points to is not touched. The link is
-// opened as itself and deleted through that handle; where the system opens what the link
-// points to instead (Wine does, and deletes the target through any name), the link stays.
-bool RemoveLink(const std::string& path, RunLog& log) {
-  const UniqueHandle link(CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  FILE_ATTRIBUTE_TAG_INFO opened{};
-  if (!link || !GetFileInformationByHandleEx(link.Get(), FileAttributeTagInfo, &opened, sizeof opened)) return false;
-  if (!(opened.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    log.ItemFailed("remove link (the system would follow it) " + path, ERROR_NOT_SUPPORTED);
-    return true;
-  }
-  FILE_DISPOSITION_INFO dispose{TRUE};
-  if (!SetFileInformationByHandle(link.Get(), FileDispositionInfo, &dispose, sizeof dispose)) return false;
-  log.Line("removed link: " + path);
+// An empty folder that the guard lets go.
+bool RemoveEmptyParent(const std::string& folder, RemovalGuard& guard) {
+  OpenedItem item;
+  if (folder.empty() || guard.Open(folder, DELETE, item) != RemovalRefusal::None) return false;
+  if (!item.Handle || item.IsLink || item.LinkFollowed || !IsFolder(item)) return false;
+  DWORD error = ERROR_SUCCESS;
+  if (!MarkForDeletion(item, false, error)) return false;
+  guard.Forget(folder);
   return true;
 }
 
-bool DeletePlainFile(const std::string& path, DWORD attributes) {
-  if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-  return DeleteFileA(path.c_str()) != 0;
-}
-
-// The walk removes only real, empty folders: it stops at a link and at a protected folder.
-bool RemoveEmptyParent(const std::string& folder, const ProtectedFolders& protectedFolders) {
-  if (folder.empty() || protectedFolders.Covers(folder)) return false;
-  if (IsLink(GetFileAttributesA(folder.c_str()))) return false;
-  return RemoveDirectoryA(folder.c_str()) != 0;
-}
-
 }  // namespace
-
-ProtectedFolders MachineProtectedFolders(const MachineFolders& machine) {
-  std::vector<std::string> folders{machine.WindowsFolder(), machine.SystemFolder(), machine.TempFolder()};
-  for (int csidl : kProtectedShellFolders) folders.push_back(machine.ShellFolder(csidl));
-  return ProtectedFolders(folders);
-}
 
 void Removal::AddLine(const std::string& text) {
   ui_.ProcessMessages();
@@ -143,20 +87,9 @@ void Removal::Advance() {
   ui_.ProcessMessages();
 }
 
-bool Removal::MayDelete(const std::string& path) {
-  switch (CheckRemovalPath(path, protected_)) {
-    case PathRefusal::None:
-      return true;
-    case PathRefusal::NotAbsolute:
-      context_.Run.Log.Line("skipped, not an absolute path: " + path);
-      break;
-    case PathRefusal::Wildcard:
-      context_.Run.Log.Line("skipped, holds a wildcard: " + path);
-      break;
-    case PathRefusal::Protected:
-      context_.Run.Log.Line("skipped, a drive root or system folder: " + path);
-      break;
-  }
+bool Removal::Allowed(RemovalRefusal refusal, const std::string& path) {
+  if (refusal == RemovalRefusal::None) return true;
+  context_.Run.Log.Line("skipped, " + RefusalReason(refusal) + ": " + path);
   return false;
 }
 
@@ -170,20 +103,46 @@ void Removal::NoteFailedDeletion(const std::string& what, const std::string& pat
   context_.Run.Log.ItemFailed(what + " " + path, error);
 }
 
+bool Removal::DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet) {
+  RunLog& log = context_.Run.Log;
+  if (!item.Handle) {
+    if (!quiet) NoteFailedDeletion("delete", path, item.Error);
+    return false;
+  }
+  // Windows removes a link as the link. Where the system opens what a link points to even
+  // when asked for the link itself (Wine does, and deletes the target through any name), the
+  // link stays.
+  if (item.LinkFollowed) {
+    item.Handle.Reset();
+    log.ItemFailed("remove link (the system would follow it) " + path, ERROR_NOT_SUPPORTED);
+    return false;
+  }
+  DWORD error = ERROR_SUCCESS;
+  if (!MarkForDeletion(item, clearReadOnly && !item.IsLink, error)) {
+    if (!quiet) NoteFailedDeletion("delete", path, error);
+    return false;
+  }
+  if (item.IsLink) log.Line("removed link: " + path);
+  return true;
+}
+
 void Removal::DeleteAndPrune(const std::string& path, bool isFile) {
   if (path.empty()) return;
   const LanguageTexts& texts = context_.Texts();
   std::string prefix = texts.Text(isFile ? text::DeletedFilePrefix : text::RemovedFolderPrefix);
-  if (!MayDelete(path)) return AddLine(prefix + path);
+  OpenedItem item;
+  if (!Allowed(guard_.Open(path, DELETE, item), path)) return AddLine(prefix + path);
 
-  const bool done = IsLinkPath(path) ? RemoveLink(path, context_.Run.Log)
-                    : isFile         ? DeleteFileA(path.c_str()) != 0
-                                     : RemoveDirectoryA(path.c_str()) != 0;
-  const DWORD error = done ? ERROR_SUCCESS : GetLastError();
-  if (done) {
+  // A file entry deletes no folder, a folder entry no file, as the platform calls would not.
+  if (item.Handle && !item.IsLink && !item.LinkFollowed && IsFolder(item) == isFile) {
+    item.Handle.Reset();
+    item.Error = isFile ? ERROR_ACCESS_DENIED : ERROR_DIRECTORY;
+  }
+  // Only a file's failure is an item that failed: a folder entry names a folder that may
+  // still hold what the user keeps.
+  if (DeleteOpened(item, path, false, !isFile)) {
     context_.Run.Log.Line((isFile ? "deleted: " : "removed folder: ") + path);
-  } else if (isFile) {
-    NoteFailedDeletion("delete", path, error);
+    if (!isFile) guard_.Forget(path);
   }
 
   std::string current = path;
@@ -191,67 +150,53 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile) {
     AddLine(prefix + current);
     prefix = texts.Text(text::RemovedFolderPrefix);
     current = ParentPath(current);
-    if (!RemoveEmptyParent(current, protected_)) break;
+    if (!RemoveEmptyParent(current, guard_)) break;
     context_.Run.Log.Line("removed emptied folder: " + current);
   }
 }
 
-void Removal::DeleteTreeEntries(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  const UniqueFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &found));
+// A folder is walked through a handle that does not ask to delete it (which would keep the
+// system from listing it), and opened again to be deleted once it is empty.
+void Removal::DeleteTreeEntries(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  const UniqueFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
   if (!search) return;
   do {
-    const std::string name = found.cFileName;
-    if (name == "." || name == "..") continue;
-    const std::string entry = folder + "\\" + name;
-    const DWORD attributes = found.dwFileAttributes;
-    bool done;
-    if (IsLinkEntry(folder, name, attributes)) {
-      done = RemoveLink(entry, context_.Run.Log);
-    } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-      DeleteTreeEntries(entry);
-      done = RemoveDirectoryA(entry.c_str()) != 0;
-    } else {
-      done = DeletePlainFile(entry, attributes);
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    const std::wstring entry = folder + L"\\" + name;
+    // The folder's own list marks a link that the system follows when it is opened.
+    const bool listedAsLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !listedAsLink) {
+      const OpenedItem walked = guard_.OpenEntry(folder, entry, name, 0);
+      if (walked.Handle && !walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
     }
-    if (!done) NoteFailedDeletion("delete", entry, GetLastError());
-  } while (FindNextFileA(search.Get(), &found));
+    OpenedItem item = guard_.OpenEntry(folder, entry, name, kTreeEntryAccess);
+    if (listedAsLink) item.LinkFollowed |= !item.IsLink;
+    DeleteOpened(item, Narrowed(entry.rfind(L"\\\\?\\", 0) == 0 ? entry.substr(4) : entry), true);
+  } while (FindNextFileW(search.Get(), &found));
 }
 
 void Removal::DeleteTree(const std::string& path) {
   AddLine(context_.Texts().Text(text::RemovedFolderPrefix) + path);
-  if (!MayDelete(path)) return;
+  OpenedItem walked;
+  if (!Allowed(guard_.Open(path, 0, walked), path) || !walked.Handle) return;
   // Walked here rather than by the shell, so that no link is ever followed.
-  const std::string normalized = NormalizedPath(path);
-  const DWORD attributes = GetFileAttributesA(normalized.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return;
-  bool done;
-  if (IsLinkPath(normalized)) {
-    done = RemoveLink(normalized, context_.Run.Log);
-  } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    DeleteTreeEntries(normalized);
-    done = RemoveDirectoryA(normalized.c_str()) != 0;
-  } else {
-    done = DeletePlainFile(normalized, attributes);
-  }
-  if (done) {
-    context_.Run.Log.Line("deleted tree: " + normalized);
-  } else {
-    context_.Run.Log.ItemFailed("delete tree " + normalized, GetLastError());
-  }
+  if (!walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
+  OpenedItem item;
+  if (!Allowed(guard_.Open(path, kTreeEntryAccess, item), path)) return;
+  if (DeleteOpened(item, path, true)) context_.Run.Log.Line("deleted tree: " + path);
+  guard_.Forget(path);
 }
 
 void Removal::DeleteSingleFile(const std::string& path) {
-  if (path.empty() || !MayDelete(path)) return;
-  if (DeleteFileA(path.c_str())) {
-    context_.Run.Log.Line("deleted: " + path);
-  } else {
-    NoteFailedDeletion("delete", path, GetLastError());
-  }
+  OpenedItem item;
+  if (path.empty() || !Allowed(guard_.Open(path, DELETE, item), path)) return;
+  if (DeleteOpened(item, path, false)) context_.Run.Log.Line("deleted: " + path);
 }
 
-void PruneEmptyFolders(const std::string& folder, const ProtectedFolders& protectedFolders) {
-  for (std::string current = folder; RemoveEmptyParent(current, protectedFolders);) current = ParentPath(current);
+void PruneEmptyFolders(const std::string& folder, RemovalGuard& guard) {
+  for (std::string current = folder; RemoveEmptyParent(current, guard);) current = ParentPath(current);
 }
 
 }  // namespace setup

@@ -1,7 +1,8 @@
 #pragma once
 // The removal's single actions, each listed on the uninstall page: deleting a file or an
 // empty folder and then its emptied parents, deleting a folder tree, removing a registry
-// value and then its emptied keys. None deletes a drive root or one of the machine's own
+// value and then its emptied keys. Every path is judged by the run's RemovalGuard before
+// anything is deleted: none of these deletes a drive root or one of the machine's own
 // folders, none follows a junction or symbolic link, and paths that are not plain absolute
 // paths are passed over with their line.
 
@@ -11,18 +12,15 @@
 #include <string>
 
 #include "install/install_context.h"
-#include "uninstall/removal_paths.h"
+#include "uninstall/removal_guard_win.h"
 #include "uninstall/uninstaller_ui.h"
 
 namespace setup {
 
-// The machine's own folders as this Windows machine names them.
-ProtectedFolders MachineProtectedFolders(const MachineFolders& machine);
-
 class Removal {
  public:
-  Removal(const InstallContext& context, UninstallerUi& ui, ProtectedFolders protectedFolders)
-      : context_(context), ui_(ui), protected_(std::move(protectedFolders)) {}
+  Removal(const InstallContext& context, UninstallerUi& ui, RemovalGuard& guard)
+      : context_(context), ui_(ui), guard_(guard) {}
 
   // AddUninstallLine: the line, with messages let through around it; short removals pause
   // at each line so that they remain readable.
@@ -36,25 +34,28 @@ class Removal {
   // Deletes a single file such as a font's, without its line and without pruning.
   void DeleteSingleFile(const std::string& path);
 
-  const ProtectedFolders& Protected() const { return protected_; }
+  RemovalGuard& Guard() { return guard_; }
   const InstallContext& Context() const { return context_; }
   UninstallerUi& Ui() { return ui_; }
 
  private:
-  // False (with a log line) for a path the removal must not touch.
-  bool MayDelete(const std::string& path);
+  // True when the guard lets the path through; otherwise the run log says why.
+  bool Allowed(RemovalRefusal refusal, const std::string& path);
   // A failed deletion goes into the run log as a failed item, unless the file is missing or
   // is the uninstaller's own file, which its launcher keeps until the end of the run.
   void NoteFailedDeletion(const std::string& what, const std::string& path, DWORD error);
-  void DeleteTreeEntries(const std::string& folder);
+  // Deletes an opened item; a link goes as the link. False when it stays (its failure logged
+  // unless `quiet`).
+  bool DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet = false);
+  void DeleteTreeEntries(const std::wstring& folder);
 
   const InstallContext& context_;
   UninstallerUi& ui_;
-  ProtectedFolders protected_;
+  RemovalGuard& guard_;
 };
 
 // Removes `folder` and then each parent that is empty, stopping at the first that is not or
-// that is protected; nothing is listed. Used once the uninstaller's own file is gone.
-void PruneEmptyFolders(const std::string& folder, const ProtectedFolders& protectedFolders);
+// that the guard keeps; nothing is listed. Used once the uninstaller's own file is gone.
+void PruneEmptyFolders(const std::string& folder, RemovalGuard& guard);
 
 }  // namespace setup

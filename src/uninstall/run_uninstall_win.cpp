@@ -15,6 +15,7 @@
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "uninstall/entry_removal_win.h"
+#include "uninstall/log_trust_win.h"
 #include "uninstall/logged_paths.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_programs_ui.h"
@@ -105,11 +106,19 @@ void OpenAfterUninstallPage(const InstallContext& context) {
 void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   const SetupSettings& settings = context.Settings();
   const LanguageTexts& texts = context.Texts();
-  Removal removal(context, ui, MachineProtectedFolders(context.Machine));
-  context.InstallDir = UsableInstallDir(context.Run.UninstallState[1], removal.Protected());
+  Removal removal(context, ui, MachineRemovalGuard(context.Machine));
+  context.InstallDir = UsableInstallDir(context.Run.UninstallState[1], removal.Guard());
   // The count in section [s] is a hint only: the removal visits the keys the section holds.
   const std::vector<std::string> loggedPaths = LoggedPathsInOrder(LoggedPathLines(context.Run.UninstallLogCopy));
   context.Run.Log.Line("removal of " + context.InstallDir);
+  // Uninstall.ini is read now, from its copy; the file itself is the one to judge.
+  if (!context.InstallDir.empty() &&
+      ElevatedWithLogOpenToNonAdministrators(ParentPath(context.Run.PackageFile) + "\\" + kUninstallLogName)) {
+    removal.Guard().ConfineTo(context.InstallDir);
+    context.Run.Log.Line(
+        "elevated, and the uninstall log can be changed by users who are not administrators: only what lies in " +
+        context.InstallDir + " is removed");
+  }
   if (std::to_string(loggedPaths.size()) != context.Run.UninstallState[0])
     context.Run.Log.Line("the log counts " + context.Run.UninstallState[0] + " paths and holds " +
                          std::to_string(loggedPaths.size()));

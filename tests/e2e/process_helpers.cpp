@@ -29,8 +29,27 @@ std::vector<uint8_t> ProgramImage(const std::string& unixPath) {
   return test_support::ReadFileBytes(DosPath(unixPath)).value_or(std::vector<uint8_t>());
 }
 
+namespace {
+
+// The token an elevated process is linked to, as a primary token; empty when there is none.
+setup::UniqueHandle LimitedToken() {
+  setup::UniqueHandle own;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, own.Receive())) return {};
+  TOKEN_LINKED_TOKEN linked{};
+  DWORD size = 0;
+  if (!GetTokenInformation(own.Get(), TokenLinkedToken, &linked, sizeof linked, &size)) return {};
+  const setup::UniqueHandle linkedToken(linked.LinkedToken);
+  setup::UniqueHandle primary;
+  if (!DuplicateTokenEx(linkedToken.Get(), TOKEN_ALL_ACCESS, nullptr, SecurityImpersonation, TokenPrimary,
+                        primary.Receive()))
+    return {};
+  return primary;
+}
+
+}  // namespace
+
 ChildProcess ChildProcess::Start(const std::string& program, const std::string& arguments,
-                                 const std::string& currentFolder) {
+                                 const std::string& currentFolder, Elevation elevation) {
   ChildProcess child;
   std::string commandLine = "\"" + program + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
@@ -45,8 +64,14 @@ ChildProcess ChildProcess::Start(const std::string& program, const std::string& 
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION started{};
   // Suspended until it is in the job, so nothing it starts can escape the job.
-  if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                     currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &started)) {
+  const setup::UniqueHandle limited = elevation == Elevation::Limited ? LimitedToken() : setup::UniqueHandle();
+  const BOOL created =
+      limited ? CreateProcessAsUserA(limited.Get(), program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                                     CREATE_SUSPENDED, nullptr, currentFolder.empty() ? nullptr : currentFolder.c_str(),
+                                     &startup, &started)
+              : CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                               currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &started);
+  if (created) {
     if (child.jobEvents_ && !AssignProcessToJobObject(child.job_.Get(), started.hProcess)) child.jobEvents_.Reset();
     ResumeThread(started.hThread);
     child.process_.Reset(started.hProcess);

@@ -19,12 +19,17 @@ std::string DosPath(const std::string& unixPath);
 // The bytes of a program the build made (a Unix path); empty when it cannot be read.
 std::vector<uint8_t> ProgramImage(const std::string& unixPath);
 
+// How a child runs: with this process's own token, or (where this process runs elevated, as
+// Wine's processes do) with the same user's token without elevation, as a user's own start
+// of a program would.
+enum class Elevation { Inherited, Limited };
+
 class ChildProcess {
  public:
   // `arguments` is the raw command-line text after the program; the program is quoted here.
   // An empty `currentFolder` inherits ours.
   static ChildProcess Start(const std::string& program, const std::string& arguments,
-                            const std::string& currentFolder = {});
+                            const std::string& currentFolder = {}, Elevation elevation = Elevation::Inherited);
   // The same with a wide program path and arguments, for names the ANSI functions cannot
   // carry; the program is started by the name given, even when its long path exceeds
   // MAX_PATH.

@@ -39,9 +39,9 @@ TEST(RunLogPlantedLink, ALinkNamedLikeTheRunLogIsNotWrittenThrough) {
       const std::string target = scratch.Path() + (dangling ? "not there.txt" : "canary.txt");
       if (!dangling) ASSERT_TRUE(WriteFileBytes(target, {'a', 'l', 'i', 'v', 'e'}));
       ASSERT_TRUE(RemoveTree(log) || !FileExists(log));
-      ASSERT_EQ(RunUnixScript("ln -s " + ShellQuoted(UnixPath(target)) + " " + ShellQuoted(UnixPath(log)),
-                              scratch.Path()),
-                0);
+      ASSERT_EQ(
+          RunUnixScript("ln -s " + ShellQuoted(UnixPath(target)) + " " + ShellQuoted(UnixPath(log)), scratch.Path()),
+          0);
 
       setup::builder::PackageProject project = FlowProject({});
       // An item that fails, so that a run without "/LOG" writes its log too: its folder

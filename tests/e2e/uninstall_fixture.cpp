@@ -147,9 +147,9 @@ bool Installation::RewriteLog(const std::vector<std::string>& items, const std::
   return test_support::WriteFileBytes(app_ + "\\Uninstall.ini", std::vector<uint8_t>(log.begin(), log.end()));
 }
 
-DWORD Installation::RunUninstaller(const std::string& options) const {
+DWORD Installation::RunUninstaller(const std::string& options, test_support::Elevation elevation) const {
   test_support::ChildProcess uninstaller =
-      test_support::ChildProcess::Start(Uninstaller(), options + " \"/LOG=" + RunLog() + "\"");
+      test_support::ChildProcess::Start(Uninstaller(), options + " \"/LOG=" + RunLog() + "\"", {}, elevation);
   EXPECT_TRUE(uninstaller.Started());
   const DWORD code = uninstaller.WaitForExit(60000).value_or(999);
   // The removal's last deletions follow the launcher's end.

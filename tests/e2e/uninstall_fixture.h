@@ -54,8 +54,12 @@ class Installation {
   const std::vector<std::string>& LoggedItems() const { return items_; }
   // Replaces Uninstall.ini with one listing `items` and recording `folder` as key 1.
   bool RewriteLog(const std::vector<std::string>& items, const std::string& folder) const;
-  // Runs Uninstall.exe from a caller that waits for it; its exit code, 999 when it hung.
-  DWORD RunUninstaller(const std::string& options = "/S") const;
+  // Runs Uninstall.exe from a caller that waits for it; its exit code, 999 when it hung. The
+  // user starts it without elevation, as from the list of installed programs: elevated, with
+  // a log that the user can change (as every file is under Wine), it removes only what lies
+  // in the installation folder.
+  DWORD RunUninstaller(const std::string& options = "/S",
+                       test_support::Elevation elevation = test_support::Elevation::Limited) const;
 
  private:
   test_support::ScratchFolder scratch_{"uninstall run"};

@@ -70,7 +70,8 @@ std::vector<std::string> ExpectedLines(const Installation& installation) {
 TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
-  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "");
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(installation.Uninstaller(), "", {}, test_support::Elevation::Limited);
   ASSERT_TRUE(uninstaller.Started());
   test_support::Wizard w{test_support::WaitForWizard(0)};
   ASSERT_NE(w.window, nullptr);
@@ -138,7 +139,8 @@ TEST(UninstallPage, ConfirmedCancelDuringTheRemovalPutsTheLogBackAndTheUninstall
   const std::string log = installation.App() + "\\Uninstall.ini";
   const auto logBefore = test_support::ReadFileBytes(log);
   ASSERT_TRUE(logBefore.has_value());
-  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "");
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(installation.Uninstaller(), "", {}, test_support::Elevation::Limited);
   test_support::Wizard w{test_support::WaitForWizard(0)};
   ASSERT_NE(w.window, nullptr);
   ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));

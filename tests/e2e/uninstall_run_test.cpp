@@ -89,8 +89,8 @@ TEST(UninstallRun, SilentRemovalFromAWaitingCallerLeavesOnlyWhatTheUserAdded) {
   const std::string record = installation.App() + "\\..\\program.txt";
   const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   const auto started = std::chrono::steady_clock::now();
-  test_support::ChildProcess uninstaller =
-      test_support::ChildProcess::Start(installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"");
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(
+      installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"", {}, test_support::Elevation::Limited);
   ASSERT_TRUE(uninstaller.Started());
   EXPECT_EQ(uninstaller.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished))
       << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
@@ -114,7 +114,8 @@ TEST(UninstallRun, SilentRemovalFromAWaitingCallerLeavesOnlyWhatTheUserAdded) {
 TEST(UninstallRun, RemovalOfAnUntouchedInstallationRemovesTheFolderAndItsEmptiedParent) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
-  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(installation.Uninstaller(), "/S");
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(installation.Uninstaller(), "/S", {}, test_support::Elevation::Limited);
   EXPECT_EQ(uninstaller.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
   ExpectEverythingRemoved(installation);
   EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));

@@ -10,6 +10,7 @@
 #include "file_system.h"
 #include "install_fixture.h"
 #include "package/text_index.h"
+#include "path_spellings.h"
 #include "scratch_folder.h"
 #include "uninstall/removal_win.h"
 
@@ -34,13 +35,15 @@ class RecordingUninstallerUi final : public UninstallerUi {
   int steps = 0;
 };
 
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
 class RemovalTest : public testing::Test {
  protected:
   RemovalTest() : loaded_(ProjectWithTitle("Removal test"), scratch_.Path() + "setup.pkg") {}
   ~RemovalTest() override { RegDeleteTreeA(HKEY_CURRENT_USER, kKey); }
 
   // The scratch folder's "Desktop" stands for a folder of the machine.
-  Removal MakeRemoval() { return Removal(context_, ui_, ProtectedFolders({Desktop(), scratch_.Path()})); }
+  Removal MakeRemoval() { return Removal(context_, ui_, guard_); }
   std::string Desktop() const { return scratch_.Path() + "Desktop"; }
   std::string Text(int number) const { return loaded_.package.Tables.Texts.Text(number); }
   static void SetValue(const std::string& key, const std::string& name) {
@@ -60,6 +63,7 @@ class RemovalTest : public testing::Test {
   LoadedPackage loaded_;
   InstallContext context_ = loaded_.Context();
   RecordingUninstallerUi ui_;
+  RemovalGuard guard_{{Wide(Desktop()), Wide(scratch_.Path())}};
 };
 
 TEST_F(RemovalTest, PruningStopsAtAMachineFolderEvenWhenItIsEmpty) {
@@ -119,6 +123,37 @@ TEST_F(RemovalTest, RegistryValueGoesAndEmptiedKeysUpToTheFirstThatHoldsSomethin
                                       "HKCU\\" + base + "\\Missing\\Gone", "\\" + base + "\\Shared\\Stays"}));
   EXPECT_EQ(ui_.steps, 4);
   EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u) << "a value that is not there is no failure";
+}
+
+TEST_F(RemovalTest, AMachineFolderIsNeitherPrunedNorDeletedUnderAnySpelling) {
+  // Stand-ins for folders of the machine: one with a long name, one whose name has a letter
+  // outside ASCII in the other case as well ("Ä" and "ä" in the ANSI code page).
+  const std::string longName = scratch_.Path() + "Start Menu Programs";
+  const std::string nonAscii = scratch_.Path() + "\xC4rger";
+  for (const std::string& folder : {Desktop(), longName, nonAscii})
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+  RemovalGuard guard({Wide(Desktop()), Wide(longName), Wide(scratch_.Path()) + L"\u00C4rger"});
+  Removal removal(context_, ui_, guard);
+  for (const std::string& folder : {Desktop(), longName, nonAscii}) {
+    for (const test_support::PathSpelling& spelling : test_support::FolderSpellings()) {
+      SCOPED_TRACE(folder + ", " + spelling.name);
+      const std::string spelt = spelling.spell(folder);
+      // Its last file goes; the emptied folder stays, as it does when named itself.
+      ASSERT_TRUE(test_support::WriteFileBytes(folder + "\\last.txt", {'x'}));
+      removal.DeleteAndPrune(test_support::Inside(spelt, "last.txt"), true);
+      EXPECT_TRUE(test_support::FolderExists(folder));
+      DeleteFileA((folder + "\\last.txt").c_str());  // where the spelling names no such file
+      removal.DeleteAndPrune(spelt, false);
+      removal.DeleteAndPrune(spelt, true);
+      EXPECT_TRUE(test_support::FolderExists(folder));
+      // Nor is it emptied as a tree.
+      ASSERT_TRUE(test_support::WriteFileBytes(folder + "\\kept.txt", {'k'}));
+      removal.DeleteTree(spelt);
+      EXPECT_TRUE(test_support::FileExists(folder + "\\kept.txt"));
+      DeleteFileA((folder + "\\kept.txt").c_str());
+    }
+  }
+  EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u);
 }
 
 }  // namespace

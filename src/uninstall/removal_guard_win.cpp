@@ -1,0 +1,361 @@
+#include "uninstall/removal_guard_win.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "base/path_parts.h"
+#include "uninstall/known_folders_win.h"
+
+namespace setup {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kAsItself = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT;
+
+std::wstring Widened(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+std::string Narrowed(const std::wstring& text) {
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr, nullptr);
+  return narrow;
+}
+
+std::wstring Upper(std::wstring text) {
+  if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+bool SameName(const std::wstring& one, const std::wstring& other) {
+  return CompareStringOrdinal(one.c_str(), static_cast<int>(one.size()), other.c_str(), static_cast<int>(other.size()),
+                              TRUE) == CSTR_EQUAL;
+}
+
+// The device and long-path prefixes name the same files as the plain forms they lead with;
+// anything else behind them (volumes, devices) is no plain path.
+bool PlainForm(const std::string& path, std::string& plain) {
+  const bool prefixed = path.rfind("\\\\?\\", 0) == 0 || path.rfind("\\\\.\\", 0) == 0 || path.rfind("//?/", 0) == 0 ||
+                        path.rfind("//./", 0) == 0;
+  if (!prefixed) {
+    plain = path;
+    return true;
+  }
+  const std::string rest = path.substr(4);
+  if (rest.size() >= 4 &&
+      CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, rest.c_str(), 4, "UNC\\", 4) == CSTR_EQUAL) {
+    plain = "\\\\" + rest.substr(4);
+    return true;
+  }
+  if (rest.size() >= 3 && rest[1] == ':' && (rest[2] == '\\' || rest[2] == '/')) {
+    plain = rest;
+    return true;
+  }
+  return false;
+}
+
+std::wstring FullPath(const std::wstring& path) {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
+    if (length == 0) return {};
+    if (length < buffer.size()) return std::wstring(buffer.data(), length);
+    buffer.resize(length + 1);
+  }
+}
+
+// "C:\" and "\\server\share" and less.
+bool IsRoot(const std::wstring& full) {
+  if (full.size() <= 3 && full.size() >= 2 && full[1] == L':') return true;
+  if (full.rfind(L"\\\\", 0) != 0) return false;
+  size_t separators = 0;
+  for (size_t i = 2; i < full.size(); ++i) separators += full[i] == L'\\' && i + 1 < full.size();
+  return separators < 2;
+}
+
+std::wstring WithoutTrailingSeparator(std::wstring full) {
+  while (full.size() > 1 && full.back() == L'\\' && !IsRoot(full)) full.pop_back();
+  return full;
+}
+
+std::wstring ParentOf(const std::wstring& full) {
+  const size_t last = full.find_last_of(L'\\');
+  if (last == std::wstring::npos) return {};
+  std::wstring parent = full.substr(0, last);
+  if (parent.size() == 2 && parent[1] == L':') parent += L'\\';
+  return parent;
+}
+
+std::wstring NameOf(const std::wstring& full) {
+  const size_t last = full.find_last_of(L'\\');
+  return last == std::wstring::npos ? full : full.substr(last + 1);
+}
+
+std::wstring Joined(const std::wstring& folder, const std::wstring& name) {
+  return !folder.empty() && folder.back() == L'\\' ? folder + name : folder + L"\\" + name;
+}
+
+std::wstring FinalPath(HANDLE handle) {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetFinalPathNameByHandleW(handle, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
+    if (length == 0) return {};
+    if (length < buffer.size()) return std::wstring(buffer.data(), length);
+    buffer.resize(length + 1);
+  }
+}
+
+// The name the folder holds the entry under: a short (8.3) spelling gives the long one.
+std::wstring StoredName(const std::wstring& path, DWORD* attributes = nullptr) {
+  WIN32_FIND_DATAW found;
+  const UniqueFindHandle search(FindFirstFileW(path.c_str(), &found));
+  if (!search) return {};
+  if (attributes) *attributes = found.dwFileAttributes;
+  return found.cFileName;
+}
+
+}  // namespace
+
+std::string RefusalReason(RemovalRefusal refusal) {
+  switch (refusal) {
+    case RemovalRefusal::None:
+      return {};
+    case RemovalRefusal::NotAbsolute:
+      return "not a plain absolute path";
+    case RemovalRefusal::Wildcard:
+      return "holds a wildcard";
+    case RemovalRefusal::Protected:
+      return "a drive root or system folder";
+    case RemovalRefusal::ThroughLink:
+      return "passes through a junction or symbolic link";
+    case RemovalRefusal::Unchecked:
+      return "a folder on its path cannot be checked";
+    case RemovalRefusal::OutsideInstallation:
+      return "outside the installation folder";
+  }
+  return {};
+}
+
+RemovalGuard::RemovalGuard(const std::vector<std::wstring>& protectedFolders) {
+  std::vector<std::string> texts;
+  std::set<std::wstring> seen;
+  for (const std::wstring& folder : protectedFolders) {
+    if (!IsAbsolutePath(Narrowed(folder))) continue;
+    texts.push_back(Narrowed(folder));
+    AddProtected(folder, seen);
+  }
+  textFilter_ = ProtectedFolders(texts);
+}
+
+// The folder and each parent, by identity as they are now and by the name of where they lead.
+void RemovalGuard::AddProtected(const std::wstring& folder, std::set<std::wstring>& seen) {
+  for (std::wstring current = WithoutTrailingSeparator(FullPath(folder)); !current.empty();
+       current = IsRoot(current) ? std::wstring() : ParentOf(current)) {
+    if (!seen.insert(Upper(current)).second) continue;
+    // By name too, as the system would report it: a folder made only later has no identity yet.
+    protectedFinals_.insert(
+        Upper(current.rfind(L"\\\\", 0) == 0 ? L"\\\\?\\UNC" + current.substr(1) : L"\\\\?\\" + current));
+    const std::wstring openable = IsRoot(current) && current.back() != L'\\' ? current + L"\\" : current;
+    for (DWORD flags : {static_cast<DWORD>(FILE_FLAG_BACKUP_SEMANTICS), kAsItself}) {
+      const UniqueHandle opened(
+          CreateFileW(openable.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr));
+      BY_HANDLE_FILE_INFORMATION info;
+      if (!opened || !GetFileInformationByHandle(opened.Get(), &info)) continue;
+      protectedIdentities_.insert({info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow});
+      protectedFinals_.insert(Upper(FinalPath(opened.Get())));
+    }
+  }
+}
+
+bool RemovalGuard::IsProtected(const Identity& identity, const std::wstring& final) const {
+  return protectedIdentities_.count(identity) != 0 || (!final.empty() && protectedFinals_.count(Upper(final)) != 0);
+}
+
+const RemovalGuard::FolderVerdict& RemovalGuard::Folder(const std::wstring& folder) {
+  const std::wstring key = Upper(folder);
+  const auto cached = folders_.find(key);
+  if (cached != folders_.end()) return cached->second;
+  FolderVerdict verdict = JudgeFolder(folder);
+  return folders_.emplace(key, std::move(verdict)).first->second;
+}
+
+RemovalGuard::FolderVerdict RemovalGuard::JudgeFolder(const std::wstring& folder) {
+  FolderVerdict verdict;
+  if (IsRoot(folder)) {
+    const std::wstring openable = folder.back() == L'\\' ? folder : folder + L"\\";
+    const UniqueHandle root(CreateFileW(openable.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    verdict.Final = root ? FinalPath(root.Get()) : std::wstring();
+    verdict.Missing = !root;
+    if (root && verdict.Final.empty()) verdict.Refusal = RemovalRefusal::Unchecked;
+    return verdict;
+  }
+  const FolderVerdict parent = Folder(ParentOf(folder));
+  if (parent.Refusal != RemovalRefusal::None || parent.Missing) {
+    verdict.Refusal = parent.Refusal;
+    verdict.Missing = parent.Missing;
+    return verdict;
+  }
+  if (parent.IsLink) {
+    verdict.Refusal = RemovalRefusal::ThroughLink;
+    return verdict;
+  }
+  DWORD listed = 0;
+  const std::wstring name = StoredName(folder, &listed);
+  if (name.empty()) {
+    verdict.Missing = true;
+    return verdict;
+  }
+  const UniqueHandle opened(
+      CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!opened || !GetFileInformationByHandle(opened.Get(), &info)) {
+    verdict.Refusal = RemovalRefusal::Unchecked;
+    return verdict;
+  }
+  verdict.Final = FinalPath(opened.Get());
+  // Marked as a link, or (where the system follows links even when asked not to) leading
+  // somewhere other than its own folder's entry.
+  verdict.IsLink = ((listed | info.dwFileAttributes) & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+                   !SameName(verdict.Final, Joined(parent.Final, name));
+  return verdict;
+}
+
+RemovalRefusal RemovalGuard::Resolve(const std::string& path, std::wstring& full) {
+  std::string plain;
+  if (!PlainForm(path, plain)) return RemovalRefusal::NotAbsolute;
+  switch (CheckRemovalPath(plain, textFilter_)) {
+    case PathRefusal::None:
+      break;
+    case PathRefusal::NotAbsolute:
+      return RemovalRefusal::NotAbsolute;
+    case PathRefusal::Wildcard:
+      return RemovalRefusal::Wildcard;
+    case PathRefusal::Protected:
+      return RemovalRefusal::Protected;
+  }
+  full = WithoutTrailingSeparator(FullPath(Widened(plain)));
+  if (full.empty() || IsRoot(full) || textFilter_.Covers(Narrowed(full))) return RemovalRefusal::Protected;
+  const FolderVerdict& folder = Folder(ParentOf(full));
+  if (folder.Refusal != RemovalRefusal::None) return folder.Refusal;
+  if (folder.IsLink) return RemovalRefusal::ThroughLink;
+  return RemovalRefusal::None;
+}
+
+OpenedItem RemovalGuard::OpenEntry(const std::wstring& folderFinal, const std::wstring& path, const std::wstring& name,
+                                   DWORD access) const {
+  OpenedItem item;
+  item.Handle.Reset(
+      CreateFileW(path.c_str(), access | FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr));
+  if (!item.Handle) {
+    item.Error = GetLastError();
+    return item;
+  }
+  GetFileInformationByHandle(item.Handle.Get(), &item.Info);
+  item.IsLink = (item.Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  item.Final = FinalPath(item.Handle.Get());
+  if (!item.IsLink && !SameName(item.Final, Joined(folderFinal, name))) {
+    const std::wstring stored = StoredName(path);
+    item.LinkFollowed = stored.empty() || !SameName(item.Final, Joined(folderFinal, stored));
+  }
+  return item;
+}
+
+RemovalRefusal RemovalGuard::Open(const std::string& path, DWORD access, OpenedItem& item) {
+  std::wstring full;
+  const RemovalRefusal refusal = Resolve(path, full);
+  if (refusal != RemovalRefusal::None) return refusal;
+  const FolderVerdict& folder = Folder(ParentOf(full));
+  if (folder.Missing) {
+    item = OpenedItem();
+    item.Error = ERROR_PATH_NOT_FOUND;
+    return RemovalRefusal::None;
+  }
+  item = OpenEntry(folder.Final, full, NameOf(full), access);
+  if (!item.Handle) {
+    // Held open by others, or closed to this access: a protected item is still refused as
+    // such, whatever the deletion would have met.
+    const OpenedItem looked = OpenEntry(folder.Final, full, NameOf(full), 0);
+    const BY_HANDLE_FILE_INFORMATION& info = looked.Info;
+    if (looked.Handle &&
+        IsProtected({info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow}, looked.Final)) {
+      item = OpenedItem();
+      return RemovalRefusal::Protected;
+    }
+    return RemovalRefusal::None;
+  }
+  const BY_HANDLE_FILE_INFORMATION& info = item.Info;
+  const bool protectedItem =
+      IsProtected({info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow}, item.Final);
+  if (protectedItem || (!item.LinkFollowed && !WithinConfinement(item.Final))) {
+    item = OpenedItem();
+    return protectedItem ? RemovalRefusal::Protected : RemovalRefusal::OutsideInstallation;
+  }
+  return RemovalRefusal::None;
+}
+
+bool RemovalGuard::WithinConfinement(const std::wstring& final) const {
+  if (confinedTo_.empty()) return true;
+  const std::wstring upper = Upper(final);
+  return upper == confinedTo_ ||
+         (upper.size() > confinedTo_.size() && upper.compare(0, confinedTo_.size(), confinedTo_) == 0 &&
+          upper[confinedTo_.size()] == L'\\');
+}
+
+void RemovalGuard::ConfineTo(const std::string& installDir) {
+  const std::wstring full = WithoutTrailingSeparator(FullPath(Widened(installDir)));
+  const UniqueHandle opened(
+      CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr));
+  // A folder that cannot be opened confines to nothing at all.
+  confinedTo_ = opened ? Upper(FinalPath(opened.Get())) : std::wstring(L"\\\\?\\NONE");
+  if (confinedTo_.empty()) confinedTo_ = L"\\\\?\\NONE";
+}
+
+void RemovalGuard::Forget(const std::string& path) {
+  std::string plain;
+  if (!PlainForm(path, plain)) return;
+  const std::wstring key = Upper(WithoutTrailingSeparator(FullPath(Widened(plain))));
+  for (auto entry = folders_.begin(); entry != folders_.end();) {
+    const std::wstring& cached = entry->first;
+    const bool below = cached == key || (cached.size() > key.size() && cached.compare(0, key.size(), key) == 0 &&
+                                         cached[key.size()] == L'\\');
+    entry = below ? folders_.erase(entry) : std::next(entry);
+  }
+}
+
+RemovalGuard& MachineRemovalGuard(const MachineFolders& machine) {
+  static std::unique_ptr<RemovalGuard> guard;
+  if (!guard) {
+    std::vector<std::wstring> folders = ShellKnownFolders();
+    for (const std::string& own : {machine.WindowsFolder(), machine.SystemFolder(), machine.TempFolder()})
+      if (!own.empty()) folders.push_back(Widened(own));
+    // And every folder a package can name by a folder code (Quick Launch among them, which
+    // the known-folder list of some systems lacks); codes for names give no absolute path.
+    const std::string none;
+    const std::vector<std::string> noValues;
+    const FolderInputs inputs{none, none, false, none, noValues};
+    for (int code = 1; code < folder_code::ShortFormFirst; ++code) {
+      const std::string folder = WithTrailingBackslash(FolderValue(code, inputs, machine));
+      if (IsAbsolutePath(folder)) folders.push_back(Widened(folder));
+    }
+    guard = std::make_unique<RemovalGuard>(folders);
+  }
+  return *guard;
+}
+
+std::string UsableInstallDir(const std::string& recorded, RemovalGuard& guard) {
+  OpenedItem folder;
+  if (guard.Open(recorded, 0, folder) != RemovalRefusal::None) return {};
+  if (folder.Handle && (folder.IsLink || folder.LinkFollowed)) return {};
+  std::string plain;
+  PlainForm(recorded, plain);
+  return UsableInstallDir(plain, guard.TextFilter());
+}
+
+}  // namespace setup
