@@ -10,11 +10,12 @@
 namespace setup {
 namespace {
 
-// Eight buffers of 64 KiB (512 KiB) in flight. Small files share a buffer, so the decoder can
-// run hundreds of them ahead while the thread creates the files before them; the job limit
-// only bounds the bookkeeping.
+// Sixteen buffers of 64 KiB (1 MiB) in flight; with eight, files of a few MB made the threads
+// wait for each other. Small files share a buffer, so the decoder can run hundreds of them
+// ahead while the thread creates the files before them; the job limit only bounds the
+// bookkeeping.
 constexpr size_t kBufferSize = 64 * 1024;
-constexpr size_t kBufferCount = 8;
+constexpr size_t kBufferCount = 16;
 constexpr size_t kMaxJobs = 1024;
 // A full queue is let drain to half before the caller hands over more, and the thread takes
 // jobs in batches, so the two threads do not meet at the lock for every file.
