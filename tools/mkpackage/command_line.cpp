@@ -95,6 +95,8 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
       ->needs(cert);
   auto* command = app.add_option("--sign-command", signing.command,
                                  "sign with this command instead; {file} is the file to sign in place");
+  std::string wingetFolder;
+  app.add_option("--winget", wingetFolder, "also write the winget manifest of the setup.exe into this folder");
   cert->needs(key);
   key->needs(cert);
   command->excludes(cert);
@@ -108,6 +110,14 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
                        ": a .exe needs --launcher and --runtime; without them the output is "
                        "a bare package, which is no program (name it .pkg)");
     PackageProject project = ReadProjectFile(projectPath);
+    const bool wingetRequested = project.wingetRequested || !wingetFolder.empty();
+    if (wingetRequested) {
+      if (!project.winget)
+        throw BuildError("--winget: the manifest describes the product: the project needs a \"product\" block");
+      CheckWingetDescription(*project.winget, wingetFolder.empty() ? "winget" : "--winget");
+      if (launcherPath.empty())
+        throw BuildError("--winget: the manifest describes a setup.exe: give --launcher and --runtime");
+    }
     if (!launcherPath.empty())
       project.front = LauncherFront{ReadInput(launcherPath, "--launcher"), ReadInput(runtimePath, "--runtime")};
     const fs::path folder = fs::path(outputPath).parent_path();
@@ -120,6 +130,13 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
         << summary.fileSizeTable.size() << " files, " << static_cast<int>(summary.trailer.SectionCount) << " sections";
     if (summary.continuationVolumes > 0) out << ", " << summary.continuationVolumes << " continuation volumes";
     out << ")" << (chosen.Requested() ? ", signed" : "") << "\n";
+    if (wingetRequested) {
+      // The hash is of the finished, signed file that users download.
+      if (wingetFolder.empty()) wingetFolder = project.winget->folder;
+      if (wingetFolder.empty()) wingetFolder = (folder.empty() ? fs::path("winget") : folder / "winget").string();
+      WriteWingetManifest(*project.winget, outputPath, wingetFolder);
+      out << "mkpackage: wrote the winget manifest of " << outputPath << " into " << wingetFolder << "\n";
+    }
     return kBuilt;
   } catch (const BuildError& error) {
     err << "mkpackage: error: " << error.what() << "\n";

@@ -18,6 +18,7 @@
 #include "package/settings.h"
 #include "record_lists.h"
 #include "signing.h"
+#include "winget_manifest.h"
 
 namespace setup::builder {
 
@@ -79,6 +80,10 @@ struct PackageProject {
   std::optional<LauncherIdentity> launcherIdentity;
   // The project's "signing" block; signing options on the command line replace it whole.
   SigningOptions signing;
+  // What a winget manifest says of the product (from the product block); written when the
+  // project's "winget" block or the command line asks for it.
+  std::optional<WingetDescription> winget;
+  bool wingetRequested = false;
 
   std::vector<Record>& List(ListId id) { return lists[static_cast<size_t>(id)]; }
   const std::vector<Record>& List(ListId id) const { return lists[static_cast<size_t>(id)]; }

@@ -127,6 +127,7 @@ class ProjectReader {
     for (const auto& [key, value] : root.items())
       if (key != "encoding") ReadTopLevel(key, value);
     ApplyProduct();
+    ApplyWinget();
     ApplySoundDefaults(project_, given_);
     ApplyDerivedFigures();
     CheckProject(project_);
@@ -146,6 +147,7 @@ class ProjectReader {
     if (key == "compression") return ReadCompression(value);
     if (key == "product") return ReadProduct(value);
     if (key == "signing") return void(project_.signing = ReadSigningBlock(value, base_));
+    if (key == "winget") return void(wingetBlock_ = &value);
     if (key == "marker")
       return void(project_.marker =
                       Choice<uint8_t>(value, key, {{"setup", kSetupMarker}, {"uninstaller", kUninstallMarker}}));
@@ -365,8 +367,21 @@ class ProjectReader {
       if (!ReadWholeFile(Resolve(written), identity.icon)) Fail("product.icon", "cannot read '" + written + "'");
       if (!IsIconFile(identity.icon)) Fail("product.icon", "'" + written + "' is not an icon file (.ico)");
     }
+    project_.winget = WingetDescriptionOfProduct(
+        identity.productName, identity.version, identity.publisher,
+        Find(value, "id") ? String(value["id"], "product.id") : identity.productName, product.machineScope);
     project_.launcherIdentity = std::move(identity);
     product_ = std::move(product);
+  }
+
+  // Read once the product block has given what the manifest repeats of it.
+  void ApplyWinget() {
+    if (!wingetBlock_) return;
+    if (!project_.winget) Fail("winget", "the manifest describes the product: it needs a \"product\" block");
+    ReadWingetBlock(*wingetBlock_, *project_.winget);
+    CheckWingetDescription(*project_.winget, "winget");
+    if (!project_.winget->folder.empty()) project_.winget->folder = Resolve(project_.winget->folder);
+    project_.wingetRequested = true;
   }
 
   // The project's own value wins over every default.
@@ -454,6 +469,7 @@ class ProjectReader {
   PackageProject project_;
   std::set<int> given_;  // settings the project gives itself
   std::optional<ProductInfo> product_;
+  const Json* wingetBlock_ = nullptr;
 };
 
 }  // namespace
