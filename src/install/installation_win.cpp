@@ -14,7 +14,9 @@
 #include "install/run_programs_win.h"
 #include "install/server_registration_win.h"
 #include "install/shortcuts_win.h"
+#include "install/uninstaller_writer_win.h"
 #include "package/check_transform.h"
+#include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
 
@@ -66,7 +68,8 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   bool uninstallerWritten = true;
   if (context.Settings().IsOptionSet(setting::CreateUninstaller)) {
     ui.SetStatus(context.Texts().Text(text::UninstallerStatus));
-    uninstallerWritten = ui.WriteUninstaller(installedItems);
+    uninstallerWritten = WriteUninstaller(context, context.TempFolder.FilePath(section::LauncherImage), installedItems,
+                                          [&ui] { ui.ProcessMessages(); });
     installedItems.clear();
     ProgressStep(ui);
   }

@@ -35,10 +35,6 @@ class InstallerUi : public InstallProgress {
   virtual bool ConfirmWarning(const std::string& text, const std::string& caption) = 0;
   virtual void ShowError(const std::string& text, const std::string& caption) = 0;
 
-  // Writes Uninstall.exe and Uninstall.ini listing `installedItems` into the installation
-  // folder; false when the pair could not be put in place (the run log says why).
-  virtual bool WriteUninstaller(const std::vector<std::string>& installedItems) = 0;
-
   // Items of the installation could not be done: the run log is kept in a file, and the user
   // is told how many failed and where that file is, after `detail` when there is one.
   virtual void ReportFailedItems(unsigned count, const std::string& detail) = 0;

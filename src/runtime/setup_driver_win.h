@@ -1,6 +1,7 @@
 #pragma once
-// The setup driver: everything between the process start and the wizard. It either returns
-// with the package read and the command line applied, or ends the process itself.
+// The setup driver: the start-up steps between the process start and the silent run or the
+// wizard. It either returns with the package read and the command line applied, or ends the
+// process itself.
 
 #include <string>
 #include <vector>

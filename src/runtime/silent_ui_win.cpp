@@ -3,9 +3,7 @@
 #include "base/run_end_win.h"
 #include "base/run_message_box_win.h"
 #include "package/corrupted_setup_win.h"
-#include "package/package_layout.h"
 #include "ui/toolkit/application.h"
-#include "uninstall/uninstaller_writer_win.h"
 
 namespace setup {
 namespace {
@@ -27,11 +25,6 @@ bool SilentInstallerUi::ConfirmWarning(const std::string& text, const std::strin
 
 void SilentInstallerUi::ShowError(const std::string& text, const std::string& caption) {
   LogUnshownMessage(context_.Run.Log, text, caption);
-}
-
-bool SilentInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {
-  return setup::WriteUninstaller(context_.Install, context_.TempFolder.FilePath(section::LauncherImage), installedItems,
-                                 ui::Application::ProcessMessages);
 }
 
 void SilentInstallerUi::ReportFailedItems(unsigned count, const std::string& detail) {

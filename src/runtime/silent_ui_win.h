@@ -25,7 +25,6 @@ class SilentInstallerUi final : public InstallerUi {
   void ProcessMessages() override;
   bool ConfirmWarning(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text, const std::string& caption) override;
-  bool WriteUninstaller(const std::vector<std::string>& installedItems) override;
   void ReportFailedItems(unsigned count, const std::string& detail) override;
   [[noreturn]] void EndProgram(ExitCode code) override;
   [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override;

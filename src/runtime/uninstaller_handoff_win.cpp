@@ -8,9 +8,9 @@
 #include "base/launcher_link.h"
 #include "base/run_end_win.h"
 #include "base/win_handles.h"
+#include "install/uninstall_log.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_win.h"
-#include "uninstall/uninstall_log.h"
 
 namespace setup {
 namespace {

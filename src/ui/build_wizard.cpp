@@ -22,6 +22,13 @@ std::optional<Bitmap> ImageOf(const SetupPackage& package, uint8_t sectionType) 
   return Bitmap::FromFileBytes(*bytes);
 }
 
+// Made once for every control that uses them; the window's own is the program's.
+struct WizardFonts {
+  FontPtr Bold = MakeFont("Tahoma", -11, true);
+  FontPtr WelcomeTitle = MakeFont("Verdana", 19, true);
+  FontPtr UninstallText = MakeFont("tahoma", -11);  // the face spelt as the layout tables have it
+};
+
 void BuildWindowLevel(WizardRecord& w, const FontPtr& boldFont) {
   Form& window = *w.Window;
   w.BrandLabel = &window.AddHidden<Label>(id::BrandLabel, Bounds{12, 307, kAuto, kAuto}, Label::Wrap::None);
@@ -59,10 +66,10 @@ void BuildWindowLevel(WizardRecord& w, const FontPtr& boldFont) {
   banner.Add<Panel>(id::BannerUpperLine, Bounds{0, 58, 497, 1}).SetColor(kWorkspaceColor);
 }
 
-void BuildUninstallPage(WizardRecord& w) {
+void BuildUninstallPage(WizardRecord& w, const FontPtr& textFont) {
   Panel& page = *w.UninstallPanel;
   w.UninstallLabel = &page.Add<Label>(id::UninstallLabel, Bounds{22, 22, 451, 57});
-  w.UninstallLabel->SetFont(MakeFont("tahoma", -11));
+  w.UninstallLabel->SetFont(textFont);
   w.UninstallFolderLabel = &page.Add<Label>(id::UninstallFolderLabel, Bounds{22, 96, kAuto, kAuto}, Label::Wrap::None);
   w.UninstallLogList = &page.AddHidden<ListView>(id::UninstallLogList, Bounds{22, 30, 452, 174});
   w.UninstallLogList->AddColumn(430);
@@ -75,10 +82,10 @@ void BuildUninstallPage(WizardRecord& w) {
   w.AfterUninstallBox->SetColor(kButtonFaceColor);
 }
 
-void BuildWelcomePage(WizardRecord& w) {
+void BuildWelcomePage(WizardRecord& w, const FontPtr& titleFont) {
   Panel& page = *w.WelcomePanel;
   w.WelcomeTitle = &page.Add<Label>(id::WelcomeTitle, Bounds{176, 16, 300, 56});
-  w.WelcomeTitle->SetFont(MakeFont("Verdana", 19, true));
+  w.WelcomeTitle->SetFont(titleFont);
   w.WelcomeTitle->SetTransparent(true);
   w.WelcomeText = &page.Add<Label>(id::WelcomeText, Bounds{176, 80, 300, 210});
   w.WelcomeText->SetTransparent(true);
@@ -175,9 +182,9 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
   LoadCommonControls();
   auto wizard = std::make_unique<WizardRecord>(environment);
   WizardRecord& w = *wizard;
-  const FontPtr windowFont = MakeFont("Tahoma", -11);
+  const WizardFonts fonts;
   w.Window =
-      std::make_unique<Form>(environment.Application, "*", Bounds{0, 0, 495, 359}, Form::kDialogFrame, windowFont);
+      std::make_unique<Form>(environment.Application, "*", Bounds{0, 0, 495, 359}, Form::kDialogFrame, WindowFont());
   if (!w.Window->Handle()) {
     RefuseAndEnd(environment.Run.Log, true, "refused: the wizard window cannot be created (no desktop to draw on)",
                  std::nullopt, ExitCode::CheckRefused);
@@ -190,9 +197,9 @@ std::unique_ptr<WizardRecord> BuildWizard(const WizardEnvironment& environment) 
   w.Images.FolderIcon = ImageOf(environment.Package, section::PageImage7);
   w.Images.ShortcutIcon = ImageOf(environment.Package, section::PageImage8);
 
-  BuildWindowLevel(w, MakeFont("Tahoma", -11, true));
-  BuildUninstallPage(w);
-  BuildWelcomePage(w);
+  BuildWindowLevel(w, fonts.Bold);
+  BuildUninstallPage(w, fonts.UninstallText);
+  BuildWelcomePage(w, fonts.WelcomeTitle);
   BuildPages(w);
   AttachPaintHandlers(w);
   AttachPageFlowHandlers(w);

@@ -22,8 +22,7 @@ std::string WindowCaption(HWND window) {
 
 struct LanguageDialog {
   LanguageDialog(HWND application, HICON icon)
-      : window(application, "", Bounds{0, 0, kClientWidth, kClientHeight}, Form::kModalDialogFrame,
-               MakeFont("Tahoma", -11)) {
+      : window(application, "", Bounds{0, 0, kClientWidth, kClientHeight}, Form::kModalDialogFrame, WindowFont()) {
     window.Add<Label>(id::LanguagePrompt, Bounds{67, 16, kAuto, kAuto}, Label::Wrap::None).SetText(kLanguagePrompt);
     languageBox = &window.Add<ComboBox>(id::LanguageBox, Bounds{67, 62, 210, 21});
     languageBox->SetColor(SystemColor(COLOR_WINDOW));

@@ -5,7 +5,7 @@
 namespace setup::ui {
 
 StartupWindow::StartupWindow(HWND application)
-    : window_(application, "*", Bounds{318, 200, 227, 111}, Form::kBorderless, MakeFont("Tahoma", -11)) {
+    : window_(application, "*", Bounds{318, 200, 227, 111}, Form::kBorderless, WindowFont()) {
   DeleteMenu(GetSystemMenu(window_.Handle(), FALSE), SC_CLOSE, MF_BYCOMMAND);
   auto bringWizard = [this] {
     if (BringWizardToFront) BringWizardToFront();

@@ -3,10 +3,8 @@
 #include "base/run_end_win.h"
 #include "base/run_message_box_win.h"
 #include "package/corrupted_setup_win.h"
-#include "package/package_layout.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
-#include "uninstall/uninstaller_writer_win.h"
 
 namespace setup::ui {
 
@@ -82,11 +80,6 @@ void WizardInstallerUi::ReportFailedItems(unsigned count, const std::string& det
 
 int WizardInstallerUi::Box(const std::string& text, const std::string& caption, UINT flags) {
   return ShowRunMessageBox(wizard_.Env.Run.Log, wizard_.Window->Handle(), text, caption, flags);
-}
-
-bool WizardInstallerUi::WriteUninstaller(const std::vector<std::string>& installedItems) {
-  return setup::WriteUninstaller(wizard_.Env.Install, wizard_.Env.TempFolder.FilePath(section::LauncherImage),
-                                 installedItems, Application::ProcessMessages);
 }
 
 void WizardInstallerUi::EndProgram(ExitCode code) { EndProcess(code); }

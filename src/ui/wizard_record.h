@@ -26,7 +26,7 @@ struct WizardEnvironment {
   HWND Application;  // owner of the wizard and source of its title
   RunState& Run;
   SetupPackage& Package;
-  InstallContext& Install;  // holds InstallDir
+  InstallContext& Install;  // holds the run's choices (folder, group, shortcut boxes)
   const TempWorkFolder& TempFolder;
   Form* StartupWindow = nullptr;
   // The run log's file, written out now if the log was kept only in memory; empty when none.

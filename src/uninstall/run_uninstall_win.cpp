@@ -10,6 +10,7 @@
 #include "base/lenient_int.h"
 #include "base/run_end_win.h"
 #include "install/run_programs_win.h"
+#include "install/uninstall_log.h"
 #include "package/package_layout.h"
 #include "package/record_view.h"
 #include "package/setting_index.h"
@@ -20,7 +21,6 @@
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_programs_ui.h"
 #include "uninstall/removal_win.h"
-#include "uninstall/uninstall_log.h"
 #include "uninstall/uninstall_log_restore_win.h"
 #include "uninstall/uninstall_state.h"
 

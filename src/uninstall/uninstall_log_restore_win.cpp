@@ -6,7 +6,7 @@
 
 #include "base/file_system_win.h"
 #include "base/path_parts.h"
-#include "uninstall/uninstall_log.h"
+#include "install/uninstall_log.h"
 
 namespace setup {
 

@@ -9,9 +9,9 @@
 #include "base/exit_code.h"
 #include "base/win_handles.h"
 #include "file_system.h"
+#include "install/uninstall_log.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
-#include "uninstall/uninstall_log.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
 

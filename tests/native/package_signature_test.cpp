@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "install/uninstaller_package.h"
 #include "package/package_end.h"
 #include "package/package_reader.h"
 #include "package_fixtures.h"
 #include "package_writer.h"
-#include "uninstall/uninstaller_package.h"
 
 namespace setup::test {
 namespace {

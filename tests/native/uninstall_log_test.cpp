@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "uninstall/uninstall_log.h"
+#include "install/uninstall_log.h"
 
 namespace setup {
 namespace {

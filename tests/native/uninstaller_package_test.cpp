@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "install/uninstaller_package.h"
 #include "package_fixtures.h"
-#include "uninstall/uninstaller_package.h"
 
 namespace setup::test {
 namespace {

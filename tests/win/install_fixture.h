@@ -45,10 +45,6 @@ class RecordingUi final : public InstallerUi {
     return answerWarning ? answerWarning() : false;
   }
   void ShowError(const std::string& text, const std::string& caption) override { errors.push_back({text, caption}); }
-  bool WriteUninstaller(const std::vector<std::string>& items) override {
-    uninstallerItems.push_back(items);
-    return writeUninstaller ? writeUninstaller(items) : true;
-  }
   void ReportFailedItems(unsigned count, const std::string& detail) override {
     failedItemReports.push_back({count, detail});
   }
@@ -59,9 +55,7 @@ class RecordingUi final : public InstallerUi {
     throw ProgramEnded{ExitCode::PackageDamaged};
   }
 
-  std::function<bool()> answerWarning;                                    // no answer: Cancel
-  std::function<bool(const std::vector<std::string>&)> writeUninstaller;  // none: written
-  std::vector<std::vector<std::string>> uninstallerItems;
+  std::function<bool()> answerWarning;  // no answer: Cancel
   std::vector<std::string> statuses;
   int32_t range = 0;
   int steps = 0;

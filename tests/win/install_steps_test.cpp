@@ -15,6 +15,7 @@
 #include "install/run_programs_win.h"
 #include "install/shortcuts_win.h"
 #include "install_fixture.h"
+#include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "record_lists.h"
 #include "scratch_folder.h"
@@ -78,6 +79,7 @@ TEST_F(InstallStepsTest, TheBarReachesItsTotalExactlyAtTheLastStep) {
   project.List(ListId::UninstallRuns) = {Record{"", "@$&%04\\uninstall.exe", "", "0", "0", "0"}};
   // The uninstaller: one.  1
   project.Set(setting::CreateUninstaller, "1");
+  project.sections.push_back({section::LauncherImage, {'M', 'Z'}});
   constexpr int kSteps = 2 + 2 + 1 + 3 + 2 + 1 + 3 + 1;
   project.Set(setting::ProgressTotal, std::to_string(kSteps));
   LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
@@ -86,9 +88,10 @@ TEST_F(InstallStepsTest, TheBarReachesItsTotalExactlyAtTheLastStep) {
   RunInstallation(loaded.Context(), ui_);
   EXPECT_EQ(ui_.steps, kSteps);
   EXPECT_EQ(ui_.stepsAtMaximum, kSteps) << "the last step filled the bar before it was set full";
-  ASSERT_EQ(ui_.uninstallerItems.size(), 1u);
-  EXPECT_EQ(ui_.uninstallerItems[0],
-            (std::vector<std::string>{target + "a.txt", target + "c.txt", target + "links\\a.lnk"}))
+  const std::optional<std::string> log = test_support::ReadFileText(target + "Uninstall.ini");
+  ASSERT_TRUE(log.has_value());
+  EXPECT_EQ(log->substr(0, log->find("[s]")),
+            "[f]\r\n1=" + target + "a.txt\r\n2=" + target + "c.txt\r\n3=" + target + "links\\a.lnk\r\n")
       << "the files and links made before it";
 }
 

@@ -11,10 +11,10 @@
 #include "base/win_handles.h"
 #include "file_system.h"
 #include "install/installation_win.h"
+#include "install/uninstaller_writer_win.h"
 #include "install_fixture.h"
 #include "package/package_layout.h"
 #include "scratch_folder.h"
-#include "uninstall/uninstaller_writer_win.h"
 
 namespace setup::test {
 namespace {
@@ -38,7 +38,8 @@ class UninstallWriterTest : public testing::Test {
     return project;
   }
 
-  // Installs `project` into Target() with the real uninstaller writer behind the wizard.
+  // Installs `project` into Target(); the run's temporary folder, where the launcher image is,
+  // is the package's folder.
   RecordingUi Install(const builder::PackageProject& project, bool silent = false) {
     LoadedPackage loaded(project, scratch_.Path() + "setup.pkg");
     loaded.installDir = Target();
@@ -46,9 +47,6 @@ class UninstallWriterTest : public testing::Test {
     InstallContext context = loaded.Context();
     RecordingUi ui;
     const TempFolderRemovals removals;
-    ui.writeUninstaller = [&](const std::vector<std::string>& items) {
-      return WriteUninstaller(context, LauncherPath(), items);
-    };
     try {
       RunInstallation(context, ui);
     } catch (const ProgramEnded& end) {
@@ -225,7 +223,6 @@ TEST_F(UninstallWriterTest, NoUninstallerWantedNoStatusNoStep) {
   builder::PackageProject project = Project();
   project.Set(setting::CreateUninstaller, "0");
   const RecordingUi ui = Install(project);
-  EXPECT_TRUE(ui.uninstallerItems.empty());
   EXPECT_FALSE(test_support::FileExists(Target() + "Uninstall.exe"));
   EXPECT_EQ(ui.steps, 0);
 }

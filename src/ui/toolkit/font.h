@@ -36,4 +36,8 @@ inline FontPtr MakeFont(const std::string& face, int height, FontStyle style, ui
   return std::make_shared<const Font>(face, height, style, charset);
 }
 
+// The font of the program's windows (Tahoma, 11 pixels), made on first use and shared by the
+// start-up window, the language dialog and the wizard.
+const FontPtr& WindowFont();
+
 }  // namespace setup::ui

@@ -1,4 +1,4 @@
-#include "uninstall/uninstaller_package.h"
+#include "install/uninstaller_package.h"
 
 namespace setup {
 namespace {

@@ -1,4 +1,4 @@
-#include "uninstall/uninstaller_writer_win.h"
+#include "install/uninstaller_writer_win.h"
 
 #include <windows.h>
 
@@ -8,8 +8,8 @@
 #include "base/stream.h"
 #include "base/win_handles.h"
 #include "install/destination_file_win.h"
-#include "uninstall/uninstall_log.h"
-#include "uninstall/uninstaller_package.h"
+#include "install/uninstall_log.h"
+#include "install/uninstaller_package.h"
 
 namespace setup {
 namespace {
