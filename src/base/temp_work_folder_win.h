@@ -13,9 +13,6 @@ inline constexpr char kTempFolderFailedText[] = "The setup cannot create its tem
 
 struct TempWorkFolder {
   std::string Path;  // ends with a backslash; empty until the folder is created
-
-  // The folder followed by n in decimal and ".tmp".
-  std::string FilePath(int n) const { return Path + std::to_string(n) + ".tmp"; }
 };
 
 // Creates a fresh folder "$inst-" followed by random hexadecimal digits in `tempFolder` (empty

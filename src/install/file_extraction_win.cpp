@@ -15,21 +15,23 @@
 #include "base/little_endian.h"
 #include "base/path_parts.h"
 #include "base/run_end_win.h"
+#include "base/stream_copy.h"
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
 #include "install/destination_file_win.h"
 #include "install/destination_folders_win.h"
 #include "install/file_writer_thread_win.h"
 #include "install/install_folder.h"
+#include "package/file_names.h"
 #include "package/package_data_check.h"
 #include "package/package_reader.h"
+#include "package/record_fields.h"
 #include "package/text_index.h"
 
 namespace setup {
 namespace {
 
 constexpr size_t kWorkBufferSize = 8192;
-constexpr char kVolumeNumberMacro[] = "@$&%19";
 constexpr char kCompressedTempFileName[] = "compfile.tmp";
 
 struct FileRecord {
@@ -101,14 +103,15 @@ class Extraction {
   int32_t RecordCount() const { return std::max(0, context_.Settings().OptionInt(setting::FileCount)); }
 
   FileRecord Record(int32_t index) const {
+    namespace f = field::file;
     const auto& entries = context_.Package.Tables.FileEntries;
-    auto field = [&](int f) -> const std::string& {
+    auto value = [&](int at) -> const std::string& {
       static const std::string kMissing;
-      const size_t at = static_cast<size_t>(index) * record::FileEntries + f;
-      return at < entries.size() ? entries[at] : kMissing;
+      const size_t element = static_cast<size_t>(index) * record::FileEntries + at;
+      return element < entries.size() ? entries[element] : kMissing;
     };
-    return FileRecord{index, ExpandPath(context_, field(0)), ParseLenientInt(field(1)), ParseLenientInt64(field(2)),
-                      field(3) == "1"};
+    return FileRecord{index, ExpandPath(context_, value(f::Destination)), ParseLenientInt(value(f::ExistingFileMode)),
+                      ParseLenientInt64(value(f::FileTime)), value(f::RecordForUninstall) == "1"};
   }
 
   // A destination that its folder did not hold when the run met the folder needs no lookup. One
@@ -385,10 +388,8 @@ class Extraction {
 }  // namespace
 
 std::string VolumePath(const InstallContext& context, int number) {
-  std::string name = context.Settings().Text(setting::VolumeNamePattern);
-  const size_t token = name.find(kVolumeNumberMacro);
-  if (token != std::string::npos) name.replace(token, sizeof kVolumeNumberMacro - 1, std::to_string(number));
-  return FolderPart(context.Run.PackageFile) + name;
+  return FolderPart(context.Run.PackageFile) +
+         VolumeFileName(context.Settings().Text(setting::VolumeNamePattern), number);
 }
 
 void CheckFileData(const InstallContext& context, InstallerUi& ui) {

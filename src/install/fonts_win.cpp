@@ -7,7 +7,7 @@
 #include "base/path_parts.h"
 #include "install/registry_data.h"
 #include "install/registry_writer_win.h"
-#include "package/package_layout.h"
+#include "package/record_fields.h"
 #include "package/record_view.h"
 #include "package/text_index.h"
 
@@ -19,10 +19,6 @@ constexpr int32_t kLocalMachineRoot = 2;
 // Per window: a window that does not answer within this time, or is hung already, is passed
 // over, so one stuck program cannot hold up the installation.
 constexpr UINT kFontChangeTimeoutMs = 3000;
-
-namespace field {
-constexpr int Name = 0, File = 1;
-}
 
 bool IsNtFamily() { return (GetVersion() & 0x80000000u) == 0; }
 
@@ -48,13 +44,13 @@ void InstallFonts(const InstallContext& context, InstallProgress& ui) {
   const RecordView records(context.Package.Tables.FontEntries, record::FontEntries);
   RunLog& log = context.Run.Log;
   for (size_t r = 0; r < records.Count(); ++r) {
-    const std::string file = ExpandPath(context, records.Field(r, field::File));
+    const std::string file = ExpandPath(context, records.Field(r, field::font::File));
     ui.SetStatus(context.Texts().Text(text::RegisteringStatus) + FileNamePart(file));
     ui.ProcessMessages();
     if (!FileExists(file)) {
       log.ItemFailed("font " + file + ": no such file", ERROR_FILE_NOT_FOUND);
     } else {
-      const std::string name = ExpandPath(context, records.Field(r, field::Name));
+      const std::string name = ExpandPath(context, records.Field(r, field::font::Name));
       WriteRegistryValue(log, kLocalMachineRoot, FontsRegistryKey(), name,
                          FontRegistrationData(file, FolderValue(context, kFontsFolderCode)), registry_kind::String,
                          false);

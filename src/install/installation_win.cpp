@@ -16,6 +16,7 @@
 #include "install/shortcuts_win.h"
 #include "install/uninstaller_writer_win.h"
 #include "package/check_transform.h"
+#include "package/file_names.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -68,8 +69,9 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   bool uninstallerWritten = true;
   if (context.Settings().IsOptionSet(setting::CreateUninstaller)) {
     ui.SetStatus(context.Texts().Text(text::UninstallerStatus));
-    uninstallerWritten = WriteUninstaller(context, context.TempFolder.FilePath(section::LauncherImage), installedItems,
-                                          [&ui] { ui.ProcessMessages(); });
+    uninstallerWritten =
+        WriteUninstaller(context, context.TempFolder.Path + NumberedTempFileName(section::LauncherImage),
+                         installedItems, [&ui] { ui.ProcessMessages(); });
     installedItems.clear();
     ProgressStep(ui);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Expansion of folder macros: the token "@$&%" followed by a two-character folder code is
+// Expansion of folder macros: the path macro token followed by a two-character folder code is
 // replaced by the value the code stands for on this machine.
 
 #include <cstdint>
@@ -8,8 +8,6 @@
 #include <string_view>
 
 namespace setup {
-
-inline constexpr std::string_view kPathMacro = "@$&%";
 
 // Bound on the replacements done by one expansion. A value that holds its own macro would
 // otherwise be expanded without end; no real configuration string comes near this many.

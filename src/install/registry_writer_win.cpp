@@ -7,7 +7,7 @@
 #include "base/lenient_int.h"
 #include "base/win_handles.h"
 #include "install/registry_data.h"
-#include "package/package_layout.h"
+#include "package/record_fields.h"
 #include "package/record_view.h"
 #include "package/text_index.h"
 
@@ -18,10 +18,6 @@ namespace {
 constexpr std::array<const char*, 7> kRootNames = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
                                                    "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
                                                    "HKEY_DYN_DATA"};
-
-namespace field {
-constexpr int Root = 0, Key = 1, ValueName = 2, Data = 3, Kind = 4, Overwrite = 5;
-}
 
 std::string ValueDescription(int32_t rootCode, const std::string& keyPath, const std::string& valueName) {
   const bool known = rootCode >= 0 && static_cast<size_t>(rootCode) < kRootNames.size();
@@ -67,13 +63,14 @@ void WriteRegistryValue(RunLog& log, int32_t rootCode, const std::string& keyPat
 }
 
 void WriteRegistryEntries(const InstallContext& context, InstallProgress& ui) {
+  namespace f = field::registry_entry;
   ui.SetStatus(context.Texts().Text(text::RegistryStatus));
   const RecordView records(context.Package.Tables.RegistryEntries, record::RegistryEntries);
   for (size_t r = 0; r < records.Count(); ++r) {
-    auto expanded = [&](int f) { return ExpandPath(context, records.Field(r, f)); };
-    WriteRegistryValue(context.Run.Log, ParseLenientInt(records.Field(r, field::Root)), expanded(field::Key),
-                       expanded(field::ValueName), expanded(field::Data),
-                       ParseLenientInt(records.Field(r, field::Kind)), records.Field(r, field::Overwrite) == "1");
+    auto expanded = [&](int at) { return ExpandPath(context, records.Field(r, at)); };
+    WriteRegistryValue(context.Run.Log, ParseLenientInt(records.Field(r, f::RootCode)), expanded(f::Key),
+                       expanded(f::ValueName), expanded(f::ValueData), ParseLenientInt(records.Field(r, f::ValueKind)),
+                       records.Field(r, f::Overwrite) == "1");
     ProgressStep(ui);
   }
 }

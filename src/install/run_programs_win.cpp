@@ -8,7 +8,7 @@
 #include "base/lenient_int.h"
 #include "base/path_parts.h"
 #include "base/win_handles.h"
-#include "package/package_layout.h"
+#include "package/record_fields.h"
 #include "package/record_view.h"
 #include "package/text_index.h"
 
@@ -16,10 +16,6 @@ namespace setup {
 namespace {
 
 constexpr DWORD kWaitSliceMs = 50;
-
-namespace field {
-constexpr int Program = 1, Parameters = 2, Show = 3, Stage = 4, Wait = 5;
-}
 
 RecordView RecordsOfThisRun(const InstallContext& context) {
   const SetupSettings& settings = context.Settings();
@@ -42,11 +38,11 @@ void RunPrograms(const InstallContext& context, InstallProgress& ui, int32_t sta
   const RecordView records = RecordsOfThisRun(context);
   RunLog& log = context.Run.Log;
   for (size_t r = 0; r < records.Count(); ++r) {
-    if (ParseLenientInt(records.Field(r, field::Stage)) != stage) continue;
-    const std::string program = ExpandPath(context, records.Field(r, field::Program));
-    const std::string parameters = ExpandPath(context, records.Field(r, field::Parameters));
+    if (ParseLenientInt(records.Field(r, field::run::Stage)) != stage) continue;
+    const std::string program = ExpandPath(context, records.Field(r, field::run::Program));
+    const std::string parameters = ExpandPath(context, records.Field(r, field::run::Parameters));
     const std::string folder = FolderPart(program);
-    const bool wait = records.Field(r, field::Wait) == "1";
+    const bool wait = records.Field(r, field::run::Wait) == "1";
 
     SHELLEXECUTEINFOA start{};
     start.cbSize = sizeof start;
@@ -54,7 +50,7 @@ void RunPrograms(const InstallContext& context, InstallProgress& ui, int32_t sta
     start.lpFile = program.c_str();
     start.lpParameters = parameters.c_str();
     start.lpDirectory = folder.c_str();
-    start.nShow = ParseLenientInt(records.Field(r, field::Show));
+    start.nShow = ParseLenientInt(records.Field(r, field::run::Show));
     const std::string what = "program " + program + (parameters.empty() ? "" : " " + parameters);
     if (!ShellExecuteExA(&start)) {
       log.ItemFailed(what + ": not started", GetLastError());

@@ -8,7 +8,7 @@
 
 #include "base/path_parts.h"
 #include "base/win_handles.h"
-#include "package/package_layout.h"
+#include "package/record_fields.h"
 #include "package/record_view.h"
 #include "package/text_index.h"
 
@@ -45,7 +45,7 @@ uint32_t StartRegistrationTool(const MachineFolders& machine, const std::string&
 void RegisterServers(const InstallContext& context, InstallProgress& ui) {
   const RecordView records(context.Package.Tables.ServerRegistrations, record::ServerRegistrations);
   for (size_t r = 0; r < records.Count(); ++r) {
-    const std::string path = ExpandPath(context, records.Field(r, 0));
+    const std::string path = ExpandPath(context, records.Field(r, field::server::File));
     ui.SetStatus(context.Texts().Text(text::RegisteringStatus) + path);
     ProgressStep(ui);
     const std::string what = "server registration of " + path;

@@ -7,7 +7,7 @@
 #include "base/lenient_int.h"
 #include "base/path_parts.h"
 #include "base/win_com.h"
-#include "package/package_layout.h"
+#include "package/record_fields.h"
 #include "package/record_view.h"
 
 namespace setup {
@@ -19,11 +19,6 @@ constexpr int32_t ProgramGroup = 0, Desktop = 1, StartMenu = 2, QuickLaunch = 3,
 
 namespace folder {
 constexpr int Desktop = 6, QuickLaunch = 7, Programs = 8, StartMenu = 9;
-}
-
-namespace field {
-constexpr int Kind = 0, Name = 1, Target = 2, Arguments = 3, Description = 4, IconFile = 5, IconIndex = 6,
-              WorkingFolder = 7;
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -74,7 +69,8 @@ uint32_t ErrorOf(HRESULT result) {
 // not, and the uninstaller then finds nothing to delete for one that was not saved.
 void MakeLink(const InstallContext& context, const RecordView& records, size_t r, const std::string& linkPath,
               std::vector<std::string>& installedItems) {
-  auto expanded = [&](int f) { return ExpandPath(context, records.Field(r, f)); };
+  namespace f = field::shortcut;
+  auto expanded = [&](int at) { return ExpandPath(context, records.Field(r, at)); };
   const std::string what = "shortcut " + linkPath;
   RunLog& log = context.Run.Log;
   CreateFolderChain(FolderPart(linkPath));
@@ -91,15 +87,15 @@ void MakeLink(const InstallContext& context, const RecordView& records, size_t r
     return;
   }
 
-  const std::string target = expanded(field::Target);
-  link->SetArguments(expanded(field::Arguments).c_str());
-  link->SetDescription(expanded(field::Description).c_str());
+  const std::string target = expanded(f::Target);
+  link->SetArguments(expanded(f::Arguments).c_str());
+  link->SetDescription(expanded(f::Description).c_str());
   link->SetPath(target.c_str());
-  std::string workingFolder = expanded(field::WorkingFolder);
+  std::string workingFolder = expanded(f::WorkingFolder);
   if (workingFolder.empty()) workingFolder = FolderPart(target);
   link->SetWorkingDirectory(WithoutTrailingBackslash(workingFolder).c_str());
-  if (!records.Field(r, field::IconFile).empty())
-    link->SetIconLocation(expanded(field::IconFile).c_str(), ParseLenientInt(records.Field(r, field::IconIndex)));
+  if (!records.Field(r, f::IconFile).empty())
+    link->SetIconLocation(expanded(f::IconFile).c_str(), ParseLenientInt(records.Field(r, f::IconIndex)));
 
   result = file->Save(Wide(linkPath).c_str(), FALSE);
   installedItems.push_back(linkPath);
@@ -112,12 +108,13 @@ void MakeLink(const InstallContext& context, const RecordView& records, size_t r
 }  // namespace
 
 void CreateShortcuts(const InstallContext& context, InstallProgress& ui, std::vector<std::string>& installedItems) {
+  namespace f = field::shortcut;
   const ComApartment apartment;
   const ShortcutChoices& choices = context.Shortcuts;
   const RecordView records(context.Package.Tables.ShortcutEntries, record::ShortcutEntries);
   for (size_t r = 0; r < records.Count(); ++r) {
-    const std::string linkPath = LinkPath(context, choices, ParseLenientInt(records.Field(r, field::Kind)),
-                                          ExpandPath(context, records.Field(r, field::Name)));
+    const std::string linkPath = LinkPath(context, choices, ParseLenientInt(records.Field(r, f::Kind)),
+                                          ExpandPath(context, records.Field(r, f::Name)));
     if (!linkPath.empty()) MakeLink(context, records, r, linkPath, installedItems);
     ProgressStep(ui);
   }

@@ -1,5 +1,7 @@
 #include "install/uninstaller_package.h"
 
+#include "base/stream_copy.h"
+
 namespace setup {
 namespace {
 

@@ -3,6 +3,7 @@
 // payload and setup stream, its two tables, and a new trailer that marks it as an
 // uninstaller without file data.
 
+#include "base/message_pump.h"
 #include "base/stream.h"
 #include "package/package_layout.h"
 #include "package/package_reader.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/message_pump.h"
 #include "install/install_context.h"
-#include "package/package_reader.h"
 
 namespace setup {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "base/little_endian.h"
+#include "base/stream_copy.h"
 #include "compress/crc32.h"
-#include "package/package.h"
-#include "package/package_reader.h"
+#include "package/package_damaged.h"
 
 namespace setup {
 namespace {
@@ -117,7 +117,7 @@ void CheckPackageFrame(const IntegrityRecord& record, const PackageTrailer& actu
   if (EncodeTrailer(actual) != EncodeTrailer(made)) Damaged("trailer differs from the integrity record");
 }
 
-std::optional<uint32_t> RangeCrc(Stream& stream, uint64_t offset, uint64_t length, const std::function<void()>& pump) {
+std::optional<uint32_t> RangeCrc(Stream& stream, uint64_t offset, uint64_t length, const MessagePump& pump) {
   if (!stream.Seek(offset)) return std::nullopt;
   std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(length, kCopyPieceSize)));
   uint32_t crc = 0;

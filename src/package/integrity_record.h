@@ -14,10 +14,10 @@
 // decompressed content (without its count).
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "base/message_pump.h"
 #include "base/stream.h"
 #include "package/package_layout.h"
 
@@ -55,7 +55,6 @@ void CheckPackageFrame(const IntegrityRecord& record, const PackageTrailer& actu
 
 // CRC-32 of `length` bytes from `offset`, read in pieces with `pump` between them; none when
 // fewer bytes are there.
-std::optional<uint32_t> RangeCrc(Stream& stream, uint64_t offset, uint64_t length,
-                                 const std::function<void()>& pump = {});
+std::optional<uint32_t> RangeCrc(Stream& stream, uint64_t offset, uint64_t length, const MessagePump& pump = {});
 
 }  // namespace setup

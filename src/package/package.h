@@ -11,17 +11,11 @@
 #include <vector>
 
 #include "package/integrity_record.h"
+#include "package/package_damaged.h"
 #include "package/package_layout.h"
 #include "package/settings.h"
 
 namespace setup {
-
-// Thrown by every reader of package data on damage; the runtime answers with the
-// corrupted-setup abort.
-class PackageDamaged : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Thrown by the package reading when a numbered file cannot be written into the run's
 // temporary folder: the package is sound, the machine refuses the run.

@@ -1,11 +1,12 @@
 #pragma once
 // The fixed byte layout of a package: the 50-byte trailer at the end of the file and the
-// records of the main-section lists. Shared by the runtime's reader, the uninstaller
-// assembly and the builder, so all three agree byte for byte.
+// section types. Shared by the runtime's reader, the uninstaller assembly, the launcher and
+// the builder, so all of them agree byte for byte. The records of the main-section lists are
+// in record_fields.h, the names of the files a package makes in file_names.h.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace setup {
 
@@ -28,11 +29,13 @@ struct PackageTrailer {
 std::array<uint8_t, kTrailerSize> EncodeTrailer(const PackageTrailer& trailer);
 PackageTrailer DecodeTrailer(const uint8_t (&bytes)[kTrailerSize]);
 
-// Image sections are kept in memory for the wizard; every other type becomes "<type>.tmp".
+// Image sections are kept in memory for the wizard; every other type becomes the numbered
+// temporary file of its type (NumberedTempFileName).
 inline constexpr uint8_t kImageSectionTypes[] = {4, 5, 7, 8};
 bool IsImageSectionType(uint8_t type);
 
-// Numbered temporary files that other steps open by number.
+// The section types that steps find by type: the images among them in memory, the others as
+// numbered temporary files.
 namespace section {
 inline constexpr uint8_t SplashBitmap = 3;
 inline constexpr uint8_t BannerImage = 4;
@@ -43,24 +46,8 @@ inline constexpr uint8_t PageImage8 = 8;
 inline constexpr uint8_t LicenseDocument = 15;
 inline constexpr uint8_t InfoDocument = 16;
 inline constexpr uint8_t LauncherImage = 17;
-// Present when the package has an integrity record (see integrity_record.h); within 0..12,
-// so the removal of the temporary folder takes its file along.
+// Present when the package has an integrity record (see integrity_record.h).
 inline constexpr uint8_t IntegrityMarker = 9;
 }  // namespace section
-
-// Strings per record of each main-section list, in reading order after the settings.
-namespace record {
-inline constexpr int RegistryValueRefs = 4;
-inline constexpr int RegistryEntries = 7;
-inline constexpr int UninstallRegistryDeletions = 3;
-inline constexpr int FontEntries = 2;
-inline constexpr int ShortcutEntries = 8;
-inline constexpr int FileEntries = 4;
-inline constexpr int RunEntries = 6;
-inline constexpr int IniEntries = 6;
-inline constexpr int UninstallDeletions = 2;
-inline constexpr int ServerRegistrations = 2;
-inline constexpr int LanguageList = 2;
-}  // namespace record
 
 }  // namespace setup

@@ -8,9 +8,13 @@
 
 #include "base/lenient_int.h"
 #include "base/little_endian.h"
+#include "base/stream_copy.h"
 #include "compress/crc32.h"
+#include "package/file_names.h"
 #include "package/integrity_record.h"
 #include "package/package_end.h"
+#include "package/record_fields.h"
+#include "package/record_view.h"
 
 namespace setup {
 namespace {
@@ -124,22 +128,6 @@ std::optional<std::vector<uint8_t>>& ImageSlots::ForType(uint8_t type) {
   return const_cast<std::optional<std::vector<uint8_t>>&>(std::as_const(*this).ForType(type));
 }
 
-uint64_t CopyStreamPart(Stream& target, Stream& source, uint64_t count, const MessagePump& pump) {
-  if (count == 0) return 0;
-  std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(count, kCopyPieceSize)));
-  uint64_t copied = 0;
-  while (copied < count) {
-    const size_t want = static_cast<size_t>(std::min<uint64_t>(count - copied, buffer.size()));
-    const size_t got = source.Read(buffer.data(), want);
-    if (got == 0) break;
-    const size_t written = target.Write(buffer.data(), got);
-    copied += written;
-    if (pump) pump();
-    if (written < got) break;
-  }
-  return copied;
-}
-
 std::string ReadString(MemoryStream& stream) {
   const std::vector<uint8_t>& data = stream.Data();
   if (stream.Position() >= data.size()) return {};
@@ -200,7 +188,7 @@ MemoryStream ReadPackageFile(Stream& file, const std::string& tempFolder, SetupP
       package.Images.ForType(type) = body.TakeData();
     } else {
       const auto& data = body.Data();
-      const std::string path = tempFolder + std::to_string(type) + ".tmp";
+      const std::string path = tempFolder + NumberedTempFileName(type);
       if (!WriteWholeFile(path, data.data(), data.size())) throw TempFileNotWritten(path);
     }
   }
@@ -212,9 +200,13 @@ void ReadSettingsAndValueRefs(MemoryStream& mainSection, PackageTables& tables, 
   const auto refs =
       ReadList(mainSection, tables.Settings.OptionInt(setting::RegistryValueCount), record::RegistryValueRefs);
   tables.RegistryValues.clear();
-  for (size_t r = 0; r + record::RegistryValueRefs <= refs.size(); r += record::RegistryValueRefs) {
-    std::string text = lookup ? lookup(ParseLenientInt(refs[r]), refs[r + 1], refs[r + 2]) : std::string();
-    tables.RegistryValues.push_back(text.empty() ? refs[r + 3] : std::move(text));
+  namespace f = field::registry_value_ref;
+  const RecordView records(refs, record::RegistryValueRefs);
+  for (size_t r = 0; r < records.Count(); ++r) {
+    std::string text = lookup ? lookup(ParseLenientInt(records.Field(r, f::RootCode)), records.Field(r, f::KeyPath),
+                                       records.Field(r, f::ValueName))
+                              : std::string();
+    tables.RegistryValues.push_back(text.empty() ? records.Field(r, f::DefaultText) : std::move(text));
   }
 }
 

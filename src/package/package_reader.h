@@ -7,26 +7,19 @@
 #include <functional>
 #include <string>
 
+#include "base/message_pump.h"
 #include "base/stream.h"
 #include "compress/block_reader.h"
 #include "package/package.h"
 
 namespace setup {
 
-// Lets pending window messages run; the Windows layer supplies it, tests pass nothing.
-using MessagePump = std::function<void()>;
-
 // The string value `valueName` of key `keyPath` under the root named by `rootCode`
 // (0 classes root .. 6 dynamic data); empty when the key or a string value is missing.
 using RegistryLookup =
     std::function<std::string(int32_t rootCode, const std::string& keyPath, const std::string& valueName)>;
 
-inline constexpr size_t kCopyPieceSize = 512 * 1024;
 inline constexpr size_t kSectionPieceSize = 8192;
-
-// Copies `count` bytes in pieces of at most 512 KiB, pumping messages after each piece;
-// stops early when a read yields nothing or a write fails. Returns the bytes copied.
-uint64_t CopyStreamPart(Stream& target, Stream& source, uint64_t count, const MessagePump& pump = {});
 
 // The bytes up to the next zero byte or the end of the stream.
 std::string ReadString(MemoryStream& stream);
@@ -41,8 +34,8 @@ uint64_t PackageEndOf(Stream& file);
 bool ReadTrailerAt(Stream& file, uint64_t end, PackageTrailer& trailer);
 
 // Reading steps up to the sections: trailer, tables, setup stream, image sections into
-// `package.Images`, every other section into `tempFolder` + "<type>.tmp" (`tempFolder` ends
-// with a separator). Returns the main section, which the two steps below read from.
+// `package.Images`, every other section into its numbered temporary file in `tempFolder` (which
+// ends with a separator). Returns the main section, which the two steps below read from.
 MemoryStream ReadPackageFile(Stream& packageFile, const std::string& tempFolder, SetupPackage& package,
                              const MessagePump& pump = {});
 

@@ -4,6 +4,8 @@
 
 #include "base/ascii_case.h"
 #include "base/path_parts.h"
+#include "package/record_fields.h"
+#include "package/record_view.h"
 #include "package/setting_index.h"
 
 namespace setup {
@@ -89,9 +91,10 @@ void MatchLanguageOption(RunState& run, const std::vector<std::string>& language
   run.SelectedLanguageIndex = kNoLanguage;
   const std::string wanted = upper(run.SelectedLanguageName);
   // 255 is the "none" mark of the 8-bit index, so only languages 0..254 can be chosen.
-  const size_t count = std::min<size_t>(languageList.size() / 2, kNoLanguage);
+  const RecordView languages(languageList, record::LanguageList);
+  const size_t count = std::min<size_t>(languages.Count(), kNoLanguage);
   for (size_t i = 0; i < count; ++i) {
-    if (upper(languageList[2 * i]).find(wanted) != std::string::npos) {
+    if (upper(languages.Field(i, field::language::Name)).find(wanted) != std::string::npos) {
       run.SelectedLanguageIndex = static_cast<uint8_t>(i);
     }
   }

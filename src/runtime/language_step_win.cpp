@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/run_end_win.h"
+#include "package/language_list.h"
 #include "package/setting_index.h"
 #include "ui/language_choice.h"
 #include "ui/language_dialog.h"
@@ -11,18 +12,12 @@ namespace setup {
 
 namespace {
 
-std::string LanguageName(const SetupContext& context, int index) {
-  const std::vector<std::string>& list = context.Package.Tables.LanguageList;
-  const size_t at = 2 * static_cast<size_t>(index);
-  return at < list.size() ? list[at] : std::string();
-}
-
 void AskForLanguage(SetupContext& context) {
   RunState& run = context.Run;
   const std::vector<std::string>& list = context.Package.Tables.LanguageList;
   if (run.SilentMode) {
     run.SelectedLanguageIndex = static_cast<uint8_t>(ui::PreselectedLanguage(list, GetUserDefaultLangID()));
-    run.SelectedLanguageName = LanguageName(context, run.SelectedLanguageIndex);
+    run.SelectedLanguageName = LanguageNameAt(list, run.SelectedLanguageIndex);
     return;
   }
   context.Startup.Window().SetVisible(false);
@@ -40,7 +35,7 @@ void ChooseLanguage(SetupContext& context) {
   if (context.Package.Tables.Settings.OptionInt(setting::LanguageCount) >= 2 && run.SelectedLanguageName.empty())
     AskForLanguage(context);
   else
-    run.SelectedLanguageName = LanguageName(context, run.SelectedLanguageIndex);
+    run.SelectedLanguageName = LanguageNameAt(context.Package.Tables.LanguageList, run.SelectedLanguageIndex);
   if (run.SelectedLanguageIndex > 0) context.Package.Tables.Texts.SelectLanguage(run.SelectedLanguageIndex);
 }
 

@@ -10,6 +10,7 @@
 #include "base/run_refusal_win.h"
 #include "base/temp_work_folder_win.h"
 #include "package/corrupted_setup.h"
+#include "package/language_list.h"
 
 namespace setup {
 namespace {
@@ -63,11 +64,9 @@ void LogRunMode(const SetupContext& context) {
 
 void LogLanguage(const SetupContext& context) {
   const RunState& run = context.Run;
-  const auto& list = context.Package.Tables.LanguageList;
-  const size_t at = 2 * static_cast<size_t>(run.SelectedLanguageIndex);
-  const std::string& name = !run.SelectedLanguageName.empty() ? run.SelectedLanguageName
-                            : at < list.size()                ? list[at]
-                                                              : run.SelectedLanguageName;
+  const std::string name = !run.SelectedLanguageName.empty()
+                               ? run.SelectedLanguageName
+                               : LanguageNameAt(context.Package.Tables.LanguageList, run.SelectedLanguageIndex);
   run.Log.Line("language: " + name + " (number " + std::to_string(run.SelectedLanguageIndex) + ")");
 }
 

@@ -7,7 +7,8 @@
 
 #include "base/file_system_win.h"
 #include "base/run_refusal_win.h"
-#include "package/package_layout.h"
+#include "package/language_list.h"
+#include "package/record_fields.h"
 #include "package/setting_index.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_win.h"
@@ -53,8 +54,7 @@ void PrepareUninstallRun(SetupContext& context) {
   PackageTables& tables = context.Package.Tables;
   run.SelectedLanguageIndex =
       UninstallLanguageIndex(run.UninstallState[2], tables.LanguageList.size() / record::LanguageList);
-  const size_t nameAt = 2 * static_cast<size_t>(run.SelectedLanguageIndex);
-  run.SelectedLanguageName = nameAt < tables.LanguageList.size() ? tables.LanguageList[nameAt] : std::string();
+  run.SelectedLanguageName = LanguageNameAt(tables.LanguageList, run.SelectedLanguageIndex);
   tables.Texts.SelectLanguage(run.SelectedLanguageIndex);
 
   if (UsableInstallDir(run.UninstallState[1], MachineRemovalGuard(context.Machine)).empty())

@@ -1,5 +1,6 @@
 #include "ui/background_screen.h"
 
+#include "package/file_names.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "ui/background_labels.h"
@@ -23,7 +24,7 @@ void PaintBackground(StartupWindow& startup, const SetupSettings& settings, cons
     window.SetBackgroundBitmap(&screen);
     return;
   }
-  startup.BackgroundPicture = LoadBitmapFile(temp.FilePath(section::BackgroundBitmap));
+  startup.BackgroundPicture = LoadBitmapFile(temp.Path + NumberedTempFileName(section::BackgroundBitmap));
   if (!settings.IsOptionSet(setting::StretchBackground)) {
     // The platform repeats the picture itself from the top-left corner.
     window.SetBackgroundBitmap(startup.BackgroundPicture ? &*startup.BackgroundPicture : nullptr);

@@ -3,6 +3,7 @@
 #include "base/run_end_win.h"
 #include "base/run_message_box_win.h"
 #include "install/installation_win.h"
+#include "package/file_names.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -124,11 +125,11 @@ void FillPage(WizardRecord& w, PageKind kind) {
       break;
     case PageKind::License:
       w.LicenseLabel->SetText(env.Text(text::LicenseIntro));
-      w.LicenseViewer->LoadRtfFile(env.TempFolder.FilePath(section::LicenseDocument));
+      w.LicenseViewer->LoadRtfFile(env.TempFolder.Path + NumberedTempFileName(section::LicenseDocument));
       break;
     case PageKind::Info:
       w.InfoLabel->SetText(env.Text(text::InfoIntro));
-      w.InfoViewer->LoadRtfFile(env.TempFolder.FilePath(section::InfoDocument));
+      w.InfoViewer->LoadRtfFile(env.TempFolder.Path + NumberedTempFileName(section::InfoDocument));
       break;
     case PageKind::Folder:
       w.FolderFrame->SetText(env.Text(text::FolderFrameCaption));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/stream.h"
+#include "package/file_names.h"
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "ui/toolkit/application.h"
@@ -19,7 +20,7 @@ std::optional<Bitmap> LoadBitmapFile(const std::string& path) {
 void PresentSplash(StartupWindow& startup, const SetupSettings& settings, const TempWorkFolder& temp) {
   Form& window = startup.Window();
   window.SetOpacity(static_cast<uint8_t>(std::clamp(settings.OptionInt(setting::SplashOpacity), 0, 255)));
-  startup.SplashPicture = LoadBitmapFile(temp.FilePath(section::SplashBitmap));
+  startup.SplashPicture = LoadBitmapFile(temp.Path + NumberedTempFileName(section::SplashBitmap));
   const int width = startup.SplashPicture ? startup.SplashPicture->Width() : 0;
   const int height = startup.SplashPicture ? startup.SplashPicture->Height() : 0;
   window.SetBounds({window.Left(), window.Top(), width, height});

@@ -7,7 +7,7 @@
 #include "base/lenient_int.h"
 #include "base/win_handles.h"
 #include "install/fonts_win.h"
-#include "package/package_layout.h"
+#include "package/record_fields.h"
 #include "package/record_view.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -21,7 +21,7 @@ constexpr int32_t kLocalMachineRoot = 2;
 constexpr DWORD kWaitSliceMs = 50;
 constexpr ULONGLONG kUnregistrationWaitMs = 30000;  // the fonts key's root among the registry root codes
 
-bool Flag(const RecordView& records, size_t r, int field) { return ParseLenientInt(records.Field(r, field)) == 1; }
+bool Flag(const RecordView& records, size_t r, int at) { return ParseLenientInt(records.Field(r, at)) == 1; }
 
 std::string Expanded(const Removal& removal, const std::string& text) { return ExpandPath(removal.Context(), text); }
 
@@ -73,8 +73,8 @@ void UnregisterServers(Removal& removal) {
   const RecordView servers(removal.Context().Package.Tables.ServerRegistrations, record::ServerRegistrations);
   std::vector<UniqueHandle> tools;
   for (size_t r = 0; r < servers.Count(); ++r) {
-    if (!Flag(servers, r, 1)) continue;
-    const std::string path = Expanded(removal, servers.Field(r, 0));
+    if (!Flag(servers, r, field::server::UnregisterAtUninstall)) continue;
+    const std::string path = Expanded(removal, servers.Field(r, field::server::File));
     removal.AddLine(removal.Context().Texts().Text(text::UnregisteredPrefix) + path);
     if (UniqueHandle tool = StartUnregistration(removal.Context(), path)) tools.push_back(std::move(tool));
     removal.Advance();
@@ -86,10 +86,10 @@ void RemoveIniEntries(Removal& removal) {
   const RecordView entries(removal.Context().Package.Tables.IniEntries, record::IniEntries);
   RunLog& log = removal.Context().Run.Log;
   for (size_t r = 0; r < entries.Count(); ++r) {
-    if (Flag(entries, r, 5)) {
-      const std::string file = Expanded(removal, entries.Field(r, 0));
-      const std::string section = Expanded(removal, entries.Field(r, 1));
-      const std::string key = Expanded(removal, entries.Field(r, 2));
+    if (Flag(entries, r, field::ini::RemoveAtUninstall)) {
+      const std::string file = Expanded(removal, entries.Field(r, field::ini::File));
+      const std::string section = Expanded(removal, entries.Field(r, field::ini::Section));
+      const std::string key = Expanded(removal, entries.Field(r, field::ini::Key));
       WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str());
       log.Line("removed INI key: " + file + " [" + section + "] " + key);
       std::vector<char> remaining(kSectionBufferSize);
@@ -107,10 +107,10 @@ void RemoveFonts(Removal& removal) {
   const RecordView fonts(context.Package.Tables.FontEntries, record::FontEntries);
   const std::string key = FontsRegistryKey();
   for (size_t r = 0; r < fonts.Count(); ++r) {
-    const std::string file = Expanded(removal, fonts.Field(r, 1));
+    const std::string file = Expanded(removal, fonts.Field(r, field::font::File));
     removal.AddLine(context.Texts().Text(text::UnregisteredPrefix) + file);
     removal.Ui().ProcessMessages();
-    removal.RemoveRegistryValue(kLocalMachineRoot, key, Expanded(removal, fonts.Field(r, 0)));
+    removal.RemoveRegistryValue(kLocalMachineRoot, key, Expanded(removal, fonts.Field(r, field::font::Name)));
     if (RemoveFontResourceA(file.c_str())) context.Run.Log.Line("font unloaded: " + file);
     removal.DeleteSingleFile(file);
     removal.Advance();

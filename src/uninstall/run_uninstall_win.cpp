@@ -11,7 +11,7 @@
 #include "base/run_end_win.h"
 #include "install/run_programs_win.h"
 #include "install/uninstall_log.h"
-#include "package/package_layout.h"
+#include "package/record_fields.h"
 #include "package/record_view.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -60,25 +60,29 @@ void RemoveLoggedPaths(Removal& removal, const std::vector<std::string>& paths) 
   }
 }
 
-constexpr int kRegistryRemoveFlagField = 6;
 constexpr int kEveryRecord = -1;
 
-// Fields 0 to 2 of each record are the root code, the key and the value name.
+// Both registry lists begin with the root code, the key and the value name.
+namespace registry_field = field::registry_deletion;
+static_assert(field::registry_entry::RootCode == registry_field::RootCode &&
+              field::registry_entry::Key == registry_field::Key &&
+              field::registry_entry::ValueName == registry_field::ValueName);
+
 void RemoveRegistryList(Removal& removal, const std::vector<std::string>& list, int fields, int flagField) {
   const RecordView records(list, fields);
   for (size_t r = 0; r < records.Count(); ++r) {
     if (flagField != kEveryRecord && ParseLenientInt(records.Field(r, flagField)) != 1) continue;
-    removal.RemoveRegistryValue(ParseLenientInt(records.Field(r, 0)),
-                                ExpandPath(removal.Context(), records.Field(r, 1)),
-                                ExpandPath(removal.Context(), records.Field(r, 2)));
+    removal.RemoveRegistryValue(ParseLenientInt(records.Field(r, registry_field::RootCode)),
+                                ExpandPath(removal.Context(), records.Field(r, registry_field::Key)),
+                                ExpandPath(removal.Context(), records.Field(r, registry_field::ValueName)));
   }
 }
 
 void RemoveUninstallDeletions(Removal& removal) {
   const RecordView records(removal.Context().Package.Tables.UninstallDeletions, record::UninstallDeletions);
   for (size_t r = 0; r < records.Count(); ++r) {
-    const std::string path = ExpandPath(removal.Context(), records.Field(r, 1));
-    switch (ParseLenientInt(records.Field(r, 0))) {
+    const std::string path = ExpandPath(removal.Context(), records.Field(r, field::deletion::Path));
+    switch (ParseLenientInt(records.Field(r, field::deletion::Kind))) {
       case 0:
         removal.DeleteAndPrune(path, true);
         break;
@@ -138,7 +142,7 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   RemoveIniEntries(removal);
   RemoveLoggedPaths(removal, loggedPaths);
   RemoveRegistryList(removal, context.Package.Tables.RegistryEntries, record::RegistryEntries,
-                     kRegistryRemoveFlagField);
+                     field::registry_entry::RemoveAtUninstall);
   RemoveRegistryList(removal, context.Package.Tables.UninstallRegistryDeletions, record::UninstallRegistryDeletions,
                      kEveryRecord);
   RemoveUninstallDeletions(removal);

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "package/record_fields.h"
 #include "package/setting_index.h"
 #include "package_fixtures.h"
 #include "product_block.h"

@@ -12,6 +12,7 @@
 #include "base/win_handles.h"
 #include "file_system.h"
 #include "independent_package_writer.h"
+#include "package/file_names.h"
 #include "package/package_reader.h"
 #include "package_writer.h"
 
@@ -56,9 +57,7 @@ int WritePackageFiles(const builder::PackageProject& project, const std::string&
   for (size_t i = 0; i < files.size(); ++i) {
     std::string name = FileNamePart(packagePath);
     if (i > 0) {
-      name = project.layout.volumeNamePattern;
-      if (const size_t at = name.find(builder::kVolumeNumberToken); at != std::string::npos)
-        name.replace(at, builder::kVolumeNumberToken.size(), std::to_string(i + 1));
+      name = VolumeFileName(project.layout.volumeNamePattern, static_cast<int>(i + 1));
     }
     if (!test_support::WriteFileBytes(FolderPart(packagePath) + name, files[i]))
       throw std::runtime_error("cannot write " + FolderPart(packagePath) + name);

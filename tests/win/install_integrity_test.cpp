@@ -21,6 +21,7 @@
 #include "install/file_extraction_win.h"
 #include "install/installation_win.h"
 #include "install_fixture.h"
+#include "package/file_names.h"
 #include "package/package_reader.h"
 #include "scratch_folder.h"
 
@@ -161,7 +162,8 @@ TEST_F(IntegrityTest, TheIndependentWriterAndTheBuilderInstallTheSameFiles) {
       ASSERT_TRUE(loaded.package.Integrity.has_value());
       RunInstallation(loaded.Context(), ui);
       EXPECT_TRUE(ui.atMaximum) << "the installation went to its end";
-      EXPECT_EQ(ReadFileBytes(loaded.tempFolder.FilePath(section::LauncherImage)), project.front->launcherImage);
+      EXPECT_EQ(ReadFileBytes(loaded.tempFolder.Path + NumberedTempFileName(section::LauncherImage)),
+                project.front->launcherImage);
       installed.push_back(InstalledTree(loaded.installDir));
       tables.push_back(loaded.package.Tables);
       volumes.push_back(loaded.continuationVolumes);

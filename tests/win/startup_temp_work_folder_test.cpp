@@ -14,10 +14,12 @@
 #include "base/temp_work_folder_win.h"
 #include "base/win_handles.h"
 #include "file_system.h"
+#include "package/file_names.h"
 #include "scratch_folder.h"
 
 namespace {
 
+using setup::NumberedTempFileName;
 using setup::TempWorkFolder;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -32,7 +34,7 @@ TEST(TempWorkFolder, EachCreationIsANewFolderOfItsOwnInTheGivenFolder) {
     ASSERT_TRUE(folder.has_value()) << GetLastError();
     EXPECT_EQ(folder->Path.rfind(base.Path() + "$inst-", 0), 0u) << folder->Path;
     EXPECT_EQ(folder->Path.back(), '\\');
-    EXPECT_EQ(folder->FilePath(3), folder->Path + "3.tmp");
+    EXPECT_EQ(folder->Path + NumberedTempFileName(3), folder->Path + "3.tmp");
     const DWORD attributes = GetFileAttributesA(folder->Path.c_str());
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_FALSE(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
@@ -55,7 +57,7 @@ TEST(TempWorkFolder, AFolderThatCannotBeCreatedIsNoFolder) {
 TEST(TempWorkFolder, RemovalTakesEveryFileAndTheFolderButFollowsNothing) {
   test_support::ScratchFolder base("temp folder test");
   const TempWorkFolder folder = setup::CreateTempWorkFolder(base.Path()).value();
-  for (int n : {0, 3, 12, 13, 15, 16, 17}) Touch(folder.FilePath(n));
+  for (int n : {0, 3, 12, 13, 15, 16, 17}) Touch(folder.Path + NumberedTempFileName(n));
   Touch(folder.Path + "compfile.tmp");
   // A link to a folder outside, planted inside: removed as a link, its target untouched.
   const std::string outside = base.Path() + "outside";
@@ -67,7 +69,7 @@ TEST(TempWorkFolder, RemovalTakesEveryFileAndTheFolderButFollowsNothing) {
   setup::RemoveTempWorkFolder(folder);
   EXPECT_TRUE(Exists(outside + "\\canary.txt"));
   EXPECT_FALSE(Exists(folder.Path));
-  for (int n : {0, 3, 12, 13, 15, 16, 17}) EXPECT_FALSE(Exists(folder.FilePath(n))) << n;
+  for (int n : {0, 3, 12, 13, 15, 16, 17}) EXPECT_FALSE(Exists(folder.Path + NumberedTempFileName(n))) << n;
   EXPECT_FALSE(Exists(folder.Path + "compfile.tmp"));
   setup::RemoveTempWorkFolder(TempWorkFolder{});  // a run that never made its folder
 }

@@ -12,6 +12,7 @@
 
 #include "base/file_system_win.h"
 #include "base/temp_work_folder_win.h"
+#include "package/file_names.h"
 #include "runtime/uninstall_log_copy_win.h"
 
 namespace {
@@ -45,14 +46,14 @@ class UninstallLogCopyTest : public testing::Test {
 
 TEST_F(UninstallLogCopyTest, CopiesTheLogBesideThePackageOverAnOlderCopy) {
   WriteText(base_ + "App\\Uninstall.ini", "[s]\r\n0=2\r\n");
-  WriteText(temp_.FilePath(11), "older run");
+  WriteText(temp_.Path + setup::NumberedTempFileName(11), "older run");
   const std::string copy = setup::CopyUninstallLog(base_ + "App\\Uninstall.exe", temp_);
-  EXPECT_EQ(copy, temp_.FilePath(11));
+  EXPECT_EQ(copy, temp_.Path + setup::NumberedTempFileName(11));
   EXPECT_EQ(ReadText(copy), "[s]\r\n0=2\r\n");
 }
 
 TEST_F(UninstallLogCopyTest, WithoutALogNoCopyRemainsNotEvenAnOlderOne) {
-  WriteText(temp_.FilePath(11), "older run");
+  WriteText(temp_.Path + setup::NumberedTempFileName(11), "older run");
   const std::string copy = setup::CopyUninstallLog(base_ + "App\\Uninstall.exe", temp_);
   EXPECT_EQ(ReadText(copy), std::nullopt);
 }

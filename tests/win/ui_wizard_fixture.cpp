@@ -5,6 +5,7 @@
 #include "base/file_system_win.h"
 #include "base/stream.h"
 #include "bitmap_file.h"
+#include "package/file_names.h"
 #include "package/setting_index.h"
 #include "screenshot.h"
 #include "screenshot_folder.h"
@@ -53,8 +54,8 @@ WizardFixture::WizardFixture(const Configure& configure) {
   temp_ = setup::CreateTempWorkFolder(base_).value();
   const std::string license = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 {\\b License} text.\\par}";
   const std::string info = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 Information text.\\par}";
-  setup::WriteWholeFile(temp_.FilePath(15), license.data(), license.size());
-  setup::WriteWholeFile(temp_.FilePath(16), info.data(), info.size());
+  setup::WriteWholeFile(temp_.Path + NumberedTempFileName(15), license.data(), license.size());
+  setup::WriteWholeFile(temp_.Path + NumberedTempFileName(16), info.data(), info.size());
 
   application_.SetCaption("Demo Setup");
   wizard_ = setup::ui::BuildWizard({application_.Handle(), run_, package_, install_, temp_, nullptr});

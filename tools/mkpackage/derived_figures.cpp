@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "base/lenient_int.h"
+#include "package/record_fields.h"
 
 namespace setup::builder {
 namespace {
 
-constexpr size_t kRunStageField = 4;
 constexpr int32_t kStageBefore = 0;
 constexpr int32_t kStageAfter = 1;
 
@@ -23,7 +23,7 @@ int64_t InstallationSteps(const PackageProject& project) {
   if (IsSet(project, setting::CreateUninstaller)) ++steps;
   // A program whose stage is neither is never started, and takes no step.
   for (const Record& run : project.List(ListId::SetupRuns)) {
-    const int32_t stage = ParseLenientInt(run[kRunStageField]);
+    const int32_t stage = ParseLenientInt(run[field::run::Stage]);
     if (stage == kStageBefore || stage == kStageAfter) ++steps;
   }
   return steps;

@@ -7,6 +7,7 @@
 #include "base/little_endian.h"
 #include "compress/crc32.h"
 #include "file_time.h"
+#include "package/record_fields.h"
 
 namespace setup::builder {
 namespace {
@@ -46,7 +47,12 @@ std::vector<ResolvedFile> ResolveFiles(const PackageProject& project) {
 
 Record FileRecord(const ResolvedFile& file) {
   const FileDefinition& d = *file.definition;
-  return {d.destination, std::to_string(d.existingFileMode), std::to_string(file.fileTime), d.record ? "1" : "0"};
+  Record entry(record::FileEntries);
+  entry[field::file::Destination] = d.destination;
+  entry[field::file::ExistingFileMode] = std::to_string(d.existingFileMode);
+  entry[field::file::FileTime] = std::to_string(file.fileTime);
+  entry[field::file::RecordForUninstall] = d.record ? "1" : "0";
+  return entry;
 }
 
 size_t FileContentSource::Read(uint8_t* buffer, size_t count) {

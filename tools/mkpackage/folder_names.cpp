@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "package/path_macro_tokens.h"
+
 namespace setup::builder {
 namespace {
 
-constexpr std::string_view kMacroToken = "@$&%";
 constexpr int kShortFormOffset = 40;
 constexpr int kRegistryValueFirst = 81;
 constexpr int kRegistryValueLast = 100;
@@ -95,7 +96,7 @@ bool IsDefinedCode(int code) {
 std::string Macro(int code) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", code);
-  return std::string(kMacroToken) + text;
+  return std::string(kPathMacroToken) + text;
 }
 
 // The code of a macro's two characters as the runtime reads them: a lenient decimal number.
@@ -150,9 +151,9 @@ FolderNameResult ReplaceFolderNames(std::string_view text) {
 std::string FolderMacro(std::string_view name) { return Macro(Named(name)->code); }
 
 std::optional<std::string> UnknownMacro(std::string_view text) {
-  for (size_t at = text.find(kMacroToken); at != std::string_view::npos; at = text.find(kMacroToken, at + 1)) {
-    const std::string_view digits = text.substr(at + kMacroToken.size(), 2);
-    if (!IsDefinedCode(MacroCode(digits))) return std::string(text.substr(at, kMacroToken.size() + digits.size()));
+  for (size_t at = text.find(kPathMacroToken); at != std::string_view::npos; at = text.find(kPathMacroToken, at + 1)) {
+    const std::string_view digits = text.substr(at + kPathMacroToken.size(), 2);
+    if (!IsDefinedCode(MacroCode(digits))) return std::string(text.substr(at, kPathMacroToken.size() + digits.size()));
   }
   return std::nullopt;
 }
@@ -161,14 +162,14 @@ bool IsBelowFolderOrAbsolute(std::string_view path) {
   const bool driveAbsolute = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/') &&
                              ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
   if (driveAbsolute || path.starts_with("\\\\")) return true;
-  if (!path.starts_with(kMacroToken) || path.size() < kMacroToken.size() + 2) return false;
-  const std::string_view digits = path.substr(kMacroToken.size(), 2);
+  if (!path.starts_with(kPathMacroToken) || path.size() < kPathMacroToken.size() + 2) return false;
+  const std::string_view digits = path.substr(kPathMacroToken.size(), 2);
   if (!IsDigit(digits[0]) || !IsDigit(digits[1])) return false;
   int code = MacroCode(digits);
   if (!IsDefinedCode(code)) return false;
   if (code > kShortFormOffset && code <= 2 * kShortFormOffset) code -= kShortFormOffset;
   if (std::find(std::begin(kValueCodes), std::end(kValueCodes), code) != std::end(kValueCodes)) return false;
-  const std::string_view rest = path.substr(kMacroToken.size() + 2);
+  const std::string_view rest = path.substr(kPathMacroToken.size() + 2);
   return rest.empty() || rest.front() == '\\' || rest.front() == '/';
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "package/check_transform.h"
+#include "package/record_fields.h"
 
 namespace setup::builder {
 namespace {
@@ -64,8 +65,10 @@ std::vector<uint8_t> BuildMainSection(const PackageProject& project, const Setup
                     ListId::ServerRegistrations})
     PutRecords(out, project.List(id));
   for (const LanguageDefinition& language : project.languages) {
-    Put(out, language.name);
-    Put(out, std::to_string(language.identifier));
+    Record entry(record::LanguageList);
+    entry[field::language::Name] = language.name;
+    entry[field::language::Identifier] = std::to_string(language.identifier);
+    PutRecords(out, {entry});
   }
   for (const LanguageDefinition& language : project.languages)
     for (const std::string& text : language.texts) Put(out, text);

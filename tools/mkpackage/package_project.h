@@ -14,6 +14,7 @@
 #include "default_languages.h"
 #include "launcher_identity.h"
 #include "package/package_layout.h"
+#include "package/path_macro_tokens.h"
 #include "package/setting_index.h"
 #include "package/settings.h"
 #include "record_lists.h"
@@ -44,13 +45,11 @@ struct FileDefinition {
 
 enum class FileLayoutKind { Solid, Volumes };
 
-inline constexpr std::string_view kVolumeNumberToken = "@$&%19";
-
 struct FileDataLayout {
   FileLayoutKind kind = FileLayoutKind::Solid;
   // Volumes only: file-data bytes per volume (the package's own region is volume 1), and the
   // file name of continuation volumes, written beside the package, in which the first
-  // kVolumeNumberToken stands for the volume number.
+  // kVolumeNumberMacro stands for the volume number.
   uint64_t volumeSize = 0;
   std::string volumeNamePattern;
 };

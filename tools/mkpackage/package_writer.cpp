@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/little_endian.h"
+#include "base/stream_copy.h"
 #include "block_writer.h"
 #include "build_error.h"
 #include "compress/crc32.h"
@@ -14,8 +15,8 @@
 #include "file_source.h"
 #include "launcher_branding.h"
 #include "main_section.h"
+#include "package/file_names.h"
 #include "package/integrity_record.h"
-#include "package/package_reader.h"
 #include "project_check.h"
 #include "scratch_file.h"
 #include "staged_outputs.h"
@@ -67,13 +68,6 @@ void WriteOrFail(LimitedStream& out, const void* data, size_t size, const char* 
 }
 
 }  // namespace
-
-std::string VolumeFileName(const std::string& pattern, int volumeNumber) {
-  std::string name = pattern;
-  const size_t at = name.find(kVolumeNumberToken);
-  if (at != std::string::npos) name.replace(at, kVolumeNumberToken.size(), std::to_string(volumeNumber));
-  return name;
-}
 
 PackageSummary WritePackage(const PackageProject& project, Stream& out, const VolumeOpener& openVolume) {
   CheckProject(project);

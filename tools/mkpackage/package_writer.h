@@ -32,8 +32,4 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
 PackageSummary BuildPackageFile(const PackageProject& project, const std::string& outputPath,
                                 const SigningOptions& signing = {});
 
-// The file name of continuation volume `volumeNumber`: the pattern with its first volume
-// number token replaced.
-std::string VolumeFileName(const std::string& pattern, int volumeNumber);
-
 }  // namespace setup::builder

@@ -2,6 +2,7 @@
 
 #include "folder_names.h"
 #include "named_values.h"
+#include "package/record_fields.h"
 
 namespace setup::builder {
 namespace {
@@ -11,14 +12,16 @@ constexpr uint64_t kKiB = 1024;
 std::string Code(CodeList list, std::string_view name) { return std::to_string(*CodeByName(list, name)); }
 
 Record Value(const ProductInfo& product, std::string_view name, std::string data, std::string_view kind = "string") {
-  // root, key, value name, data, kind, overwrite, remove at uninstall
-  return {Code(CodeList::RegistryRoot, product.machineScope ? "HKLM" : "HKCU"),
-          std::string(kUninstallEntriesKey) + product.id,
-          std::string(name),
-          std::move(data),
-          Code(CodeList::ValueKind, kind),
-          "1",
-          "1"};
+  namespace f = field::registry_entry;
+  Record value(record::RegistryEntries);
+  value[f::RootCode] = Code(CodeList::RegistryRoot, product.machineScope ? "HKLM" : "HKCU");
+  value[f::Key] = std::string(kUninstallEntriesKey) + product.id;
+  value[f::ValueName] = std::string(name);
+  value[f::ValueData] = std::move(data);
+  value[f::ValueKind] = Code(CodeList::ValueKind, kind);
+  value[f::Overwrite] = "1";
+  value[f::RemoveAtUninstall] = "1";
+  return value;
 }
 
 }  // namespace

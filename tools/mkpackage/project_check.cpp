@@ -47,8 +47,8 @@ void CheckLayout(const PackageProject& project) {
   if (layout.kind != FileLayoutKind::Volumes) return;
   if (layout.volumeSize == 0 || layout.volumeSize > INT32_MAX)
     throw BuildError("layout.volumeSize: must be 1 to " + std::to_string(INT32_MAX) + " bytes");
-  if (layout.volumeNamePattern.find(kVolumeNumberToken) == std::string::npos)
-    throw BuildError("layout.namePattern: must contain \"" + std::string(kVolumeNumberToken) +
+  if (layout.volumeNamePattern.find(kVolumeNumberMacro) == std::string::npos)
+    throw BuildError("layout.namePattern: must contain \"" + std::string(kVolumeNumberMacro) +
                      "\", which stands for the volume number");
   if (layout.volumeNamePattern.find_first_of("\\/:") != std::string::npos)
     throw BuildError("layout.namePattern: must be a plain file name; volumes are written beside the package");

@@ -433,7 +433,7 @@ class ProjectReader {
         static_cast<uint64_t>(Integer(Require(value, "layout", "volumeSize"), "layout.volumeSize", 1, INT32_MAX));
     layout.volumeNamePattern = String(Require(value, "layout", "namePattern"), "layout.namePattern");
     if (const size_t at = layout.volumeNamePattern.find(kVolumeName); at != std::string::npos)
-      layout.volumeNamePattern.replace(at, kVolumeName.size(), kVolumeNumberToken);
+      layout.volumeNamePattern.replace(at, kVolumeName.size(), kVolumeNumberMacro);
     // The same name is created here and looked up by the runtime in its own code page.
     if (std::any_of(layout.volumeNamePattern.begin(), layout.volumeNamePattern.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))

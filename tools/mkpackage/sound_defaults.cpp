@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "named_values.h"
+#include "package/record_fields.h"
 
 namespace setup::builder {
 namespace {
@@ -41,7 +42,8 @@ void ApplySoundDefaults(PackageProject& project, const std::set<int>& given) {
   const auto hasShortcut = [&](std::string_view kind) {
     const std::string code = std::to_string(*CodeByName(CodeList::ShortcutKind, kind));
     const auto& shortcuts = project.List(ListId::ShortcutEntries);
-    return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const Record& r) { return r[0] == code; });
+    return std::any_of(shortcuts.begin(), shortcuts.end(),
+                       [&](const Record& r) { return r[field::shortcut::Kind] == code; });
   };
   if (hasShortcut("group")) {
     Default(setting::CreateProgramGroup, "1");
