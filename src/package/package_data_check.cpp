@@ -25,7 +25,7 @@ bool VolumeWasMade(const SetupPackage& package, int number) {
   return !Checked(package) || (number >= 2 && static_cast<size_t>(number - 2) < package.Integrity->Volumes.size());
 }
 
-void CheckVolume(const SetupPackage& package, int number, Stream& volume, const std::function<void()>& pump) {
+void CheckVolume(const SetupPackage& package, int number, Stream& volume, const MessagePump& pump) {
   if (!Checked(package)) return;
   if (!VolumeWasMade(package, number)) Damaged("a volume the package was never made with");
   const VolumeCheck& made = package.Integrity->Volumes[static_cast<size_t>(number - 2)];
@@ -35,7 +35,7 @@ void CheckVolume(const SetupPackage& package, int number, Stream& volume, const 
 }
 
 void CheckPackageData(const SetupPackage& package, Stream& packageFile, bool volumeLayout,
-                      const VolumeSource& openVolume, const std::function<void()>& pump) {
+                      const VolumeSource& openVolume, const MessagePump& pump) {
   if (!Checked(package)) return;
   const PackageTrailer& t = package.Trailer;
   if (volumeLayout) CheckSizeTable(package);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/message_pump.h"
 #include "base/stream.h"
 #include "package/package.h"
 
@@ -20,11 +21,11 @@ using VolumeSource = std::function<std::unique_ptr<Stream>(int number)>;
 // `volumeLayout`: the file data is split file by file (setting 34 not set), so the size
 // table must add up to the region and the volumes.
 void CheckPackageData(const SetupPackage& package, Stream& packageFile, bool volumeLayout,
-                      const VolumeSource& openVolume, const std::function<void()>& pump = {});
+                      const VolumeSource& openVolume, const MessagePump& pump = {});
 
 // A continuation volume against the record, when it is opened; the stream is left at 0.
 // `number` past the volumes the record names is damage: that volume was never made.
-void CheckVolume(const SetupPackage& package, int number, Stream& volume, const std::function<void()>& pump = {});
+void CheckVolume(const SetupPackage& package, int number, Stream& volume, const MessagePump& pump = {});
 
 // Whether the record says volume `number` exists (always true without a record).
 bool VolumeWasMade(const SetupPackage& package, int number);
