@@ -12,6 +12,7 @@
 #include "icon_file.h"
 #include "main_section.h"
 #include "named_values.h"
+#include "package/record_fields.h"
 #include "plain_text_rtf.h"
 #include "product_block.h"
 #include "project_check.h"
@@ -27,10 +28,6 @@ namespace setup::builder {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Where a registry entry's data and value kind lie in its record.
-constexpr size_t kRegistryDataField = 3;
-constexpr size_t kRegistryKindField = 4;
 
 // Stands for the number of a continuation volume in its file name.
 constexpr std::string_view kVolumeName = "{volume}";
@@ -200,10 +197,11 @@ class ProjectReader {
       } else {
         Fail(at, "expected an object with named fields, " + Got(item));
       }
-      if (list.id == ListId::RegistryEntries)
-        record[kRegistryDataField] = CheckedRegistryData(
-            record[kRegistryDataField], record[kRegistryKindField],
-            item.is_array() ? Item(at, kRegistryDataField) : Member(at, list.fields[kRegistryDataField].name));
+      if (list.id == ListId::RegistryEntries) {
+        constexpr int kData = field::registry_entry::ValueData;
+        record[kData] = CheckedRegistryData(record[kData], record[field::registry_entry::ValueKind],
+                                            item.is_array() ? Item(at, kData) : Member(at, list.fields[kData].name));
+      }
       records.push_back(std::move(record));
     }
   }

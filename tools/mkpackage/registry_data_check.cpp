@@ -7,11 +7,10 @@
 
 #include "json_fields.h"
 #include "named_values.h"
+#include "package/path_macro_tokens.h"
 
 namespace setup::builder {
 namespace {
-
-constexpr std::string_view kMacroStart = "@$&%";
 
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -34,7 +33,7 @@ std::optional<std::string> DwordText(const std::string& data) {
 }  // namespace
 
 std::string CheckedRegistryData(const std::string& data, const std::string& kindCode, const std::string& path) {
-  if (data.empty() || data.find(kMacroStart) != std::string::npos) return data;
+  if (data.empty() || data.find(kPathMacroToken) != std::string::npos) return data;
   const auto kind = [&](std::string_view name) { return std::to_string(*CodeByName(CodeList::ValueKind, name)); };
   if (kindCode == kind("dword")) {
     if (const auto text = DwordText(data)) return *text;
