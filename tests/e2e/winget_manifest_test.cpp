@@ -80,8 +80,8 @@ TEST(WingetManifest, ItsSwitchesInstallTheSetupAndItsEntryIsTheOneTheSetupWrites
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   setup::builder::WriteWingetManifest(*project.winget, setupFile, scratch.Path() + "winget");
-  const auto installer = test_support::ReadFileBytes(scratch.Path() + "winget\\" + project.winget->identifier +
-                                                     ".installer.yaml");
+  const auto installer =
+      test_support::ReadFileBytes(scratch.Path() + "winget\\" + project.winget->identifier + ".installer.yaml");
   ASSERT_TRUE(installer);
   const std::string manifest(installer->begin(), installer->end());
 

@@ -84,11 +84,11 @@ TEST_F(WingetManifest, IsValidAgainstTheSchemasAndSaysWhatTheSetupWrites) {
   EXPECT_EQ(files[1].first, "AcmeSoftware.NotesPro.installer.yaml");
   EXPECT_EQ(files[2].first, "AcmeSoftware.NotesPro.locale.en-US.yaml");
   const std::string& installer = files[1].second;
-  for (const char* line : {"InstallerType: 'exe'", "Scope: 'user'", "  Silent: '/S'", "  Log: '/LOG=\"<LOGPATH>\"'",
-                           "  InstallLocation: '/P=\"<INSTALLPATH>\"'", "ProductCode: 'AcmeNotes'",
-                           "- DisplayName: 'Notes Pro'", "  DisplayVersion: '2.5.1'", "  Publisher: 'Acme Software'",
-                           "ReleaseDate: '2026-12-01'", "- InstallerReturnCode: 1\n  ReturnResponse: 'cancelledByUser'",
-                           "  InstallerSha256: 'AAAA"})
+  for (const char* line :
+       {"InstallerType: 'exe'", "Scope: 'user'", "  Silent: '/S'", "  Log: '/LOG=\"<LOGPATH>\"'",
+        "  InstallLocation: '/P=\"<INSTALLPATH>\"'", "ProductCode: 'AcmeNotes'", "- DisplayName: 'Notes Pro'",
+        "  DisplayVersion: '2.5.1'", "  Publisher: 'Acme Software'", "ReleaseDate: '2026-12-01'",
+        "- InstallerReturnCode: 1\n  ReturnResponse: 'cancelledByUser'", "  InstallerSha256: 'AAAA"})
     EXPECT_NE(installer.find(line), std::string::npos) << line << "\n" << installer;
   // A quote in a text stays inside its scalar.
   EXPECT_NE(files[2].second.find("ShortDescription: 'Takes notes, it''s quick'"), std::string::npos);

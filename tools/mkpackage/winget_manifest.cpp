@@ -181,8 +181,8 @@ WingetDescription WingetDescriptionOfProduct(const std::string& name, const std:
 
 void ReadWingetBlock(const Json& value, WingetDescription& product) {
   CheckKeys(ExpectObject(value, "winget"), "winget",
-            {"folder", "identifier", "locale", "installerUrl", "license", "licenseUrl", "shortDescription", "description",
-             "publisherUrl", "packageUrl", "releaseDate"});
+            {"folder", "identifier", "locale", "installerUrl", "license", "licenseUrl", "shortDescription",
+             "description", "publisherUrl", "packageUrl", "releaseDate"});
   const auto text = [&](const char* key, std::string& into) {
     if (const Json* field = Find(value, key)) into = String(*field, Member("winget", key));
   };
@@ -198,8 +198,10 @@ void ReadWingetBlock(const Json& value, WingetDescription& product) {
   text("packageUrl", product.packageUrl);
   text("releaseDate", product.releaseDate);
   if (!product.identifier.empty() && !IsIdentifier(product.identifier))
-    Fail("winget.identifier", "expected 2 to 8 parts of letters, digits, '-' or '_' separated by dots, such as "
-                              "\"Publisher.Product\", got \"" + product.identifier + "\"");
+    Fail("winget.identifier",
+         "expected 2 to 8 parts of letters, digits, '-' or '_' separated by dots, such as "
+         "\"Publisher.Product\", got \"" +
+             product.identifier + "\"");
   if (!product.releaseDate.empty() && !IsDate(product.releaseDate))
     Fail("winget.releaseDate", "expected a date as YYYY-MM-DD, got \"" + product.releaseDate + "\"");
 }

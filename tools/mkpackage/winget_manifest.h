@@ -50,7 +50,6 @@ std::vector<std::pair<std::string, std::string>> WingetManifestFiles(const Winge
                                                                      const std::string& installerSha256);
 
 // Hashes `setupFile` and writes the three files into `folder` (created when missing).
-void WriteWingetManifest(const WingetDescription& description, const std::string& setupFile,
-                         const std::string& folder);
+void WriteWingetManifest(const WingetDescription& description, const std::string& setupFile, const std::string& folder);
 
 }  // namespace setup::builder
