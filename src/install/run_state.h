@@ -14,6 +14,7 @@ struct RunState {
   std::string PackageFile;
   bool InstallMode = false;
   bool SilentMode = false;
+  bool ShowProgress = false;  // a silent run that shows its progress window ("/SP")
   bool NoCancel = false;
   uint8_t SelectedLanguageIndex = 0;
   std::string SelectedLanguageName;

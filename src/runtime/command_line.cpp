@@ -22,7 +22,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::string upper = AsciiUpperCase(argument);
     const std::string prefix = upper.substr(0, 3);
     const std::string value = argument.size() > 3 ? argument.substr(3) : std::string();
-    if (upper == "/S") result.Silent = true;
+    if (upper == "/S" || upper == "/SP") {
+      result.Silent = true;
+      result.Progress = upper == "/SP";
+    }
+    if (upper == "/?" || upper == "/HELP") result.Help = true;
     if (upper == "/NC") result.NoCancel = true;
     if (upper == "/NR") result.NoSideImage = true;
     if (prefix == "/P=") result.InstallDir = value;
@@ -76,6 +80,7 @@ std::string NormaliseInstallDir(const std::string& value, const DisplayNameFn& d
 void ApplyCommandLine(const CommandLine& commandLine, RunState& run, SetupSettings& settings,
                       const DisplayNameFn& displayName) {
   if (commandLine.Silent) run.SilentMode = true;
+  if (commandLine.Progress) run.ShowProgress = true;
   if (commandLine.NoCancel) run.NoCancel = true;
   if (commandLine.NoSideImage) settings.Set(setting::ShowSideImage, "0");
   if (commandLine.InstallDir) {

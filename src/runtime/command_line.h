@@ -16,7 +16,9 @@ namespace setup {
 struct CommandLine {
   bool TestStart = false;                 // argument 1 is exactly "test"
   std::string PackageFile;                // argument 1; empty when absent
-  bool Silent = false;                    // "/S"
+  bool Silent = false;                    // "/S", or "/SP"
+  bool Progress = false;                  // "/SP": silent, with a progress window
+  bool Help = false;                      // "/?" or "/HELP"
   bool NoCancel = false;                  // "/NC"
   bool NoSideImage = false;               // "/NR"
   std::optional<std::string> InstallDir;  // "/P=", as typed

@@ -59,7 +59,9 @@ void LogPackageFile(const SetupContext& context) {
 void LogRunMode(const SetupContext& context) {
   const RunState& run = context.Run;
   run.Log.Line(std::string("mode: ") + (run.InstallMode ? "setup" : "uninstall") +
-               (run.SilentMode ? ", silent" : ", interactive"));
+               (!run.SilentMode    ? ", interactive"
+                : run.ShowProgress ? ", silent with progress"
+                                   : ", silent"));
 }
 
 void LogLanguage(const SetupContext& context) {

@@ -9,6 +9,7 @@
 #include "base/out_of_reach_texts.h"
 #include "base/registry_lookup_win.h"
 #include "base/run_end_win.h"
+#include "base/run_message_box_win.h"
 #include "base/stream.h"
 #include "base/win_handles.h"
 #include "package/corrupted_setup.h"
@@ -18,6 +19,7 @@
 #include "runtime/application_closing_step_win.h"
 #include "runtime/background_step_win.h"
 #include "runtime/command_line.h"
+#include "runtime/command_line_help.h"
 #include "runtime/language_step_win.h"
 #include "runtime/preinstall_checks_win.h"
 #include "runtime/run_record_win.h"
@@ -92,6 +94,16 @@ void ShowRunCaption(SetupContext& context) {
             kSetupFolderOutOfReachText);
 }
 
+// Before the package is read: the help needs none, and a damaged one must not hide it.
+[[noreturn]] void ShowCommandLineHelp(SetupContext& context) {
+  const std::string help = CommandLineHelpText();
+  if (context.Run.SilentMode)
+    LogUnshownMessage(context.Run.Log, help, "Setup");
+  else
+    context.Application.Ask(context.Run.Log, help, "Setup", MB_OK | MB_ICONINFORMATION);
+  EndProcess(ExitCode::Finished);
+}
+
 }  // namespace
 
 void RunSetupDriver(SetupContext& context, const std::vector<std::string>& arguments, bool packageOutOfReach) {
@@ -103,6 +115,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
     StartBuilderProgram();
     EndProcess(ExitCode::Finished);
   }
+  if (commandLine.Help) ShowCommandLineHelp(context);
 
   context.Run.PackageFile = commandLine.PackageFile;
   // The package is not damaged, only out of reach.

@@ -1,9 +1,15 @@
 #include "runtime/silent_run_win.h"
 
+#include <functional>
+#include <optional>
+
 #include "base/path_parts.h"
+#include "base/run_end_win.h"
 #include "install/installation_win.h"
 #include "package/setting_index.h"
+#include "package/text_index.h"
 #include "runtime/silent_ui_win.h"
+#include "ui/progress_window.h"
 #include "uninstall/run_uninstall_win.h"
 
 namespace setup {
@@ -14,6 +20,15 @@ void TakePackageChoices(InstallContext& install) {
   const SetupSettings& settings = install.Settings();
   install.InstallDir = WithTrailingBackslash(ExpandPath(install, settings.Text(setting::DefaultInstallDir)));
   install.Shortcuts = DefaultShortcutChoices(settings);
+}
+
+// Cancel in the progress window ends the run at once: a silent run asks nothing.
+std::function<void()> CancelHandler(const RunState& run) {
+  if (run.NoCancel) return {};
+  return [&run] {
+    run.Log.Line("cancelled in the progress window");
+    EndProcess(ExitCode::Cancelled);
+  };
 }
 
 }  // namespace
@@ -28,7 +43,11 @@ ExitCode RunSilently(SetupContext& context) {
   TakePackageChoices(context.Install);
   const std::string startMessage = context.Package.Tables.Settings.Text(setting::StartMessage);
   if (startMessage != "0") run.Log.Line("start message (silent, not shown): " + startMessage);
-  SilentInstallerUi ui(context);
+  std::optional<ui::ProgressWindow> progress;
+  if (run.ShowProgress)
+    progress.emplace(context.Application.Handle(), context.Application.Caption(),
+                     context.Package.Tables.Texts.Text(text::CancelCaption), CancelHandler(run));
+  SilentInstallerUi ui(context, progress ? &*progress : nullptr);
   RunInstallation(context.Install, ui);
   return FinishedExitCode(run);
 }

@@ -12,7 +12,25 @@ constexpr auto kMessageInterval = std::chrono::milliseconds(10);
 
 }  // namespace
 
-SilentInstallerUi::SilentInstallerUi(SetupContext& context) : context_(context), messagePace_(kMessageInterval) {}
+SilentInstallerUi::SilentInstallerUi(SetupContext& context, InstallProgress* progress)
+    : context_(context), progress_(progress), messagePace_(kMessageInterval) {}
+
+void SilentInstallerUi::SetStatus(const std::string& text) {
+  if (progress_) progress_->SetStatus(text);
+}
+
+void SilentInstallerUi::SetProgressRange(int32_t maximum) {
+  maximum_ = maximum;
+  if (progress_) progress_->SetProgressRange(maximum);
+}
+
+void SilentInstallerUi::StepProgress() {
+  if (progress_) progress_->StepProgress();
+}
+
+void SilentInstallerUi::ProgressToMaximum() {
+  if (progress_) progress_->ProgressToMaximum();
+}
 
 void SilentInstallerUi::ProcessMessages() {
   if (messagePace_.Due()) ui::Application::ProcessMessages();

@@ -14,14 +14,16 @@ namespace setup {
 
 class SilentInstallerUi final : public InstallerUi {
  public:
-  explicit SilentInstallerUi(SetupContext& context);
+  // `progress`, when given, shows the status and the bar (a silent run with progress); it
+  // asks nothing, so every question is answered here all the same.
+  explicit SilentInstallerUi(SetupContext& context, InstallProgress* progress = nullptr);
 
-  void SetStatus(const std::string&) override {}
-  void SetProgressRange(int32_t maximum) override { maximum_ = maximum; }
+  void SetStatus(const std::string& text) override;
+  void SetProgressRange(int32_t maximum) override;
   // The range as set: short installations pace their steps as they do in the wizard.
   int32_t ProgressMaximum() const override { return maximum_; }
-  void StepProgress() override {}
-  void ProgressToMaximum() override {}
+  void StepProgress() override;
+  void ProgressToMaximum() override;
   void ProcessMessages() override;
   bool ConfirmWarning(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text, const std::string& caption) override;
@@ -31,6 +33,7 @@ class SilentInstallerUi final : public InstallerUi {
 
  private:
   SetupContext& context_;
+  InstallProgress* progress_;
   int32_t maximum_ = 100;  // a fresh bar's
   IntervalPace messagePace_;
 };

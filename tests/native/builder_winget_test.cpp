@@ -85,9 +85,10 @@ TEST_F(WingetManifest, IsValidAgainstTheSchemasAndSaysWhatTheSetupWrites) {
   EXPECT_EQ(files[2].first, "AcmeSoftware.NotesPro.locale.en-US.yaml");
   const std::string& installer = files[1].second;
   for (const char* line :
-       {"InstallerType: 'exe'", "Scope: 'user'", "  Silent: '/S'", "  Log: '/LOG=\"<LOGPATH>\"'",
-        "  InstallLocation: '/P=\"<INSTALLPATH>\"'", "ProductCode: 'AcmeNotes'", "- DisplayName: 'Notes Pro'",
-        "  DisplayVersion: '2.5.1'", "  Publisher: 'Acme Software'", "ReleaseDate: '2026-12-01'",
+       {"InstallerType: 'exe'", "Scope: 'user'", "  Silent: '/S'", "  SilentWithProgress: '/SP'",
+        "- silentWithProgress", "  Log: '/LOG=\"<LOGPATH>\"'", "  InstallLocation: '/P=\"<INSTALLPATH>\"'",
+        "ProductCode: 'AcmeNotes'", "- DisplayName: 'Notes Pro'", "  DisplayVersion: '2.5.1'",
+        "  Publisher: 'Acme Software'", "ReleaseDate: '2026-12-01'",
         "- InstallerReturnCode: 1\n  ReturnResponse: 'cancelledByUser'", "  InstallerSha256: 'AAAA"})
     EXPECT_NE(installer.find(line), std::string::npos) << line << "\n" << installer;
   // A quote in a text stays inside its scalar.

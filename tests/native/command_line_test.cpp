@@ -42,6 +42,28 @@ TEST(CommandLine, FlagsMatchTheWholeArgumentInAnyCase) {
   EXPECT_FALSE(partial.NoSideImage);
 }
 
+TEST(CommandLine, SilentWithProgressAndHelp) {
+  struct Case {
+    std::vector<std::string> options;
+    bool silent, progress, help;
+  };
+  const Case cases[] = {
+      {{"/sp"}, true, true, false},
+      {{"/SP", "/S"}, true, false, false},
+      {{"/S", "/SP"}, true, true, false},
+      {{"/SPX"}, false, false, false},
+      {{"/?"}, false, false, true},
+      {{"/help"}, false, false, true},
+      {{"/HELPME", "?"}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.options);
+    EXPECT_EQ(line.Silent, c.silent) << c.options[0];
+    EXPECT_EQ(line.Progress, c.progress) << c.options[0];
+    EXPECT_EQ(line.Help, c.help) << c.options[0];
+  }
+}
+
 TEST(CommandLine, OptionsAreTakenFromArgumentTwoOn) {
   EXPECT_FALSE(ParseCommandLine({"/S", "/S"}).Silent);  // argument 0 and 1 are never options
   const CommandLine line = ParseCommandLine({"setuprt.exe", "/S"});

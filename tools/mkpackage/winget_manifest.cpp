@@ -122,9 +122,10 @@ std::string InstallerManifest(const WingetDescription& d, const std::string& sha
   YamlText yaml("installer");
   yaml.Field("", "PackageIdentifier", d.identifier).Field("", "PackageVersion", d.version);
   yaml.Field("", "InstallerType", "exe").Field("", "Scope", d.machineScope ? "machine" : "user");
-  yaml.Line("InstallModes:").Line("- interactive").Line("- silent");
+  yaml.Line("InstallModes:").Line("- interactive").Line("- silent").Line("- silentWithProgress");
   yaml.Line("InstallerSwitches:")
       .Field("  ", "Silent", "/S")
+      .Field("  ", "SilentWithProgress", "/SP")
       .Field("  ", "Log", "/LOG=\"<LOGPATH>\"")
       .Field("  ", "InstallLocation", "/P=\"<INSTALLPATH>\"");
   yaml.Line("ExpectedReturnCodes:");
