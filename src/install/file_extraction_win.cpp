@@ -151,7 +151,7 @@ class Extraction {
     ui_.ProcessMessages();
   }
 
-  // Each folder is made once per run: later files in it skip the walk down from the root.
+  // Each folder is made once per run; the writer tries it first and goes up only while a level is missing.
   void BeginFile(const FileRecord& file, DestinationAction action) {
     const std::string folder = FolderPart(file.destination);
     ++handedFiles_;
