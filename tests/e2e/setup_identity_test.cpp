@@ -153,7 +153,7 @@ TEST(SetupIdentity, ASignedLauncherIsRefused) {
   project.files.push_back({});
   project.files.back().bytes = std::vector<uint8_t>{'x'};
   project.files.back().destination = "@$&%04\\x.txt";
-  project.launcherIdentity = setup::builder::LauncherIdentity{"Signed", "1.0", "", false, {}};
+  project.launcherIdentity = setup::builder::LauncherIdentity{"Signed", "1.0", "", false, {}, ""};
   project.front = setup::builder::LauncherFront{launcher, test_support::ProgramImage(SETUPRT_EXE)};
   test_support::ScratchFolder scratch;
   try {

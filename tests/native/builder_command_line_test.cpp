@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "project_file.h"
 #include "staged_outputs.h"
+#include "windows_programs.h"
 
 namespace setup {
 namespace {
@@ -48,6 +49,39 @@ class MkpackageCommandLine : public ::testing::Test {
   fs::path folder_;
   std::ostringstream out_, err_;
 };
+
+// An installed mkpackage finds the programs in its prefix, a built one in its build tree; the
+// command line's options win over both.
+TEST_F(MkpackageCommandLine, ASetupExeTakesTheProgramsOfTheFirstFolderThatHoldsBothUnlessNamed) {
+  fs::create_directories(folder_ / "only-launcher");
+  fs::create_directories(folder_ / "both");
+  Write("only-launcher/launcher.exe", "MZ lone launcher");
+  Write("both/launcher.exe", "MZ launcher");
+  Write("both/setuprt.exe", "MZ runtime");
+  const std::vector<fs::path> folders = {folder_ / "missing", folder_ / "only-launcher", folder_ / "both"};
+  const auto found = builder::FindWindowsPrograms(folders);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->launcher, Path("both/launcher.exe"));
+  EXPECT_EQ(found->runtime, Path("both/setuprt.exe"));
+  EXPECT_FALSE(builder::FindWindowsPrograms({folder_ / "only-launcher"}));
+
+  Write("project.json", R"({"product": {"name": "Found"}, "files": [{"source": "payload.bin"}]})");
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), "mkpackage");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    err_.str("");
+    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_, folders);
+  };
+  // The stand-ins are no programs: that the builder says so shows which files it took.
+  EXPECT_EQ(run({Path("project.json"), "-o", Path("out/setup.exe")}), 1);
+  EXPECT_NE(err_.str().find("the launcher image: "), std::string::npos) << err_.str();
+  EXPECT_EQ(run({Path("project.json"), "-o", Path("out/setup.exe"), "--launcher", Path("none.exe"), "--runtime",
+                 Path("both/setuprt.exe")}),
+            1);
+  EXPECT_NE(err_.str().find("--launcher: cannot read '" + Path("none.exe") + "'"), std::string::npos) << err_.str();
+  EXPECT_EQ(run({Path("project.json"), "-o", Path("out/setup.pkg")}), 0) << err_.str() << ": a bare package";
+}
 
 constexpr const char* kVolumeProject = R"({
   "settings": {"DefaultInstallDir": "{pf}\\Volumes"},
@@ -111,7 +145,10 @@ TEST_F(MkpackageCommandLine, ErrorsLeaveNothingBehind) {
        "--launcher: cannot read"},
       {{Path("project.json"), "-o", Path("out/setup.pkg")}, "cannot rename"},
       {{Path("project.json"), "-o", Path("out/setup.exe"), "--launcher", Path("payload.bin")}, "requires --runtime"},
-      {{Path("project.json"), "-o", Path("out/setup.EXE")}, "a .exe needs --launcher and --runtime"},
+      {{Path("project.json"), "-o", Path("out/setup.EXE")},
+       "-o " + Path("out/setup.EXE") +
+           ": a .exe needs launcher.exe and setuprt.exe, found in no folder (looked in: none); name them with "
+           "--launcher and --runtime"},
       {{Path("project.json")}, "--output is required"},
       {{Path("project.json"), "-o", Path("out/x.pkg"), "--compress"}, "The following argument was not expected"},
       {{"init", Path("missing")}, "init: '"},

@@ -6,6 +6,7 @@
 #include "package_writer.h"
 #include "project_file.h"
 #include "project_init.h"
+#include "windows_programs.h"
 
 namespace setup::builder {
 namespace {
@@ -26,6 +27,14 @@ bool EndsWithExe(const std::string& path) {
   std::string extension = fs::path(path).extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension == ".exe";
+}
+
+std::string NoProgramsFound(const std::string& outputPath, const std::vector<fs::path>& folders) {
+  std::string looked;
+  for (const fs::path& folder : folders) looked += (looked.empty() ? "" : ", ") + folder.string();
+  return "-o " + outputPath + ": a .exe needs " + kLauncherName + " and " + kRuntimeName +
+         ", found in no folder (looked in: " + (looked.empty() ? "none" : looked) +
+         "); name them with --launcher and --runtime, or name the output .pkg for a bare package";
 }
 
 // --help and --version end with 0, every other refusal of the command line with 1.
@@ -69,11 +78,13 @@ int RunInit(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
 }  // namespace
 
-int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                 const std::vector<fs::path>& programFolders) {
   if (argc >= 2 && std::string_view(argv[1]) == "init") return RunInit(argc, argv, out, err);
 
   CLI::App app{
       "Builds a setup package from a JSON project file (see tools/mkpackage/README.md).\n"
+      "  mkpackage PROJECT -o setup.exe            launcher.exe and setuprt.exe from the installation\n"
       "  mkpackage PROJECT -o setup.exe --launcher launcher.exe --runtime setuprt.exe\n"
       "  mkpackage PROJECT -o setup.pkg            a bare package, for tests\n"
       "  mkpackage init FOLDER [-o project.json]   a starting project for the files of FOLDER\n"
@@ -105,10 +116,12 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
   if (!parsed) return code;
 
   try {
-    if (launcherPath.empty() && EndsWithExe(outputPath))
-      throw BuildError("-o " + outputPath +
-                       ": a .exe needs --launcher and --runtime; without them the output is "
-                       "a bare package, which is no program (name it .pkg)");
+    if (launcherPath.empty() && EndsWithExe(outputPath)) {
+      const auto found = FindWindowsPrograms(programFolders);
+      if (!found) throw BuildError(NoProgramsFound(outputPath, programFolders));
+      launcherPath = found->launcher;
+      runtimePath = found->runtime;
+    }
     PackageProject project = ReadProjectFile(projectPath);
     const bool wingetRequested = project.wingetRequested || !wingetFolder.empty();
     if (wingetRequested) {
