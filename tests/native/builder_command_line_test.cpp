@@ -83,6 +83,58 @@ TEST_F(MkpackageCommandLine, ASetupExeTakesTheProgramsOfTheFirstFolderThatHoldsB
   EXPECT_EQ(run({Path("project.json"), "-o", Path("out/setup.pkg")}), 0) << err_.str() << ": a bare package";
 }
 
+// A vendor publishes setup.exe and its sources; anyone who builds them must get the same bytes,
+// from another folder, at another time, from files whose times the checkout set.
+TEST_F(MkpackageCommandLine, TwoCheckoutsBuiltAtTwoTimesGiveTheSameBytesWithSourceDateEpoch) {
+  const auto checkout = [&](const std::string& name, fs::file_time_type time, bool reversed) {
+    const fs::path top = folder_ / name;
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"project.json", R"({"product": {"name": "Same", "version": "1.2"},
+                             "sections": [{"type": "license", "file": "license.txt"}],
+                             "files": [{"source": "payload/", "recurse": true}],
+                             "compression": {"fileData": "stored"},
+                             "layout": {"kind": "volumes", "volumeSize": 40000, "namePattern": "d{volume}.bin"}})"},
+        {"license.txt", "Terms."},
+        {"payload/b.txt", std::string(30000, 'b')},
+        {"payload/a.txt", "a"},
+        {"payload/sub/z.bin", std::string(50000, 'z')},
+        {"payload/sub/c.bin", "c"}};
+    // Another order of creation gives another order of the folder's entries on disk.
+    if (reversed) std::reverse(files.begin(), files.end());
+    for (const auto& [file, content] : files) {
+      fs::create_directories((top / file).parent_path());
+      std::ofstream(top / file, std::ios::binary) << content;
+      fs::last_write_time(top / file, time);
+    }
+    return top;
+  };
+  const auto now = fs::file_time_type::clock::now();
+  const fs::path first = checkout("first", now - std::chrono::hours(30), false);
+  const fs::path second = checkout("second with another name", now, true);
+  const auto build = [&](const fs::path& top, const char* epoch) {
+    if (epoch) setenv("SOURCE_DATE_EPOCH", epoch, 1);
+    const int code = Run({(top / "project.json").string(), "-o", (top / "out/setup.pkg").string()});
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(code, 0) << err_.str();
+    std::vector<std::string> contents;
+    for (const char* name : {"setup.pkg", "d2.bin", "d3.bin"}) {
+      std::ifstream in(top / "out" / name, std::ios::binary);
+      EXPECT_TRUE(in) << name;
+      contents.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return contents;
+  };
+  const auto once = build(first, "1767225600");  // 2026-01-01, before both checkouts
+  EXPECT_EQ(once, build(second, "1767225600"));
+  EXPECT_NE(build(first, nullptr), build(second, nullptr)) << "without it, each file keeps its own time";
+  setenv("SOURCE_DATE_EPOCH", "yesterday", 1);
+  EXPECT_EQ(Run({(first / "project.json").string(), "-o", Path("out/y.pkg")}), 1);
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_NE(err_.str().find("SOURCE_DATE_EPOCH: expected the seconds since 1970-01-01 UTC, got \"yesterday\""),
+            std::string::npos)
+      << err_.str();
+}
+
 constexpr const char* kVolumeProject = R"({
   "settings": {"DefaultInstallDir": "{pf}\\Volumes"},
   "files": [{"source": "payload.bin", "destination": "{app}\\a"}, {"source": "payload.bin", "destination": "{app}\\b"}],

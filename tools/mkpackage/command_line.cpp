@@ -1,8 +1,10 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <filesystem>
 
+#include "file_time.h"
 #include "package_writer.h"
 #include "project_file.h"
 #include "project_init.h"
@@ -131,6 +133,7 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
       if (launcherPath.empty())
         throw BuildError("--winget: the manifest describes a setup.exe: give --launcher and --runtime");
     }
+    project.latestFileTime = SourceDateEpochAsFileTime(std::getenv("SOURCE_DATE_EPOCH"));
     if (!launcherPath.empty())
       project.front = LauncherFront{ReadInput(launcherPath, "--launcher"), ReadInput(runtimePath, "--runtime")};
     const fs::path folder = fs::path(outputPath).parent_path();

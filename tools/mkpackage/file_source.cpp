@@ -37,9 +37,11 @@ std::vector<ResolvedFile> ResolveFiles(const PackageProject& project) {
       throw BuildError(label + ".source: " + std::to_string(size) + " bytes; a packed file holds at most " +
                        std::to_string(kMaxFileSize) + " bytes");
     std::optional<int64_t> time = file.fileTime;
-    if (!time && file.bytes) time = FileTimeFromSystemTime(std::chrono::system_clock::now());
-    if (!time) time = FileTimeOfPath(file.sourcePath);
-    if (!time) throw BuildError(label + ".source: cannot read the modification time of '" + file.sourcePath + "'");
+    if (!time) {
+      time = file.bytes ? FileTimeFromSystemTime(std::chrono::system_clock::now()) : FileTimeOfPath(file.sourcePath);
+      if (!time) throw BuildError(label + ".source: cannot read the modification time of '" + file.sourcePath + "'");
+      if (project.latestFileTime) time = std::min(*time, *project.latestFileTime);
+    }
     resolved.push_back({&file, label, size, *time});
   }
   return resolved;

@@ -83,6 +83,9 @@ struct PackageProject {
   // project's "winget" block or the command line asks for it.
   std::optional<WingetDescription> winget;
   bool wingetRequested = false;
+  // SOURCE_DATE_EPOCH as a FILETIME: no file time taken from a source's modification time (or
+  // the clock) is later, so fresh checkouts built at different times give the same bytes.
+  std::optional<int64_t> latestFileTime;
 
   std::vector<Record>& List(ListId id) { return lists[static_cast<size_t>(id)]; }
   const std::vector<Record>& List(ListId id) const { return lists[static_cast<size_t>(id)]; }
