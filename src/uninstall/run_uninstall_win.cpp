@@ -64,9 +64,9 @@ constexpr int kEveryRecord = -1;
 
 // Both registry lists begin with the root code, the key and the value name.
 namespace registry_field = field::registry_deletion;
-static_assert(field::registry_entry::RootCode == registry_field::RootCode &&
-              field::registry_entry::Key == registry_field::Key &&
-              field::registry_entry::ValueName == registry_field::ValueName);
+static_assert(int{field::registry_entry::RootCode} == int{registry_field::RootCode} &&
+              int{field::registry_entry::Key} == int{registry_field::Key} &&
+              int{field::registry_entry::ValueName} == int{registry_field::ValueName});
 
 void RemoveRegistryList(Removal& removal, const std::vector<std::string>& list, int fields, int flagField) {
   const RecordView records(list, fields);

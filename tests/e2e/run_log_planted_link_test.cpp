@@ -37,7 +37,9 @@ TEST(RunLogPlantedLink, ALinkNamedLikeTheRunLogIsNotWrittenThrough) {
       SCOPED_TRACE(std::string(options) + (dangling ? ", a link to nothing" : ", a link to a file"));
       ScratchFolder scratch("planted link");
       const std::string target = scratch.Path() + (dangling ? "not there.txt" : "canary.txt");
-      if (!dangling) ASSERT_TRUE(WriteFileBytes(target, {'a', 'l', 'i', 'v', 'e'}));
+      if (!dangling) {
+        ASSERT_TRUE(WriteFileBytes(target, {'a', 'l', 'i', 'v', 'e'}));
+      }
       ASSERT_TRUE(RemoveTree(log) || !FileExists(log));
       ASSERT_EQ(
           RunUnixScript("ln -s " + ShellQuoted(UnixPath(target)) + " " + ShellQuoted(UnixPath(log)), scratch.Path()),

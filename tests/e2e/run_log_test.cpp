@@ -143,8 +143,10 @@ std::vector<std::string> BoxLines(const std::string& log) {
 
 HWND AnswerBox(DWORD pid, int button) {
   HWND box = test_support::WaitForMessageBox(pid);
-  if (box) EXPECT_TRUE(PressBoxButton(box, button));
-  if (box) EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  if (box) {
+    EXPECT_TRUE(PressBoxButton(box, button));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  }
   return box;
 }
 
