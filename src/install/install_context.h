@@ -28,7 +28,7 @@ struct InstallContext {
   const MachineFolders& Machine;
   const TempWorkFolder& TempFolder;  // the run's own temporary folder
   std::string InstallDir;            // always ends in one backslash
-  ShortcutChoices Shortcuts;
+  ShortcutChoices Shortcuts{};
 
   const SetupSettings& Settings() const { return Package.Tables.Settings; }
   const LanguageTexts& Texts() const { return Package.Tables.Texts; }
