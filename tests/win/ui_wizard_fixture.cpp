@@ -58,7 +58,7 @@ WizardFixture::WizardFixture(const Configure& configure) {
   setup::WriteWholeFile(temp_.Path + NumberedTempFileName(16), info.data(), info.size());
 
   application_.SetCaption("Demo Setup");
-  wizard_ = setup::ui::BuildWizard({application_.Handle(), run_, package_, install_, temp_, nullptr});
+  wizard_ = setup::ui::BuildWizard({application_.Handle(), run_, package_, install_, temp_, nullptr, {}});
 }
 
 WizardFixture::~WizardFixture() {

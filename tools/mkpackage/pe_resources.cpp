@@ -165,7 +165,9 @@ std::vector<uint8_t> BuildResourceSection(const ResourceTable& resources, uint32
 
   std::vector<uint8_t> out;
   const auto header = [&](size_t entries) {
-    out.resize(out.size() + 12, 0);        // characteristics, time stamp, version
+    AppendLittleEndian<uint32_t>(out, 0);  // characteristics
+    AppendLittleEndian<uint32_t>(out, 0);  // time stamp: none, so a build depends on its inputs only
+    AppendLittleEndian<uint32_t>(out, 0);  // major and minor version
     AppendLittleEndian<uint16_t>(out, 0);  // named entries
     AppendLittleEndian<uint16_t>(out, static_cast<uint16_t>(entries));
   };

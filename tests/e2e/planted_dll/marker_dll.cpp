@@ -2,7 +2,10 @@
 // process loads it, it leaves "<its own name in lower case>.loaded" beside itself. It exports the functions
 // the runtime uses from those DLLs, so a program that imported them would really load it.
 
+// The system's header declares it as imported; this DLL is one that exports it.
+#define TransparentBlt DeclaredTransparentBlt
 #include <windows.h>
+#undef TransparentBlt
 
 extern "C" {
 
