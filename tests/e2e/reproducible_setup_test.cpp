@@ -49,8 +49,8 @@ void Checkout(const std::string& top, fs::file_time_type time) {
 std::vector<std::vector<uint8_t>> Build(const std::string& top) {
   const std::string project = top + "project.json", output = top + "out\\setup.exe";
   const std::string launcher = test_support::DosPath(LAUNCHER_EXE), runtime = test_support::DosPath(SETUPRT_EXE);
-  const char* argv[] = {"mkpackage",  project.c_str(),  "-o", output.c_str(), "--launcher",
-                        launcher.c_str(), "--runtime", runtime.c_str()};
+  const char* argv[] = {"mkpackage",  project.c_str(),  "-o",        output.c_str(),
+                        "--launcher", launcher.c_str(), "--runtime", runtime.c_str()};
   std::ostringstream out, err;
   EXPECT_EQ(setup::builder::RunMkpackage(8, argv, out, err), 0) << err.str();
   std::vector<std::vector<uint8_t>> files;

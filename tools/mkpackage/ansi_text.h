@@ -19,5 +19,8 @@ AnsiConversion Utf8ToWindows1252(std::string_view utf8);
 std::optional<char32_t> FirstNonAscii(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view text);
+// The UTF-8 form of a Windows-1252 text, for showing a package's texts; the five undefined
+// bytes become U+FFFD.
+std::string Windows1252ToUtf8(std::string_view ansi);
 
 }  // namespace setup::builder

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "file_time.h"
+#include "package_commands.h"
 #include "package_writer.h"
 #include "project_file.h"
 #include "project_init.h"
@@ -83,6 +84,9 @@ int RunInit(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                  const std::vector<fs::path>& programFolders) {
   if (argc >= 2 && std::string_view(argv[1]) == "init") return RunInit(argc, argv, out, err);
+  if (argc >= 2 && std::string_view(argv[1]) == "inspect") return RunInspect(argc, argv, out, err);
+  if (argc >= 2 && std::string_view(argv[1]) == "extract") return RunExtract(argc, argv, out, err);
+  if (argc >= 2 && std::string_view(argv[1]) == "verify") return RunVerify(argc, argv, out, err);
 
   CLI::App app{
       "Builds a setup package from a JSON project file (see tools/mkpackage/README.md).\n"
@@ -90,6 +94,9 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
       "  mkpackage PROJECT -o setup.exe --launcher launcher.exe --runtime setuprt.exe\n"
       "  mkpackage PROJECT -o setup.pkg            a bare package, for tests\n"
       "  mkpackage init FOLDER [-o project.json]   a starting project for the files of FOLDER\n"
+      "  mkpackage inspect [--json] setup.exe      what a package holds, and whether it is intact\n"
+      "  mkpackage extract setup.exe FOLDER        its files, below FOLDER\n"
+      "  mkpackage verify setup.exe                exit code 0 intact, 2 damaged\n"
       "Exit code: 0 built, 1 refused (the message names the project field and the reason)."};
   app.name("mkpackage");
   app.set_version_flag("--version", kVersion);
