@@ -107,15 +107,13 @@ TEST_F(PackageInspection, EveryWritersPackageReadsIntactAndExtractsAsWritten) {
       {"builder, volumes", [&] { return BuildersPackage(true); }},
       {"independent, solid",
        [&] {
-         return IndependentPackage("independent-solid", {File("@$&%04\\readme.txt", "read me"),
-                                                         File("@$&%04\\bin\\data.bin", big)},
-                                   true);
+         return IndependentPackage("independent-solid",
+                                   {File("@$&%04\\readme.txt", "read me"), File("@$&%04\\bin\\data.bin", big)}, true);
        }},
       {"independent, volumes",
        [&] {
-         return IndependentPackage("independent-volumes", {File("@$&%04\\readme.txt", "read me"),
-                                                           File("@$&%04\\bin\\data.bin", big)},
-                                   false);
+         return IndependentPackage("independent-volumes",
+                                   {File("@$&%04\\readme.txt", "read me"), File("@$&%04\\bin\\data.bin", big)}, false);
        }},
   };
   for (const Case& c : cases) {

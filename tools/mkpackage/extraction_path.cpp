@@ -35,8 +35,8 @@ std::optional<std::filesystem::path> ExtractionPath(std::string_view destination
   };
   for (size_t i = 0; i < destination.size(); ++i) {
     const char c = destination[i];
-    if (destination.substr(i).starts_with(kMacroStart) && i + 5 < destination.size() &&
-        IsDigit(destination[i + 4]) && IsDigit(destination[i + 5])) {
+    if (destination.substr(i).starts_with(kMacroStart) && i + 5 < destination.size() && IsDigit(destination[i + 4]) &&
+        IsDigit(destination[i + 5])) {
       part += MacroFolder((destination[i + 4] - '0') * 10 + (destination[i + 5] - '0'));
       i += 5;
     } else if (c == '\\' || c == '/') {

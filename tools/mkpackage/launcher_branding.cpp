@@ -21,7 +21,6 @@ constexpr uint32_t kOsNtWindows32 = 0x00040004;
 constexpr uint32_t kFileTypeApplication = 1;
 constexpr uint16_t kBinaryNode = 0;
 constexpr uint16_t kTextNode = 1;
-constexpr size_t kGroupHeaderSize = 6;
 constexpr std::string_view kInvokerLevel = "level=\"asInvoker\"";
 constexpr std::string_view kAdministratorLevel = "level=\"requireAdministrator\"";
 

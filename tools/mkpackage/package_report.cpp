@@ -44,17 +44,28 @@ std::string Shown(std::string_view ansi) {
 
 std::string SectionKind(uint8_t type) {
   switch (type) {
-    case section::SplashBitmap: return "splash";
-    case section::BannerImage: return "banner";
-    case section::SideImage: return "side";
-    case section::BackgroundBitmap: return "background";
-    case section::PageImage7: return "folderIcon";
-    case section::PageImage8: return "shortcutIcon";
-    case section::IntegrityMarker: return "integrityMarker";
-    case section::LicenseDocument: return "license";
-    case section::InfoDocument: return "info";
-    case section::LauncherImage: return "launcher";
-    default: return "";
+    case section::SplashBitmap:
+      return "splash";
+    case section::BannerImage:
+      return "banner";
+    case section::SideImage:
+      return "side";
+    case section::BackgroundBitmap:
+      return "background";
+    case section::PageImage7:
+      return "folderIcon";
+    case section::PageImage8:
+      return "shortcutIcon";
+    case section::IntegrityMarker:
+      return "integrityMarker";
+    case section::LicenseDocument:
+      return "license";
+    case section::InfoDocument:
+      return "info";
+    case section::LauncherImage:
+      return "launcher";
+    default:
+      return "";
   }
 }
 
@@ -66,14 +77,22 @@ std::string CodeName(CodeList list, const std::string& stored) {
 
 const std::vector<std::string>& TableOf(const PackageTables& tables, ListId id) {
   switch (id) {
-    case ListId::RegistryEntries: return tables.RegistryEntries;
-    case ListId::UninstallRegistryDeletions: return tables.UninstallRegistryDeletions;
-    case ListId::FontEntries: return tables.FontEntries;
-    case ListId::ShortcutEntries: return tables.ShortcutEntries;
-    case ListId::IniEntries: return tables.IniEntries;
-    case ListId::UninstallDeletions: return tables.UninstallDeletions;
-    case ListId::ServerRegistrations: return tables.ServerRegistrations;
-    default: return tables.RunEntries;
+    case ListId::RegistryEntries:
+      return tables.RegistryEntries;
+    case ListId::UninstallRegistryDeletions:
+      return tables.UninstallRegistryDeletions;
+    case ListId::FontEntries:
+      return tables.FontEntries;
+    case ListId::ShortcutEntries:
+      return tables.ShortcutEntries;
+    case ListId::IniEntries:
+      return tables.IniEntries;
+    case ListId::UninstallDeletions:
+      return tables.UninstallDeletions;
+    case ListId::ServerRegistrations:
+      return tables.ServerRegistrations;
+    default:
+      return tables.RunEntries;
   }
 }
 
@@ -192,9 +211,9 @@ std::string ReportText(const ReportJson& report) {
          << value(section["size"]) << " bytes\n";
   text << "files (" << report["files"].size() << "):\n";
   for (const auto& file : report["files"])
-    text << "  " << value(file["destination"]) << "  "
-         << (file["size"].is_null() ? "?" : value(file["size"])) << " bytes  " << value(file["existing"]) << "  "
-         << value(file["time"]) << (file["record"].get<bool>() ? "" : "  not recorded") << "\n";
+    text << "  " << value(file["destination"]) << "  " << (file["size"].is_null() ? "?" : value(file["size"]))
+         << " bytes  " << value(file["existing"]) << "  " << value(file["time"])
+         << (file["record"].get<bool>() ? "" : "  not recorded") << "\n";
   for (const auto& [name, records] : report["lists"].items()) {
     text << name << " (" << records.size() << "):\n";
     for (const auto& record : records) {

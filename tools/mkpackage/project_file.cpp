@@ -185,10 +185,12 @@ class ProjectReader {
                        FieldNames(list) + ")");
         for (size_t f = 0; f < item.size(); ++f) record.push_back(FieldValue(list.fields[f], item[f], Item(at, f)));
       } else if (item.is_object()) {
-        for (const auto& [key, field] : item.items())
+        for (const auto& member : item.items()) {
+          const std::string& key = member.key();
           if (std::none_of(list.fields.begin(), list.fields.end(),
                            [&](const FieldDescriptor& f) { return f.name == key; }))
             Fail(Member(at, key), "unknown field (the fields of " + path + " are " + FieldNames(list) + ")");
+        }
         for (const FieldDescriptor& field : list.fields) {
           const Json* given = Find(item, field.name);
           if (!given && field.required) Fail(Member(at, field.name), "missing");
