@@ -259,6 +259,24 @@ solid = build_ours(payload, "solid", os.path.join(work, "bench-setup-solid.exe")
 perfile = build_ours(payload, "volumes", os.path.join(work, "bench-setup-perfile.exe"))
 nsis = build_nsis(payload, os.path.join(work, "nsis-setup.exe"))
 
+# Build times, each build from scratch, ours and makensis one after another in each round.
+build_rounds = int(env.get("BENCH_BUILD_ROUNDS", "1"))
+builds = {"solid": [], "perfile": [], "nsis": []}
+for r in range(build_rounds):
+    for name in builds:
+        output = os.path.join(work, f"timed-build-{name}.exe")
+        for leftover in (output, output + ".json", output + ".nsi"):
+            if os.path.exists(leftover):
+                os.remove(leftover)
+        start = time.monotonic()
+        if name == "nsis":
+            build_nsis(payload, output)
+        else:
+            build_ours(payload, "solid" if name == "solid" else "volumes", output)
+        builds[name].append(time.monotonic() - start)
+        log(f"build round {r + 1} {name}: {builds[name][-1]:.1f} s")
+        os.remove(output)
+
 expected = tree_digest(payload)
 times = {"solid": [], "perfile": [], "nsis": [], "decode": []}
 peaks = {"solid": [], "perfile": [], "nsis": [], "launcher": []}
@@ -379,6 +397,9 @@ ratios = [
     ("first window, runtime without launcher: ours / NSIS",
      med(a / b for a, b in zip(windows["runtime"], windows["nsis"]))),
     ("peak memory: large / small package", med(a / b for a, b in zip(memory["large"], memory["small"]))),
+    (f"build, per-file layout: ours / makensis ({os.cpu_count()} cores)",
+     med(a / b for a, b in zip(builds["perfile"], builds["nsis"]))),
+    (f"build, solid: ours / makensis ({os.cpu_count()} cores)", med(a / b for a, b in zip(builds["solid"], builds["nsis"]))),
 ]
 load_after = os.getloadavg()
 print(f"payload {payload_bytes / 1e6:.1f} MB in {payload_files} files (aimed at {target_mb:g} MB), {rounds} rounds; "

@@ -71,7 +71,7 @@ TEST_F(MkpackageCommandLine, ASetupExeTakesTheProgramsOfTheFirstFolderThatHoldsB
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     err_.str("");
-    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_, folders);
+    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_, {folders});
   };
   // The stand-ins are no programs: that the builder says so shows which files it took.
   EXPECT_EQ(run({Path("project.json"), "-o", Path("out/setup.exe")}), 1);
@@ -81,6 +81,16 @@ TEST_F(MkpackageCommandLine, ASetupExeTakesTheProgramsOfTheFirstFolderThatHoldsB
             1);
   EXPECT_NE(err_.str().find("--launcher: cannot read '" + Path("none.exe") + "'"), std::string::npos) << err_.str();
   EXPECT_EQ(run({Path("project.json"), "-o", Path("out/setup.pkg")}), 0) << err_.str() << ": a bare package";
+}
+
+// Standard error that is no terminal (a CI log) never gets a progress line; --quiet is taken.
+TEST_F(MkpackageCommandLine, NoProgressLineOffATerminalOrWithQuiet) {
+  Write("project.json", R"({"product": {"name": "Quiet"}, "files": [{"source": "payload.bin"}]})");
+  EXPECT_EQ(Run({Path("project.json"), "-o", Path("out/a.pkg")}), 0);
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_TRUE(out_.str().starts_with("mkpackage: wrote ")) << out_.str();
+  EXPECT_EQ(Run({Path("project.json"), "-o", Path("out/b.pkg"), "--quiet"}), 0) << err_.str();
+  EXPECT_EQ(err_.str(), "");
 }
 
 // A vendor publishes setup.exe and its sources; anyone who builds them must get the same bytes,

@@ -9,6 +9,7 @@
 
 #include "allocation_meter.h"
 #include "base/little_endian.h"
+#include "block_writer.h"
 #include "compress/block_reader.h"
 #include "file_time.h"
 #include "package/check_transform.h"
@@ -531,6 +532,44 @@ TEST(BuilderPackage, LargeFilesStreamThroughWithoutBeingHeldInMemory) {
     EXPECT_EQ(summary.fileSizeTable.at(0), kind == builder::FileLayoutKind::Solid ? packed : storedBlock);
     EXPECT_EQ(fs::file_size(temp / "setup.exe"), summary.packageSize);
   }
+}
+
+}  // namespace
+}  // namespace setup
+
+namespace setup {
+namespace {
+
+// Per file the blocks are compressed on every core at once; the file data must still be the
+// blocks of the files one after another, in file order, as one thread would write them.
+TEST(BuilderPackage, PerFileBlocksCompressedInParallelLieInFileOrder) {
+  PackageProject project;
+  project.layout = {builder::FileLayoutKind::Volumes, 1u << 30, "d@$&%19.bin"};
+  std::mt19937 random(7);
+  Bytes expected;
+  for (int i = 0; i < 300; ++i) {
+    FileDefinition file;
+    file.destination = "@$&%04\\f" + std::to_string(i);
+    file.fileTime = 0;
+    // Sizes from empty to 200 KiB, half of them compressible, so blocks finish out of order.
+    Bytes content(random() % (200u << 10));
+    for (auto& byte : content) byte = static_cast<uint8_t>(i % 2 ? random() : i);
+    file.bytes = content;
+    Bytes packed(4);
+    WriteLittleEndian(packed.data(), static_cast<int32_t>(content.size()));
+    packed.insert(packed.end(), content.begin(), content.end());
+    MemoryStream block;
+    builder::BlockCompression compression = project.fileDataCompression;
+    compression.inputSize = packed.size();
+    ASSERT_TRUE(builder::WriteBlock(block, packed.data(), packed.size(), compression));
+    expected.insert(expected.end(), block.Data().begin(), block.Data().end());
+    project.files.push_back(std::move(file));
+  }
+  MemoryStream out;
+  const auto summary = builder::WritePackage(project, out);
+  const auto& bytes = out.Data();
+  const auto region = bytes.begin() + summary.trailer.FileDataOffset;
+  EXPECT_EQ(Bytes(region, region + summary.trailer.FileDataLength), expected);
 }
 
 }  // namespace

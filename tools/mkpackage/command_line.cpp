@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "derived_figures.h"
 #include "file_time.h"
 #include "package_commands.h"
 #include "package_writer.h"
+#include "progress_line.h"
 #include "project_file.h"
 #include "project_init.h"
 #include "windows_programs.h"
@@ -19,6 +21,8 @@ namespace fs = std::filesystem;
 constexpr const char* kVersion = "mkpackage 1.0";
 constexpr int kBuilt = 0;
 constexpr int kRefused = 1;
+// Each file's content starts with its 32-bit byte count.
+constexpr uint64_t kContentCountSize = 4;
 
 std::vector<uint8_t> ReadInput(const std::string& path, const char* role) {
   std::vector<uint8_t> bytes;
@@ -82,7 +86,7 @@ int RunInit(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 }  // namespace
 
 int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                 const std::vector<fs::path>& programFolders) {
+                 const MkpackageSurroundings& surroundings) {
   if (argc >= 2 && std::string_view(argv[1]) == "init") return RunInit(argc, argv, out, err);
   if (argc >= 2 && std::string_view(argv[1]) == "inspect") return RunInspect(argc, argv, out, err);
   if (argc >= 2 && std::string_view(argv[1]) == "extract") return RunExtract(argc, argv, out, err);
@@ -117,6 +121,8 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
                                  "sign with this command instead; {file} is the file to sign in place");
   std::string wingetFolder;
   app.add_option("--winget", wingetFolder, "also write the winget manifest of the setup.exe into this folder");
+  bool quiet = false;
+  app.add_flag("-q,--quiet", quiet, "no progress line on the terminal");
   cert->needs(key);
   key->needs(cert);
   command->excludes(cert);
@@ -126,8 +132,8 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
 
   try {
     if (launcherPath.empty() && EndsWithExe(outputPath)) {
-      const auto found = FindWindowsPrograms(programFolders);
-      if (!found) throw BuildError(NoProgramsFound(outputPath, programFolders));
+      const auto found = FindWindowsPrograms(surroundings.programFolders);
+      if (!found) throw BuildError(NoProgramsFound(outputPath, surroundings.programFolders));
       launcherPath = found->launcher;
       runtimePath = found->runtime;
     }
@@ -148,7 +154,13 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
     if (!folder.empty() && !fs::is_directory(folder, error) && !fs::create_directories(folder, error))
       throw BuildError("-o " + outputPath + ": cannot create the folder '" + folder.string() + "': " + error.message());
     const SigningOptions& chosen = signing.Requested() ? signing : project.signing;
+    std::optional<ProgressLine> progress;
+    if (surroundings.errIsTerminal && !quiet) {
+      progress.emplace(err, PayloadBytes(project) + kContentCountSize * project.files.size());
+      project.progress = [&](uint64_t bytes) { progress->Add(bytes); };
+    }
     const PackageSummary summary = BuildPackageFile(project, outputPath, chosen);
+    if (progress) progress->Clear();
     out << "mkpackage: wrote " << outputPath << " (" << summary.packageSize << " bytes, "
         << summary.fileSizeTable.size() << " files, " << static_cast<int>(summary.trailer.SectionCount) << " sections";
     if (summary.continuationVolumes > 0) out << ", " << summary.continuationVolumes << " continuation volumes";

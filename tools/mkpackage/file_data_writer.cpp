@@ -1,6 +1,13 @@
 #include "file_data_writer.h"
 
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "block_writer.h"
+#include "scratch_file.h"
 
 namespace setup::builder {
 namespace {
@@ -24,6 +31,7 @@ FileDataResult WriteSolid(const PackageProject& project, const std::vector<Resol
         error = source->Error();
         return 0;
       }
+      if (n > 0 && project.progress) project.progress(n);
       if (n > 0) return n;
       result.contentCrcs.push_back(source->ContentCrc());
       source.reset();
@@ -40,22 +48,90 @@ FileDataResult WriteSolid(const PackageProject& project, const std::vector<Resol
   return result;
 }
 
+// One file's block, compressed on a thread of its own: a small one in memory, a large one in
+// a scratch file, so that no large file is held in memory.
+struct CompressedFile {
+  std::unique_ptr<MemoryStream> memory;
+  std::unique_ptr<ScratchFile> scratch;
+  uint32_t contentCrc = 0;
+  std::string error;
+  bool written = false;
+
+  Stream& Block() { return memory ? static_cast<Stream&>(*memory) : scratch->Stream(); }
+};
+
+constexpr uint64_t kLargestBlockInMemory = 4u << 20;
+
+CompressedFile CompressFile(const PackageProject& project, const ResolvedFile& file,
+                            const std::function<void(uint64_t)>& progress) {
+  FileContentSource source(file);
+  BlockCompression compression = project.fileDataCompression;
+  compression.inputSize = kCountSize + file.size;
+  CompressedFile result;
+  if (file.size <= kLargestBlockInMemory)
+    result.memory = std::make_unique<MemoryStream>();
+  else
+    result.scratch = std::make_unique<ScratchFile>();
+  result.written = WriteBlock(
+      result.Block(),
+      [&](uint8_t* buffer, size_t count) {
+        const size_t n = source.Read(buffer, count);
+        if (n > 0 && progress) progress(n);
+        return n;
+      },
+      compression);
+  result.error = source.Error();
+  result.contentCrc = source.ContentCrc();
+  return result;
+}
+
+// The block's bytes into `out`; false when any is missing or refused.
+bool CopyBlock(Stream& block, Stream& out) {
+  const uint64_t size = block.Size();
+  if (!block.Seek(0)) return false;
+  std::vector<uint8_t> piece(static_cast<size_t>(std::min<uint64_t>(size, 1u << 20)));
+  for (uint64_t left = size; left > 0;) {
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(left, piece.size()));
+    if (block.Read(piece.data(), n) != n || out.Write(piece.data(), n) != n) return false;
+    left -= n;
+  }
+  return true;
+}
+
+// Per file, every block stands alone, so they are compressed on all cores at once and
+// written in file order: the same bytes as one after another.
 FileDataResult WriteVolumes(const PackageProject& project, const std::vector<ResolvedFile>& files,
                             LimitedStream& package, const VolumeOpener& openVolume) {
+  const size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  std::mutex progressLock;
+  std::function<void(uint64_t)> progress;
+  if (project.progress)
+    progress = [&](uint64_t bytes) {
+      const std::lock_guard<std::mutex> hold(progressLock);
+      project.progress(bytes);
+    };
+
   FileDataResult result;
   const uint64_t base = package.Position();
   VolumeSpanStream data(package, base, project.layout.volumeSize, openVolume);
-  for (const ResolvedFile& file : files) {
-    FileContentSource source(file);
+  std::deque<std::future<CompressedFile>> running;
+  size_t next = 0;
+  for (size_t done = 0; done < files.size(); ++done) {
+    while (next < files.size() && running.size() < threads) {
+      running.push_back(std::async(std::launch::async, CompressFile, std::cref(project), std::cref(files[next]),
+                                   std::cref(progress)));
+      ++next;
+    }
+    const ResolvedFile& file = files[done];
+    CompressedFile compressed = running.front().get();
+    running.pop_front();
+    if (!compressed.error.empty()) throw BuildError(compressed.error);
+    if (!compressed.written) ThrowWriteFailure(package, "the data of " + file.label);
     const uint64_t start = data.Position();
-    BlockCompression compression = project.fileDataCompression;
-    compression.inputSize = kCountSize + file.size;
-    const bool written = WriteBlock(
-        data, [&](uint8_t* buffer, size_t count) { return source.Read(buffer, count); }, compression);
-    if (!source.Error().empty()) throw BuildError(source.Error());
+    const bool written = CopyBlock(compressed.Block(), data);
     if (!data.Error().empty()) throw BuildError(data.Error());
     if (!written) ThrowWriteFailure(package, "the data of " + file.label);
-    result.contentCrcs.push_back(source.ContentCrc());
+    result.contentCrcs.push_back(compressed.contentCrc);
     const uint64_t size = data.Position() - start;
     // The runtime counts a file's remaining compressed bytes in 32 bits.
     if (size > INT32_MAX)

@@ -1,8 +1,12 @@
+#include <unistd.h>
+
 #include <iostream>
 
 #include "command_line.h"
 #include "program_folders.h"
 
 int main(int argc, char** argv) {
-  return setup::builder::RunMkpackage(argc, argv, std::cout, std::cerr, setup::builder::InstalledProgramFolders());
+  const setup::builder::MkpackageSurroundings surroundings{setup::builder::InstalledProgramFolders(),
+                                                           isatty(STDERR_FILENO) == 1};
+  return setup::builder::RunMkpackage(argc, argv, std::cout, std::cerr, surroundings);
 }

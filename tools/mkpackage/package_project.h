@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ struct PackageProject {
   // SOURCE_DATE_EPOCH as a FILETIME: no file time taken from a source's modification time (or
   // the clock) is later, so fresh checkouts built at different times give the same bytes.
   std::optional<int64_t> latestFileTime;
+  // Told of every piece of file content as it is read for the file data, for a progress line.
+  std::function<void(uint64_t bytes)> progress;
 
   std::vector<Record>& List(ListId id) { return lists[static_cast<size_t>(id)]; }
   const std::vector<Record>& List(ListId id) const { return lists[static_cast<size_t>(id)]; }
