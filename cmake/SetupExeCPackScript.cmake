@@ -1,0 +1,82 @@
+# Run by CPack's External generator after it staged the install tree (SetupExeCPack.cmake
+# names it): writes a project file for the staged files and builds the setup.exe with mkpackage.
+
+function(setuprt_json_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  string(REPLACE "\t" "\\t" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# Adds `"key": "value"` to the list `members` when the value is not empty.
+function(setuprt_member key value)
+  if(NOT "${value}" STREQUAL "")
+    setuprt_json_string(quoted "${value}")
+    list(APPEND members "\"${key}\": ${quoted}")
+    set(members "${members}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(staged "${CPACK_TEMPORARY_DIRECTORY}/${CPACK_PACKAGING_INSTALL_PREFIX}")
+cmake_path(NORMAL_PATH staged)
+string(REGEX REPLACE "/+$" "" staged "${staged}")
+set(work "${CPACK_TOPLEVEL_DIRECTORY}/setuprt")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}")
+
+set(members "")
+setuprt_member(name "${CPACK_PACKAGE_NAME}")
+setuprt_member(version "${CPACK_PACKAGE_VERSION}")
+setuprt_member(publisher "${CPACK_PACKAGE_VENDOR}")
+setuprt_member(website "${CPACK_PACKAGE_HOMEPAGE_URL}")
+setuprt_member(id "${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+setuprt_member(copyright "${CPACK_SETUPRT_COPYRIGHT}")
+setuprt_member(scope "${CPACK_SETUPRT_SCOPE}")
+setuprt_member(icon "${CPACK_SETUPRT_ICON}")
+list(JOIN members ", " product)
+
+set(settings "")
+if(CPACK_PACKAGE_INSTALL_DIRECTORY)
+  set(members "")
+  setuprt_member(DefaultInstallDir "{pf}\\${CPACK_PACKAGE_INSTALL_DIRECTORY}")
+  set(settings ", \"settings\": {${members}}")
+endif()
+
+set(sections "")
+if(CPACK_RESOURCE_FILE_LICENSE)
+  setuprt_json_string(license "${CPACK_RESOURCE_FILE_LICENSE}")
+  set(sections ", \"sections\": [{\"type\": \"license\", \"file\": ${license}}]")
+endif()
+
+set(shortcuts "")
+if(CPACK_PACKAGE_EXECUTABLES)
+  set(links "")
+  list(LENGTH CPACK_PACKAGE_EXECUTABLES count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR label_index "${i} + 1")
+    list(GET CPACK_PACKAGE_EXECUTABLES ${i} program)
+    list(GET CPACK_PACKAGE_EXECUTABLES ${label_index} label)
+    setuprt_json_string(name "${label}.lnk")
+    setuprt_json_string(target "{app}\\bin\\${program}.exe")
+    list(APPEND links "{\"kind\": \"group\", \"name\": ${name}, \"target\": ${target}}")
+  endforeach()
+  list(JOIN links ", " links)
+  set(shortcuts ", \"shortcuts\": [${links}]")
+endif()
+
+setuprt_json_string(source "${staged}/")
+set(project "${work}/project.json")
+file(WRITE "${project}"
+  "{\"product\": {${product}}${settings}${sections}${shortcuts},\n"
+  " \"files\": [{\"source\": ${source}, \"destination\": \"{app}\", \"recurse\": true}]}\n")
+
+set(output "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.exe")
+execute_process(COMMAND "${CPACK_SETUPRT_MKPACKAGE}" "${project}" -o "${output}" --quiet
+                RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE failure)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "mkpackage could not build ${output} from ${project}:\n${failure}")
+endif()
+message(STATUS "${built}")
+set(CPACK_EXTERNAL_BUILT_PACKAGES "${output}")
