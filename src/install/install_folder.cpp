@@ -32,6 +32,15 @@ bool IsForbiddenInName(char c) {
 
 bool IsAbsoluteWindowsPath(const std::string& path) { return RootLength(path) > 0; }
 
+std::string VolumeRoot(const std::string& path) {
+  const size_t root = RootLength(path);
+  if (root == 0) return {};
+  std::string result = path.substr(0, root);
+  std::replace(result.begin(), result.end(), '/', '\\');
+  if (result.back() != '\\') result += '\\';
+  return result;
+}
+
 std::optional<std::string> InstallFolderFormProblem(const std::string& folder) {
   const size_t root = RootLength(folder);
   if (root == 0) return "not an absolute folder (a drive letter path or a UNC path)";

@@ -11,6 +11,10 @@ namespace setup {
 // separators. Relative, drive-relative ("C:x"), rooted ("\x") and device paths are not.
 bool IsAbsoluteWindowsPath(const std::string& path);
 
+// The root of the volume `path` lies on, as the free-space query takes it: "C:\" or
+// "\\server\share\" (separators made backslashes); empty when the path is not absolute.
+std::string VolumeRoot(const std::string& path);
+
 // Why `folder` cannot be an installation folder by its form alone, or nullopt: it must be
 // absolute and no name in it may hold a character Windows forbids (control characters and
 // < > : " | ? *).

@@ -1,8 +1,11 @@
 #include "runtime/command_line.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "base/ascii_case.h"
+#include "base/lenient_int.h"
 #include "base/path_parts.h"
 #include "package/record_fields.h"
 #include "package/record_view.h"
@@ -90,23 +93,56 @@ void ApplyCommandLine(const CommandLine& commandLine, RunState& run, SetupSettin
   if (!commandLine.LanguageName.empty()) run.SelectedLanguageName = commandLine.LanguageName;
 }
 
-void MatchLanguageOption(RunState& run, const std::vector<std::string>& languageList, const UpperCaseFn& upper) {
-  if (run.SelectedLanguageName.empty()) return;
+namespace {
+
+bool SameIgnoringAsciiCase(const std::string& a, std::string_view b) {
+  return a.size() == b.size() && AsciiUpperCase(a) == AsciiUpperCase(std::string(b));
+}
+
+bool IsDecimalNumber(const std::string& text) {
+  return !text.empty() && text.size() <= 5 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool MatchLanguageOption(RunState& run, const std::vector<std::string>& languageList, const UpperCaseFn& upper,
+                         const LanguageNamesFn& namesOf) {
+  if (run.SelectedLanguageName.empty()) return true;
   constexpr uint8_t kNoLanguage = 255;
-  run.SelectedLanguageIndex = kNoLanguage;
-  const std::string wanted = upper(run.SelectedLanguageName);
+  const std::string& value = run.SelectedLanguageName;
+  const std::string wanted = upper(value);
   // 255 is the "none" mark of the 8-bit index, so only languages 0..254 can be chosen.
   const RecordView languages(languageList, record::LanguageList);
   const size_t count = std::min<size_t>(languages.Count(), kNoLanguage);
+  // The surest kind of match decides; among languages that match alike, the last one wins.
+  enum Strength { kNone, kNameContains, kWholeName, kCodeOrNumber };
+  Strength best = kNone;
   for (size_t i = 0; i < count; ++i) {
-    if (upper(languages.Field(i, field::language::Name)).find(wanted) != std::string::npos) {
+    const std::string& name = languages.Field(i, field::language::Name);
+    const int32_t identifier = ParseLenientInt(languages.Field(i, field::language::Identifier));
+    const LanguageNames names = namesOf ? namesOf(identifier) : LanguageNames{};
+    const std::string english = names.EnglishName;
+    Strength strength = kNone;
+    if ((IsDecimalNumber(value) && ParseLenientInt(value) == identifier) ||
+        (!names.IsoCode.empty() && SameIgnoringAsciiCase(value, names.IsoCode)) ||
+        (!names.Tag.empty() && SameIgnoringAsciiCase(value, names.Tag)))
+      strength = kCodeOrNumber;
+    else if (upper(name) == wanted || (!english.empty() && SameIgnoringAsciiCase(value, english)))
+      strength = kWholeName;
+    else if (upper(name).find(wanted) != std::string::npos ||
+             (!english.empty() && AsciiUpperCase(english).find(AsciiUpperCase(value)) != std::string::npos))
+      strength = kNameContains;
+    if (strength != kNone && strength >= best) {
+      best = strength;
       run.SelectedLanguageIndex = static_cast<uint8_t>(i);
     }
   }
-  if (run.SelectedLanguageIndex == kNoLanguage) {
+  if (best == kNone) {
     run.SelectedLanguageName.clear();
     run.SelectedLanguageIndex = 0;
   }
+  return best != kNone;
 }
 
 }  // namespace setup

@@ -54,9 +54,19 @@ std::string NormaliseInstallDir(const std::string& value, const DisplayNameFn& d
 void ApplyCommandLine(const CommandLine& commandLine, RunState& run, SetupSettings& settings,
                       const DisplayNameFn& displayName);
 
-// Matches a "/L=" name against the language list (name, identifier per record): the last
-// language whose upper-cased name contains the upper-cased value wins. Without a match the
-// name is cleared and the index stays 0, as if no language had been asked for.
-void MatchLanguageOption(RunState& run, const std::vector<std::string>& languageList, const UpperCaseFn& upper);
+// What else names a language than the name its package lists: its English name, its ISO
+// 639-1 code and its code with the region ("pt-BR"); empty parts are not known.
+struct LanguageNames {
+  std::string EnglishName, IsoCode, Tag;
+};
+using LanguageNamesFn = std::function<LanguageNames(int32_t identifier)>;
+
+// Matches a "/L=" value against the language list (name, identifier per record), in any letter
+// case: its identifier as a decimal number, its ISO code or code with region, its listed or
+// English name whole, or a part of either name, the first of these kinds that some language
+// matches deciding, and the last such language winning. Without a match the name is cleared
+// and the index stays 0, as if no language had been asked for, and the result is false.
+bool MatchLanguageOption(RunState& run, const std::vector<std::string>& languageList, const UpperCaseFn& upper,
+                         const LanguageNamesFn& namesOf);
 
 }  // namespace setup

@@ -20,6 +20,7 @@
 #include "runtime/background_step_win.h"
 #include "runtime/command_line.h"
 #include "runtime/command_line_help.h"
+#include "runtime/language_names_win.h"
 #include "runtime/language_step_win.h"
 #include "runtime/preinstall_checks_win.h"
 #include "runtime/run_record_win.h"
@@ -75,7 +76,9 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
   run.SilentMode = tables.Settings.IsOptionSet(setting::SilentByDefault);
   ApplyCommandLine(commandLine, run, tables.Settings, ShellDisplayName);
   ReadMainSectionLists(mainSection, tables);
-  MatchLanguageOption(run, tables.LanguageList, UpperCaseAnsi);
+  const std::string asked = run.SelectedLanguageName;
+  if (!MatchLanguageOption(run, tables.LanguageList, UpperCaseAnsi, NamesOfLanguage))
+    run.Log.Line("/L=" + asked + " matches no language of the package; the language is chosen as without it");
 }
 
 // The caption of the taskbar button and of the startup window. The button itself shows with

@@ -9,6 +9,7 @@
 #include "base/run_message_box_win.h"
 #include "base/win_com.h"
 #include "base/win_handles.h"
+#include "install/install_folder.h"
 #include "install/install_folder_win.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
@@ -20,8 +21,6 @@ namespace setup::ui {
 namespace {
 
 constexpr int kStartMenuProgramsCode = 8;
-
-std::string DriveRoot(const std::string& path) { return std::string(1, path.empty() ? '\0' : path[0]) + ":\\"; }
 
 bool OnPage(const WizardRecord& w, PageKind kind) {
   return w.CurrentPage < w.PageSequence.size() && w.CurrentKind() == kind;
@@ -108,20 +107,23 @@ void ApplyFolderPageTest(WizardRecord& w) {
 
 void ApplyGroupPageTest(WizardRecord& w) { w.NextButton->SetEnabled(!w.GroupEdit->Text().empty()); }
 
+// A folder on a share is given its share's free space: the folder test accepts UNC folders,
+// and the drive of a first character "\\" would be no drive at all.
 void CheckFreeSpace(WizardRecord& w) {
   CriticalErrorBoxesOff guard;
   const int64_t required = w.Env.Settings().OptionInt(setting::RequiredSpace);
   const std::string folder = w.FolderEdit->Text();
+  const std::string root = VolumeRoot(folder);
   ULARGE_INTEGER available{}, total{}, free{};
-  const int64_t freeBytes = GetDiskFreeSpaceExA(DriveRoot(folder).c_str(), &available, &total, &free)
+  const int64_t freeBytes = !root.empty() && GetDiskFreeSpaceExA(root.c_str(), &available, &total, &free)
                                 ? static_cast<int64_t>(free.QuadPart)
                                 : 0;
   if (freeBytes < required) {
-    const char drive = AsciiUpperCase(folder.substr(0, 1)).c_str()[0];
-    ShowRunMessageBox(
-        w.Env.Run.Log, w.Window->Handle(),
-        w.Env.Text(text::NoSpaceBeforeDrive) + std::string(1, drive) + w.Env.Text(text::NoSpaceAfterDrive),
-        w.Env.Text(text::NoSpaceCaption), MB_OK | MB_ICONERROR);
+    // The texts frame a drive letter; a share is named by its root instead.
+    const std::string drive = root.size() == 3 ? AsciiUpperCase(root.substr(0, 1)) : WithoutTrailingBackslash(root);
+    ShowRunMessageBox(w.Env.Run.Log, w.Window->Handle(),
+                      w.Env.Text(text::NoSpaceBeforeDrive) + drive + w.Env.Text(text::NoSpaceAfterDrive),
+                      w.Env.Text(text::NoSpaceCaption), MB_OK | MB_ICONERROR);
     --w.CurrentPage;
   }
 }

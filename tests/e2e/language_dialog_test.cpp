@@ -17,6 +17,7 @@
 #include "package/setting_index.h"
 #include "package/text_index.h"
 #include "package_writer.h"
+#include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
 #include "screenshot.h"
@@ -250,11 +251,19 @@ TEST(LanguageOption, ChoosesWithoutTheDialogOnlyWhenItNamesALanguage) {
     const char* option;
     bool dialog;
   };
-  for (const Case& c : {Case{"/L=deu", false}, Case{"/l=EUTS", false}, Case{"/L=xyz", true}, Case{"/L=", true}}) {
+  test_support::ScratchFolder scratch;
+  const std::string log = scratch.Path() + "run.log";
+  // The package names German only as "Deutsch"; its English name, code and number find it too.
+  for (const Case& c : {Case{"/L=deu", false}, Case{"/l=EUTS", false}, Case{"/L=German", false}, Case{"/L=DE", false},
+                        Case{"/L=1031", false}, Case{"/L=xyz", true}, Case{"/L=", true}}) {
     SCOPED_TRACE(c.option);
-    WizardRun run(ProjectWith({setup::builder::EnglishLanguage(), german}), c.option);
+    DeleteFileA(log.c_str());
+    WizardRun run(ProjectWith({setup::builder::EnglishLanguage(), german}), std::string(c.option) + " /LOG=" + log);
     if (c.dialog) {
       EXPECT_NE(WaitForLanguageDialog(run.Pid()), nullptr);
+      const bool named = std::string(c.option) != "/L=";
+      EXPECT_EQ(test_support::HasLineStartingWith(test_support::ReadLines(log), "/L=xyz matches no language"), named)
+          << test_support::Joined(test_support::ReadLines(log));
       continue;
     }
     test_support::Wizard w{test_support::WaitForWizard(run.Pid())};

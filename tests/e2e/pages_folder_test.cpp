@@ -8,12 +8,16 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <string>
+
 #include "base/exit_code.h"
 #include "file_system.h"
 #include "package/setting_index.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "screenshot.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -201,6 +205,89 @@ TEST_F(PagesBrowse, WithADefaultSubfolder) {
 
 TEST_F(PagesBrowse, ABareDriveWithoutDefaultSubfolderKeepsItsBackslash) {
   Browse("", {{"root of drive D", "<D>", IDOK, "D:\\"}});
+}
+
+// The group box draws only its frame, so its inside shows whatever painted there last: on a
+// first page nothing had, and it read black.
+TEST(PagesFolder, TheFrameIsInsideThePanelColourWhicheverPageComesFirst) {
+  for (const bool folderFirst : {true, false}) {
+    SCOPED_TRACE(folderFirst ? "the folder page first" : "reached from the welcome page");
+    WizardRun run(folderFirst ? FlowProject({setting::ShowFolderPage})
+                              : FlowProject({setting::ShowWelcomePage, setting::ShowFolderPage}));
+    Wizard w{WaitForWizard(run.Pid())};
+    ASSERT_NE(w.window, nullptr);
+    if (!folderFirst) {
+      Click(w.Control(id::NextButton));
+      ASSERT_TRUE(PostedMessagesHandled(w.window));
+    }
+    ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+    HWND panel = w.Control(id::FolderPanel);
+    RECT browse{}, frame{};
+    GetWindowRect(w.Control(id::BrowseButton), &browse);
+    GetWindowRect(w.Control(id::FolderFrame), &frame);
+    MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&browse), 2);
+    MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&frame), 2);
+    const auto pixel = [](const test_support::Image& image, LONG x, LONG y) {
+      return image.Pixels.at(static_cast<size_t>(y) * image.Width + x);
+    };
+    for (const char* when : {"shown", "redrawn"}) {
+      SCOPED_TRACE(when);
+      if (std::string(when) == "redrawn") RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      ASSERT_TRUE(WaitForPainted(w.window));
+      const test_support::Image image = test_support::CaptureWindow(panel);
+      ASSERT_GT(image.Width, frame.right);
+      const uint32_t panelColour = pixel(image, frame.left - 4, (frame.top + frame.bottom) / 2);
+      const LONG middle = (browse.top + browse.bottom) / 2;
+      EXPECT_EQ(pixel(image, (browse.right + frame.right) / 2, middle), panelColour) << "right of Browse";
+      EXPECT_EQ(pixel(image, frame.left + 8, frame.bottom - 6), panelColour) << "below the edit";
+    }
+  }
+}
+
+// Wine reaches "\\server\share" through a link in the prefix's dosdevices\unc folder, so a
+// share needs no network here.
+TEST(PagesFolder, AFolderOnAShareGetsTheSharesFreeSpace) {
+  test_support::ScratchFolder scratch;
+  const std::string server = "setuprt-test-" + std::to_string(GetCurrentProcessId());
+  // The scratch folder lies on C:, the prefix's drive_c.
+  std::string inDriveC = scratch.Path().substr(2);
+  std::replace(inDriveC.begin(), inDriveC.end(), '\\', '/');
+  const std::string script = "set -e; d=\"$WINEPREFIX/dosdevices/unc/" + server + "\"; mkdir -p \"$d\"; ln -sfn " +
+                             "\"$WINEPREFIX/drive_c\"" + test_support::ShellQuoted(inDriveC) + " \"$d/share\"";
+  ASSERT_EQ(test_support::RunUnixScript(script, scratch.Path()), 0);
+  struct Unlink {
+    std::string script, folder;
+    ~Unlink() { test_support::RunUnixScript(script, folder); }
+  } unlink{"rm -rf \"$WINEPREFIX/dosdevices/unc/" + server + "\"", scratch.Path()};
+  const std::string share = "\\\\" + server + "\\share\\";
+  ULARGE_INTEGER available{}, total{}, free{};
+  if (!GetDiskFreeSpaceExA(share.c_str(), &available, &total, &free)) GTEST_SKIP() << "this Wine reaches no share";
+
+  for (const bool tooLittle : {false, true}) {
+    SCOPED_TRACE(tooLittle ? "more required than the share has" : "enough on the share");
+    setup::builder::PackageProject project = FlowProject({setting::ShowFolderPage, setting::ShowReadyPage});
+    // The setting is a signed 32-bit number: a share with more free bytes passes any of them.
+    project.Set(setting::RequiredSpace,
+                tooLittle && free.QuadPart < 0x7FFFFFFF ? std::to_string(free.QuadPart + 1) : "1");
+    if (tooLittle && free.QuadPart >= 0x7FFFFFFF) continue;
+    WizardRun run(std::move(project));
+    Wizard w{WaitForWizard(run.Pid())};
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_TRUE(w.OnPanel(id::FolderPanel));
+    SetText(w.Control(id::FolderEdit), share + "App");
+    ASSERT_TRUE(Enabled(w.Control(id::NextButton))) << "the folder test takes a share";
+    Click(w.Control(id::NextButton));
+    if (!tooLittle) {
+      EXPECT_TRUE(w.OnPanel(id::ReadyPanel));
+      EXPECT_EQ(test_support::WaitForMessageBox(run.Pid(), 0), nullptr);
+      continue;
+    }
+    HWND box = test_support::WaitForMessageBox(run.Pid());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(test_support::MessageBoxText(box), run.Text(8) + "\\\\" + server + "\\share" + run.Text(48));
+    test_support::PressOk(box);
+    EXPECT_TRUE(w.OnPanel(id::FolderPanel));
+  }
 }
 
 struct SpaceCase {

@@ -190,9 +190,73 @@ TEST(LanguageOption, TheLastLanguageWhoseNameContainsTheValueWins) {
   for (const LanguageCase& c : cases) {
     setup::RunState run;
     run.SelectedLanguageName = c.value;
-    setup::MatchLanguageOption(run, languages, setup::AsciiUpperCase);
+    setup::MatchLanguageOption(run, languages, setup::AsciiUpperCase, nullptr);
     EXPECT_EQ(run.SelectedLanguageIndex, c.index) << c.value;
     EXPECT_EQ(run.SelectedLanguageName, c.name) << c.value;
+  }
+}
+
+// A vendor's customers type the language as they know it: in English, in their own language,
+// by code or by number.
+TEST(LanguageOption, MatchesTheEnglishNameTheNativeNameTheIsoCodeAndTheIdentifier) {
+  const std::vector<std::string> languages = {"English",
+                                              "1033",
+                                              "Deutsch",
+                                              "1031",
+                                              "Fran\xE7"
+                                              "ais",
+                                              "1036",
+                                              "Portugu\xEAs (Brasil)",
+                                              "1046",
+                                              "Deutsch (Schweiz)",
+                                              "2055"};
+  const setup::LanguageNamesFn names = [](int32_t identifier) -> setup::LanguageNames {
+    switch (identifier) {
+      case 1033:
+        return {"English", "en", "en-US"};
+      case 1031:
+        return {"German", "de", "de-DE"};
+      case 1036:
+        return {"French", "fr", "fr-FR"};
+      case 1046:
+        return {"Portuguese (Brazil)", "pt", "pt-BR"};
+      case 2055:
+        return {"German (Switzerland)", "de", ""};
+      default:
+        return {};
+    }
+  };
+  struct Case {
+    const char* value;
+    bool matched;
+    uint8_t index;
+  };
+  const Case cases[] = {
+      {"German", true, 1},  // the English name whole beats the Swiss one that contains it
+      {"GERMAN", true, 1},
+      {"Switzerland", true, 4},
+      {"deutsch", true, 1},  // the listed name whole
+      {"Deutsch (Schweiz)", true, 4},
+      {"schweiz", true, 4},  // a part of the listed name
+      {"French", true, 2},   // though "en" is in it, the English name counts whole
+      {"FR", true, 2},       // the ISO code
+      {"en", true, 0},       // the ISO code beats "French", which contains it
+      {"de", true, 4},       // two languages share it: the later one
+      {"de-DE", true, 1},    // with the region
+      {"pt-br", true, 3},
+      {"1031", true, 1},  // the identifier
+      {"2055", true, 4},
+      {"portuguese", true, 3},
+      {"1049", false, 0},  // nothing of these: as if no "/L=" had been given
+      {"Klingon", false, 0},
+      {"e", true, 4},  // a part of several names: the last
+  };
+  for (const Case& c : cases) {
+    setup::RunState run;
+    run.SelectedLanguageName = c.value;
+    EXPECT_EQ(setup::MatchLanguageOption(run, languages, setup::AsciiUpperCase, names), c.matched) << c.value;
+    EXPECT_EQ(run.SelectedLanguageIndex, c.index) << c.value;
+    EXPECT_EQ(run.SelectedLanguageName, c.matched ? c.value : "") << c.value;
   }
 }
 
@@ -211,7 +275,7 @@ TEST(LanguageOption, UsesTheGivenUpperCaseForTheCodePage) {
     }
     return text;
   };
-  setup::MatchLanguageOption(run, languages, latin1);
+  setup::MatchLanguageOption(run, languages, latin1, nullptr);
   EXPECT_EQ(run.SelectedLanguageIndex, 1);
 }
 
@@ -223,7 +287,7 @@ TEST(LanguageOption, OnlyIndicesBelowTheNoneMarkCanBeChosen) {
   }
   setup::RunState run;
   run.SelectedLanguageName = "target";
-  setup::MatchLanguageOption(run, languages, setup::AsciiUpperCase);
+  setup::MatchLanguageOption(run, languages, setup::AsciiUpperCase, nullptr);
   EXPECT_EQ(run.SelectedLanguageIndex, 254);
 }
 

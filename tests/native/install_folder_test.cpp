@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "install/install_folder.h"
 
@@ -45,6 +46,21 @@ TEST(InstallFolderForm, OnlyDriveLetterAndUncPathsWithoutForbiddenCharactersPass
     EXPECT_EQ(setup::IsAbsoluteWindowsPath(c.path), c.absolute);
     EXPECT_EQ(!setup::InstallFolderFormProblem(c.path).has_value(), c.usable);
   }
+}
+
+// The free-space query takes a volume's root; a share's root is its server and share name.
+TEST(InstallFolderForm, VolumeRootIsTheDriveOrTheShare) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"c:\\Program Files\\App", "c:\\"},
+      {"D:/games/app", "D:\\"},
+      {"\\\\server\\share\\App", "\\\\server\\share\\"},
+      {"\\\\server\\share", "\\\\server\\share\\"},
+      {"//server/share/app", "\\\\server\\share\\"},
+      {"\\\\server\\", ""},
+      {"relative\\dir", ""},
+      {"C:", ""},
+  };
+  for (const auto& [path, root] : cases) EXPECT_EQ(setup::VolumeRoot(path), root) << path;
 }
 
 }  // namespace

@@ -72,8 +72,25 @@ GroupBox::GroupBox(Container* parent, int id, const Bounds& bounds) : Container(
   Subclass();
 }
 
+// The system's group box draws only its frame and caption, and its parent clips it out, so
+// the inside would keep whatever the screen held there before (black on a first page).
 bool GroupBox::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  return Container::OwnMessage(message, wParam, lParam, result);
+  if (Container::OwnMessage(message, wParam, lParam, result)) return true;
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      if (wParam) return false;  // already a buffer
+      PaintBuffered(Handle(), [this](HDC dc, const RECT& client) {
+        FillRect(dc, &client, BackgroundBrush());
+        CallOriginal(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+      });
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
 }
 
 Edit::Edit(Container* parent, int id, const Bounds& bounds, Access access) : Control(parent, id) {
