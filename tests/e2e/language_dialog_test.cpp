@@ -258,7 +258,8 @@ TEST(LanguageOption, ChoosesWithoutTheDialogOnlyWhenItNamesALanguage) {
                         Case{"/L=1031", false}, Case{"/L=xyz", true}, Case{"/L=", true}}) {
     SCOPED_TRACE(c.option);
     DeleteFileA(log.c_str());
-    WizardRun run(ProjectWith({setup::builder::EnglishLanguage(), german}), std::string(c.option) + " /LOG=" + log);
+    WizardRun run(ProjectWith({setup::builder::EnglishLanguage(), german}),
+                  std::string(c.option) + " \"/LOG=" + log + "\"");
     if (c.dialog) {
       EXPECT_NE(WaitForLanguageDialog(run.Pid()), nullptr);
       const bool named = std::string(c.option) != "/L=";

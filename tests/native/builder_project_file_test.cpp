@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "ansi_text.h"
+#include "default_languages.h"
 #include "package/text_index.h"
 #include "project_file.h"
 #include "setting_names.h"
@@ -165,25 +167,119 @@ TEST_F(BuilderProjectFile, LanguagesByNameOrWithTheirOwnTextsOverTheDefaultSetOf
   EXPECT_EQ(text(2, text::StartInstallCaption), "Installer");
   EXPECT_EQ(text(3, text::CancelCaption), "Abbrechen");  // Swiss German: the German set
   EXPECT_EQ(text(4, text::NextCaption), "Siguiente \x9B");
-  EXPECT_EQ(text(4, text::BackCaption), "< Back");  // no Spanish set: English
+  EXPECT_EQ(text(4, text::BackCaption), "< Atr\xE1s");  // Traditional Spanish: the Spanish set
   EXPECT_EQ(text(5, text::CancelCaption), "Cancel only in ASCII");
+  EXPECT_EQ(text(5, text::BackCaption), "< \xCD\xE0\xE7\xE0\xE4");  // the Russian set, in Windows-1251
 }
 
 // Every default language must fill exactly the texts the runtime shows: a number missing in
 // one translation would leave a blank button or title in that language only.
 TEST(BuilderDefaultLanguages, FillEveryShownTextAndLeaveTheUnusedOnesEmpty) {
-  for (const auto& language : {builder::EnglishLanguage(), builder::GermanLanguage(), builder::FrenchLanguage()}) {
+  const auto languages = builder::DefaultLanguages();
+  EXPECT_GE(languages.size(), 22u);
+  for (const auto& language : languages) {
     for (const auto& named : text::kNamed) {
       const bool unused = named.Name.starts_with("Unused");
       EXPECT_EQ(language.texts[static_cast<size_t>(named.Number - 1)].empty(), unused)
-          << language.name << " text " << named.Number << " " << named.Name;
+          << language.identifier << " text " << named.Number << " " << named.Name;
     }
     EXPECT_EQ(builder::DefaultLanguageFor(language.identifier)->name, language.name);
-    EXPECT_EQ(builder::AnsiCodePageOf(language.identifier), 1252);
+    EXPECT_TRUE(builder::AnsiCodePageOf(language.identifier).has_value()) << language.identifier;
   }
   EXPECT_EQ(builder::DefaultLanguageNamed("FRENCH")->identifier, 1036);
   EXPECT_EQ(builder::DefaultLanguageNamed("Klingon"), std::nullopt);
-  EXPECT_EQ(builder::AnsiCodePageOf(1049), std::nullopt);
+  EXPECT_EQ(builder::AnsiCodePageOf(1081), std::nullopt);  // Hindi has no ANSI code page
+}
+
+// The languages a vendor ships to, each found by its English name, its own name and its code,
+// its texts in its own code page: what a user of that Windows sees, byte for byte.
+TEST(BuilderDefaultLanguages, EachInItsOwnCodePage) {
+  struct Case {
+    const char* englishName;
+    const char* ownName;  // UTF-8
+    int32_t identifier;
+    int codePage;
+    const char* cancel;  // text 25 as stored
+  };
+  const Case cases[] = {
+      {"English", "English", 1033, 1252, "Cancel"},
+      {"German", "Deutsch", 1031, 1252, "Abbrechen"},
+      {"French", "Fran\u00e7ais", 1036, 1252, "Annuler"},
+      {"Spanish", "Espa\u00f1ol", 3082, 1252, "Cancelar"},
+      {"Italian", "Italiano", 1040, 1252, "Annulla"},
+      {"Portuguese (Brazil)", "Portugu\u00eas (Brasil)", 1046, 1252, "Cancelar"},
+      {"Dutch", "Nederlands", 1043, 1252, "Annuleren"},
+      {"Danish", "Dansk", 1030, 1252, "Annuller"},
+      {"Swedish", "Svenska", 1053, 1252, "Avbryt"},
+      {"Norwegian", "Norsk", 1044, 1252, "Avbryt"},
+      {"Finnish", "Suomi", 1035, 1252, "Peruuta"},
+      {"Polish", "Polski", 1045, 1250, "Anuluj"},
+      {"Czech", "\u010ce\u0161tina", 1029, 1250, "Storno"},
+      {"Hungarian", "Magyar", 1038, 1250, "M\xE9gse"},
+      {"Turkish", "T\u00fcrk\u00e7e", 1055, 1254, "\xDDptal"},
+      {"Greek", "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", 1032, 1253, "\xA2\xEA\xF5\xF1\xEF"},
+      {"Russian", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", 1049, 1251, "\xCE\xF2\xEC\xE5\xED\xE0"},
+      {"Ukrainian", "\u0423\u043a\u0440\u0430\u0457\u043d\u0441\u044c\u043a\u0430", 1058, 1251,
+       "\xD1\xEA\xE0\xF1\xF3\xE2\xE0\xF2\xE8"},
+      {"Japanese", "\u65e5\u672c\u8a9e", 1041, 932, "\x83\x4C\x83\x83\x83\x93\x83\x5A\x83\x8B"},
+      {"Chinese (Simplified)", "\u7b80\u4f53\u4e2d\u6587", 2052, 936, "\xC8\xA1\xCF\xFB"},
+      {"Chinese (Traditional)", "\u7e41\u9ad4\u4e2d\u6587", 1028, 950, "\xA8\xFA\xAE\xF8"},
+      {"Korean", "\ud55c\uad6d\uc5b4", 1042, 949, "\xC3\xEB\xBC\xD2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.englishName);
+    const auto byEnglish = builder::DefaultLanguageNamed(c.englishName);
+    ASSERT_TRUE(byEnglish.has_value());
+    EXPECT_EQ(byEnglish->identifier, c.identifier);
+    EXPECT_EQ(builder::DefaultLanguageNamed(c.ownName)->identifier, c.identifier);
+    EXPECT_EQ(builder::AnsiCodePageOf(c.identifier), c.codePage);
+    EXPECT_EQ(byEnglish->name, *builder::Utf8ToCodePage(c.ownName, c.codePage).text);
+    EXPECT_EQ(byEnglish->texts[text::CancelCaption - 1], c.cancel);
+  }
+}
+
+// Character by character and never by a best fit: a look-alike or "?" in a text would be a
+// silent change of what the vendor wrote.
+TEST(BuilderCodePages, ConvertWhatTheCodePageHoldsAndRefuseTheRest) {
+  struct Case {
+    const char* utf8;
+    int codePage;
+    const char* stored;  // nullptr: refused
+    char32_t unmapped;
+  };
+  const Case cases[] = {
+      {"Stra\u00dfe \u20ac", 1252,
+       "Stra\xDF"
+       "e \x80",
+       0},
+      {"\u0141\u00f3d\u017a", 1250,
+       "\xA3\xF3"
+       "d\x9F",
+       0},
+      {"\u0141\u00f3d\u017a", 1252, nullptr, 0x141},
+      {"\u00ab\u041f\u0443\u0441\u043a\u00bb", 1251, "\xAB\xCF\xF3\xF1\xEA\xBB", 0},
+      {"\u03a9", 1253, "\xD9", 0},
+      {"\u011f\u0130", 1254, "\xF0\xDD", 0},
+      {"\u00e9\u65e5", 932, nullptr, 0xE9},  // no Latin-1 letters in Shift JIS
+      {"\u30bb\u30c3\u30c8", 932, "\x83\x5A\x83\x62\x83\x67", 0},
+      {"\u8868", 932, "\x95\x5C", 0},  // a second byte that is a backslash
+      {"\u7b80\u4f53", 936, "\xBC\xF2\xCC\xE5", 0},
+      {"\u7b80", 950, nullptr, 0x7B80},  // a simplified character Big5 lacks
+      {"\u9ad4", 950, "\xC5\xE9", 0},
+      {"\ud55c\uae00", 949, "\xC7\xD1\xB1\xDB", 0},
+      {"\u0100", 1252, nullptr, 0x100},  // no best fit to "A"
+      {"\U0001F600", 1252, nullptr, 0x1F600},
+      {"\u00e9", 65001, nullptr, 0xE9},     // not an ANSI code page
+      {"\xC3", 1252, nullptr, 0xFFFD},      // cut-off UTF-8
+      {"\xC0\xAF", 1252, nullptr, 0xFFFD},  // an overlong form
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.utf8) + " in " + std::to_string(c.codePage));
+    const builder::AnsiConversion converted = builder::Utf8ToCodePage(c.utf8, c.codePage);
+    ASSERT_EQ(converted.text.has_value(), c.stored != nullptr);
+    if (c.stored) EXPECT_EQ(*converted.text, c.stored);
+    if (!c.stored && c.unmapped) EXPECT_EQ(converted.unmapped, c.unmapped);
+  }
 }
 
 TEST_F(BuilderProjectFile, AFolderAddsEveryFileBelowItInPathOrderLessTheExcluded) {
@@ -327,10 +423,15 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"languages": [{"name": "X", "id": 1033, "texts": {"CancelCaptoin": "?"}}]})",
        "languages[0].texts.CancelCaptoin: unknown text name"},
       {R"({"languages": ["English", {"name": "Deutsch", "id": 1031, "texts": {"25": "Abbrechen \u4e2d"}}]})",
-       "languages[1] (Deutsch), text 25 (CancelCaption): character U+4E2D has no Windows-1252 form"},
-      {R"({"languages": [{"name": "Russian", "id": 1049, "texts": {"CancelCaption": "\u041e\u0442\u043c\u0435\u043d\u0430"}}]})",
-       "languages[0] (Russian), text 25 (CancelCaption): character U+041E cannot be stored: the builder knows no "
-       "ANSI code page for language id 1049"},
+       "languages[1] (Deutsch), text 25 (CancelCaption): character U+4E2D has no form in code page 1252, the "
+       "language's"},
+      {R"({"languages": [{"name": "Russian", "id": 1049, "texts": {"CancelCaption": "\u00c4\u0442\u043c\u0435"}}]})",
+       "languages[0] (Russian), text 25 (CancelCaption): character U+00C4 has no form in code page 1251"},
+      {R"({"languages": [{"name": "Hindi", "id": 1081, "texts": {"CancelCaption": "\u0930\u0926\u094d\u0926"}}]})",
+       "languages[0] (Hindi), text 25 (CancelCaption): character U+0930 cannot be stored: the builder knows no "
+       "ANSI code page for language id 1081"},
+      {R"({"encoding": "windows-1251", "settings": {"SetupTitle": "\u00c4"}})",
+       "settings.SetupTitle: character U+00C4 has no form in code page 1251"},
       {R"({"sections": [{"type": "cover", "file": "banner.bmp"}]})", "sections[0].type: expected one of \"splash\""},
       {R"({"sections": [{"type": 0, "file": "banner.bmp"}]})", "sections[0].type: out of range 1..255"},
       {R"({"sections": [{"type": 15, "file": "missing.rtf"}]})", "sections[0].file: cannot read 'missing.rtf'"},
@@ -445,8 +546,8 @@ TEST_F(BuilderProjectFile, ErrorsNameTheFieldAndSayWhy) {
       {R"({"marker": "installer"})", "marker: expected one of \"setup\", \"uninstaller\""},
       {R"({"settings": {"SetupTitle": "x",}})", "project file is not valid JSON: parse error at line 1, column 33"},
       {"[1, 2]", "project: expected an object, got array"},
-      {R"({"fonts": [["\u65e5", "f.ttf"]]})", "fonts[0][0]: character U+65E5 has no Windows-1252 form"},
-      {R"({"encoding": "ucs-2"})", "encoding: expected one of \"windows-1252\", \"utf-8\""},
+      {R"({"fonts": [["\u65e5", "f.ttf"]]})", "fonts[0][0]: character U+65E5 has no form in code page 1252"},
+      {R"({"encoding": "ucs-2"})", "encoding: expected one of \"windows-1252\", \"windows-1250\""},
       {R"({"layout": {"kind": "volumes", "volumeSize": 10, "namePattern": "d\u00e9@$&%19"}})",
        "layout.namePattern: must be plain ASCII"},
   };

@@ -1,50 +1,67 @@
 #include "default_languages.h"
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 
 #include "ansi_text.h"
 #include "default_text_tables.h"
+#include "package/language_identity.h"
 
 namespace setup::builder {
 namespace {
 
-constexpr int32_t kPrimaryLanguageMask = 0x3FF;
-
 struct DefaultLanguage {
-  std::string_view englishName;
-  std::string_view ownName;  // UTF-8
   int32_t identifier;
+  std::string_view ownName;  // UTF-8
   std::span<const DefaultText> (*texts)();
 };
 
+// English names, codes and code pages come from the identity table the runtime shares.
 constexpr DefaultLanguage kDefaults[] = {
-    {"English", "English", 1033, EnglishTexts},
-    {"German", "Deutsch", 1031, GermanTexts},
-    {"French", "Fran\u00e7ais", 1036, FrenchTexts},
+    {1033, "English", EnglishTexts},
+    {1031, "Deutsch", GermanTexts},
+    {1036, "Fran\u00e7ais", FrenchTexts},
+    {3082, "Espa\u00f1ol", SpanishTexts},
+    {1040, "Italiano", ItalianTexts},
+    {1046, "Portugu\u00eas (Brasil)", BrazilianPortugueseTexts},
+    {1043, "Nederlands", DutchTexts},
+    {1030, "Dansk", DanishTexts},
+    {1053, "Svenska", SwedishTexts},
+    {1044, "Norsk", NorwegianTexts},
+    {1035, "Suomi", FinnishTexts},
+    {1045, "Polski", PolishTexts},
+    {1029, "\u010ce\u0161tina", CzechTexts},
+    {1038, "Magyar", HungarianTexts},
+    {1055, "T\u00fcrk\u00e7e", TurkishTexts},
+    {1032, "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", GreekTexts},
+    {1049, "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", RussianTexts},
+    {1058, "\u0423\u043a\u0440\u0430\u0457\u043d\u0441\u044c\u043a\u0430", UkrainianTexts},
+    {1041, "\u65e5\u672c\u8a9e", JapaneseTexts},
+    {2052, "\u7b80\u4f53\u4e2d\u6587", SimplifiedChineseTexts},
+    {1028, "\u7e41\u9ad4\u4e2d\u6587", TraditionalChineseTexts},
+    {1042, "\ud55c\uad6d\uc5b4", KoreanTexts},
 };
 
-// Primary languages written in the Western European code page.
-constexpr int32_t kWindows1252Languages[] = {
-    0x03 /* Catalan */,   0x06 /* Danish */,     0x07 /* German */,    0x09 /* English */,    0x0A /* Spanish */,
-    0x0B /* Finnish */,   0x0C /* French */,     0x0F /* Icelandic */, 0x10 /* Italian */,    0x13 /* Dutch */,
-    0x14 /* Norwegian */, 0x16 /* Portuguese */, 0x1D /* Swedish */,   0x21 /* Indonesian */, 0x2D /* Basque */,
-    0x36 /* Afrikaans */, 0x38 /* Faroese */,    0x3E /* Malay */,     0x41 /* Swahili */,    0x56 /* Galician */,
-};
-constexpr int kWindows1252 = 1252;
+LanguageIdentity IdentityOf(const DefaultLanguage& language) {
+  const auto identity = KnownLanguage(language.identifier);
+  if (!identity || identity->Identifier != language.identifier)
+    throw std::logic_error("a default language the identity table lacks");
+  return *identity;
+}
 
-std::string Stored(std::string_view utf8) {
-  AnsiConversion converted = Utf8ToWindows1252(utf8);
-  // The tables are ours; a character outside the code page is a slip in them, caught by the tests.
-  if (!converted.text) throw std::logic_error("default language text outside Windows-1252");
+// The tables are ours; a character outside the language's code page is a slip in them, caught
+// by the tests.
+std::string Stored(std::string_view utf8, int codePage) {
+  AnsiConversion converted = Utf8ToCodePage(utf8, codePage);
+  if (!converted.text) throw std::logic_error("default language text outside its code page");
   return std::move(*converted.text);
 }
 
 LanguageDefinition Build(const DefaultLanguage& language) {
-  LanguageDefinition built{Stored(language.ownName), language.identifier, {}};
+  const int codePage = IdentityOf(language).AnsiCodePage;
+  LanguageDefinition built{Stored(language.ownName, codePage), language.identifier, {}};
   for (const DefaultText& text : language.texts())
-    built.texts[static_cast<size_t>(text.number - 1)] = Stored(text.utf8);
+    built.texts[static_cast<size_t>(text.number - 1)] = Stored(text.utf8, codePage);
   return built;
 }
 
@@ -60,29 +77,39 @@ LanguageDefinition EnglishLanguage() { return Build(kDefaults[0]); }
 LanguageDefinition GermanLanguage() { return Build(kDefaults[1]); }
 LanguageDefinition FrenchLanguage() { return Build(kDefaults[2]); }
 
+std::vector<LanguageDefinition> DefaultLanguages() {
+  std::vector<LanguageDefinition> all;
+  for (const DefaultLanguage& language : kDefaults) all.push_back(Build(language));
+  return all;
+}
+
 std::optional<LanguageDefinition> DefaultLanguageNamed(std::string_view name) {
-  for (const DefaultLanguage& language : kDefaults)
-    if (SameIgnoringAsciiCase(name, language.englishName) || SameIgnoringAsciiCase(name, language.ownName))
+  for (const DefaultLanguage& language : kDefaults) {
+    const LanguageIdentity identity = IdentityOf(language);
+    if (SameIgnoringAsciiCase(name, identity.EnglishName) || SameIgnoringAsciiCase(name, language.ownName) ||
+        SameIgnoringAsciiCase(name, identity.Tag))
       return Build(language);
+  }
   return std::nullopt;
 }
 
 std::optional<LanguageDefinition> DefaultLanguageFor(int32_t identifier) {
+  const auto identity = KnownLanguage(identifier);
+  if (!identity) return std::nullopt;
   for (const DefaultLanguage& language : kDefaults)
-    if ((identifier & kPrimaryLanguageMask) == (language.identifier & kPrimaryLanguageMask)) return Build(language);
+    if (language.identifier == identity->Identifier) return Build(language);
   return std::nullopt;
 }
 
-std::string_view DefaultLanguageNames() {
-  return "\"English\", \"German\" (\"Deutsch\"), \"French\" (\"Fran\u00e7ais\")";
+std::string DefaultLanguageNames() {
+  std::string names;
+  for (const DefaultLanguage& language : kDefaults) {
+    const LanguageIdentity identity = IdentityOf(language);
+    names += (names.empty() ? "\"" : ", \"") + std::string(identity.EnglishName) + "\"";
+  }
+  return names;
 }
 
-std::optional<int> AnsiCodePageOf(int32_t identifier) {
-  const int32_t primary = identifier & kPrimaryLanguageMask;
-  if (std::find(std::begin(kWindows1252Languages), std::end(kWindows1252Languages), primary) !=
-      std::end(kWindows1252Languages))
-    return kWindows1252;
-  return std::nullopt;
-}
+std::optional<int> AnsiCodePageOf(int32_t identifier) { return AnsiCodePageOfLanguage(identifier); }
 
 }  // namespace setup::builder

@@ -120,7 +120,22 @@ class ProjectReader {
     ExpectObject(root, "project");
     // Decides how every later string is stored, whatever the key order.
     if (const Json* encoding = Find(root, "encoding"))
-      texts_ = ProjectTexts(Choice<bool>(*encoding, "encoding", {{"windows-1252", true}, {"utf-8", false}}));
+      texts_ = ProjectTexts(Choice<int>(*encoding, "encoding",
+                                        {{"windows-1252", 1252},
+                                         {"windows-1250", 1250},
+                                         {"windows-1251", 1251},
+                                         {"windows-1253", 1253},
+                                         {"windows-1254", 1254},
+                                         {"windows-1255", 1255},
+                                         {"windows-1256", 1256},
+                                         {"windows-1257", 1257},
+                                         {"windows-1258", 1258},
+                                         {"windows-874", 874},
+                                         {"windows-932", 932},
+                                         {"windows-936", 936},
+                                         {"windows-949", 949},
+                                         {"windows-950", 950},
+                                         {"utf-8", ProjectTexts::kUtf8}}));
     for (const auto& [key, value] : root.items())
       if (key != "encoding") ReadTopLevel(key, value);
     ApplyProduct();
@@ -465,7 +480,7 @@ class ProjectReader {
   std::string Resolve(const std::string& path) const { return (base_ / path).lexically_normal().string(); }
 
   fs::path base_;
-  ProjectTexts texts_{true};
+  ProjectTexts texts_;
   PackageProject project_;
   std::set<int> given_;  // settings the project gives itself
   std::optional<ProductInfo> product_;

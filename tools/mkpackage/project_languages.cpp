@@ -7,6 +7,21 @@
 namespace setup::builder {
 namespace {
 
+std::string InLanguageCodePage(const std::string& utf8, int32_t identifier, std::optional<int> codePage,
+                               const std::string& where) {
+  if (!codePage) {
+    if (const auto c = FirstNonAscii(utf8))
+      Fail(where, "character " + CodePointName(*c) + " cannot be stored: the builder knows no ANSI code page for " +
+                      "language id " + std::to_string(identifier) + " (see \"encoding\")");
+    return utf8;
+  }
+  AnsiConversion converted = Utf8ToCodePage(utf8, *codePage);
+  if (!converted.text)
+    Fail(where, "character " + CodePointName(converted.unmapped) + " has no form in code page " +
+                    std::to_string(*codePage) + ", the language's");
+  return std::move(*converted.text);
+}
+
 int TextNumber(const std::string& key, const std::string& path) {
   for (const text::Named& named : text::kNamed)
     if (named.Name == key) return named.Number;
@@ -18,7 +33,7 @@ int TextNumber(const std::string& key, const std::string& path) {
 }
 
 // Texts by name (as in src/package/text_index.h) or by number 1..83, stored in the
-// language's own ANSI code page; errors name the language and the text number.
+// language's own ANSI code page; errors name the language, the text and the character.
 void ReadTexts(const Json& value, const std::string& at, const std::string& name, const ProjectTexts& texts,
                LanguageDefinition& language) {
   const std::string path = Member(at, "texts");
@@ -26,14 +41,10 @@ void ReadTexts(const Json& value, const std::string& at, const std::string& name
   for (const auto& [key, text] : ExpectObject(value, path).items()) {
     const int number = TextNumber(key, Member(path, key));
     std::string stored = String(text, Member(path, key));
-    if (texts.ToWindows1252()) {
+    if (texts.CodePage() != ProjectTexts::kUtf8) {
       const std::string where = at + " (" + name + "), text " + std::to_string(number) + " (" +
                                 std::string(text::kNamed[number - 1].Name) + ")";
-      if (codePage)
-        stored = texts.Ansi(stored, where);
-      else if (const auto c = FirstNonAscii(stored))
-        Fail(where, "character " + CodePointName(*c) + " cannot be stored: the builder knows no ANSI code page for " +
-                        "language id " + std::to_string(language.identifier) + " (see \"encoding\")");
+      stored = InLanguageCodePage(stored, language.identifier, codePage, where);
     }
     language.texts[static_cast<size_t>(number - 1)] = std::move(stored);
   }
@@ -61,7 +72,11 @@ std::vector<LanguageDefinition> ReadLanguages(const Json& value, const ProjectTe
     const int32_t identifier = id ? static_cast<int32_t>(Integer(*id, Member(at, "id"), 0, 65535)) : named->identifier;
     // Texts not given: the builder's set for the identifier's language, else English.
     LanguageDefinition language = DefaultLanguageFor(identifier).value_or(EnglishLanguage());
-    language.name = texts.Ansi(name, Member(at, "name"));
+    // The name shows in the language dialog: in the language's own code page, as its texts.
+    const auto codePage = AnsiCodePageOf(identifier);
+    language.name = texts.CodePage() == ProjectTexts::kUtf8 || !codePage
+                        ? texts.Ansi(name, Member(at, "name"))
+                        : InLanguageCodePage(name, identifier, codePage, Member(at, "name"));
     language.identifier = identifier;
     if (const Json* given = Find(item, "texts")) ReadTexts(*given, at, name, texts, language);
     languages.push_back(std::move(language));

@@ -6,10 +6,11 @@
 namespace setup::builder {
 
 std::string ProjectTexts::Ansi(std::string utf8, const std::string& path) const {
-  if (!toWindows1252_) return utf8;
-  AnsiConversion converted = Utf8ToWindows1252(utf8);
+  if (codePage_ == kUtf8) return utf8;
+  AnsiConversion converted = Utf8ToCodePage(utf8, codePage_);
   if (!converted.text)
-    Fail(path, "character " + CodePointName(converted.unmapped) + " has no Windows-1252 form (see \"encoding\")");
+    Fail(path, "character " + CodePointName(converted.unmapped) + " has no form in code page " +
+                   std::to_string(codePage_) + " (see \"encoding\")");
   return std::move(*converted.text);
 }
 

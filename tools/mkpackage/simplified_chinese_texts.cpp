@@ -1,0 +1,96 @@
+#include "default_text_tables.h"
+
+namespace setup::builder {
+namespace {
+
+// Simplified Chinese (2052), in the terms of Chinese Windows: 计算机, 浏览, 快速启动.
+// The same rules as the English table: no mnemonic "&", the summary headings end in a line
+// break, the two disk-space texts enclose the drive letter.
+constexpr DefaultText kSimplifiedChinese[] = {
+    {text::WelcomeTitle, "欢迎使用安装向导"},
+    {text::WelcomeBody,
+     "此向导将在您的计算机上安装该程序。\r\n\r\n建议您在继续之前关闭所有其他应用程序。\r\n\r\n单击“下一步”继续，或单击“"
+     "取消”退出安装程序。"},
+    {text::FolderIntro,
+     "安装程序将把该程序安装到以下文件夹中。\r\n\r\n若要继续，请单击“下一步”。若要选择其他文件夹，请单击“浏览”。"},
+    {text::ReadyIntro, "安装程序已准备好在您的计算机上安装该程序。请检查以下设置，然后单击“安装”。"},
+    {text::InstallingIntro, "安装程序正在您的计算机上安装该程序，请稍候。"},
+    {text::FinishTitle, "正在完成安装向导"},
+    {text::FinishBody, "安装程序已在您的计算机上完成该程序的安装。\r\n\r\n单击“完成”退出安装程序。"},
+    {text::NoSpaceBeforeDrive, "驱动器 "},
+    {text::LicenseBannerTitle, "许可协议"},
+    {text::LicenseBannerSubtitle, "请仔细阅读以下许可协议。"},
+    {text::FolderBannerTitle, "选择安装位置"},
+    {text::FolderBannerSubtitle, "选择要将该程序安装到的文件夹。"},
+    {text::GroupBannerSubtitle, "为该程序的快捷方式选择一个“开始”菜单文件夹。"},
+    {text::GroupAndShortcutBannerTitle, "程序快捷方式"},
+    {text::ShortcutBannerSubtitle, "选择安装程序应创建的附加快捷方式。"},
+    {text::ReadyBannerTitle, "准备安装"},
+    {text::InstallingBannerSubtitle, "正在安装文件，请稍候。"},
+    {text::LicenseIntro, "请阅读以下许可协议。您必须接受其条款才能继续安装。"},
+    {text::GroupIntro,
+     "安装程序将在以下“开始”菜单文件夹中创建该程序的快捷方式。若要使用其他文件夹，请键入新名称或从列表中选择一个文件夹"
+     "。"},
+    {text::RunProgramCaption, "立即运行该程序"},
+    {text::OpenDocumentCaption, "显示自述文件"},
+    {text::AcceptLicenseCaption, "我同意"},
+    {text::NextCaption, "下一步 >"},
+    {text::BackCaption, "< 上一步"},
+    {text::CancelCaption, "取消"},
+    {text::StartInstallCaption, "安装"},
+    {text::BrowseCaption, "浏览..."},
+    {text::NoGroupCaption, "不创建“开始”菜单文件夹"},
+    {text::FolderFrameCaption, "目标文件夹"},
+    {text::DesktopShortcutCaption, "创建桌面快捷方式"},
+    {text::StartMenuShortcutCaption, "创建“开始”菜单快捷方式"},
+    {text::QuickLaunchShortcutCaption, "创建快速启动快捷方式"},
+    {text::InfoBannerTitle, "信息"},
+    {text::WritingFileStatus, "正在解压: "},
+    {text::RegistryStatus, "正在写入注册表值..."},
+    {text::ShortcutsStatus, "正在创建快捷方式..."},
+    {text::UninstallerStatus, "正在创建卸载程序..."},
+    {text::RemovingTempFilesStatus, "正在删除临时文件..."},
+    {text::FinishCaption, "完成"},
+    {text::NoSpaceCaption, "磁盘空间不足"},
+    {text::SummaryFolderHeading, "目标文件夹:\r\n"},
+    {text::SummaryGroupHeading, "“开始”菜单文件夹:\r\n"},
+    {text::SummaryShortcutsHeading, "附加快捷方式:\r\n"},
+    {text::CancelQuestion, "确实要取消安装吗?"},
+    {text::VolumePrompt, "请准备好下一个安装卷，然后单击“确定”。卷 "},
+    {text::NoSpaceAfterDrive, ": 上的可用磁盘空间不足。请释放磁盘空间或选择其他文件夹。"},
+    {text::BrowseTitle, "选择要将该程序安装到的文件夹:"},
+    {text::ShortcutIntro, "选择要让安装程序创建的附加快捷方式，然后单击“下一步”。"},
+    {text::ExtractionStatus, "正在解压文件..."},
+    {text::WindowsRefusal, "无法在此版本的 Windows 上安装该程序。"},
+    {text::RunProgramsStatus, "正在运行程序..."},
+    {text::RegisteringStatus, "正在注册: "},
+    {text::VolumeRefused, "缺少安装卷，安装程序无法继续，现在将退出。"},
+    {text::IniStatus, "正在写入 INI 文件项..."},
+    {text::InstallingBannerTitle, "正在安装"},
+    {text::ReadyBannerSubtitle, "安装程序已准备好开始安装该程序。"},
+    {text::UninstallIntro, "此向导将从您的计算机中删除该程序及其所有组件。\r\n\r\n单击“卸载”继续。"},
+    {text::UninstallCaption, "卸载"},
+    {text::UninstallFolderLabel, "卸载位置:"},
+    {text::RestartNowCaption, "立即重新启动"},
+    {text::RestartLaterCaption, "稍后重新启动"},
+    {text::UninstallBannerTitle, "删除程序"},
+    {text::UninstallBannerSubtitle, "从您的计算机中删除该程序。"},
+    {text::RemovalLastLine, "删除完成。"},
+    {text::RemovalDoneTitle, "卸载完成"},
+    {text::RemovalDoneSubtitle, "该程序已从您的计算机中删除。"},
+    {text::DeletedFilePrefix, "已删除文件: "},
+    {text::RemovedFolderPrefix, "已删除文件夹: "},
+    {text::RemovalDoneMessage, "该程序已从您的计算机中删除。单击“完成”关闭此向导。"},
+    {text::UnregisteredPrefix, "已取消注册: "},
+    {text::FinishBodyWithRestart,
+     "安装程序已完成该程序的安装。必须重新启动计算机才能完成安装。\r\n\r\n是否立即重新启动?"},
+    {text::AfterUninstallCaption, "删除完成后打开产品网页"},
+    {text::InfoIntro, "继续之前，请阅读以下重要信息。"},
+    {text::ClosingMessage, "安装程序已在您的计算机上完成该程序的安装。"},
+};
+
+}  // namespace
+
+std::span<const DefaultText> SimplifiedChineseTexts() { return kSimplifiedChinese; }
+
+}  // namespace setup::builder

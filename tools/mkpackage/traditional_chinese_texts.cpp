@@ -1,0 +1,96 @@
+#include "default_text_tables.h"
+
+namespace setup::builder {
+namespace {
+
+// Traditional Chinese (1028), in the terms of Chinese Windows of Taiwan: 電腦, 瀏覽, 快速啟動.
+// The same rules as the English table: no mnemonic "&", the summary headings end in a line
+// break, the two disk-space texts enclose the drive letter.
+constexpr DefaultText kTraditionalChinese[] = {
+    {text::WelcomeTitle, "歡迎使用安裝精靈"},
+    {text::WelcomeBody,
+     "這個精靈將在您的電腦上安裝此程式。\r\n\r\n建議您在繼續之前先關閉其他所有應用程式。\r\n\r\n按一下 [下一步] "
+     "繼續，或按一下 [取消] 結束安裝程式。"},
+    {text::FolderIntro,
+     "安裝程式將把此程式安裝到下列資料夾。\r\n\r\n若要繼續，請按一下 [下一步]。若要選擇其他資料夾，請按一下 [瀏覽]。"},
+    {text::ReadyIntro, "安裝程式已準備好在您的電腦上安裝此程式。請檢查下列設定，然後按一下 [安裝]。"},
+    {text::InstallingIntro, "安裝程式正在您的電腦上安裝此程式，請稍候。"},
+    {text::FinishTitle, "正在完成安裝精靈"},
+    {text::FinishBody, "安裝程式已在您的電腦上完成此程式的安裝。\r\n\r\n按一下 [完成] 結束安裝程式。"},
+    {text::NoSpaceBeforeDrive, "磁碟機 "},
+    {text::LicenseBannerTitle, "授權合約"},
+    {text::LicenseBannerSubtitle, "請仔細閱讀下列授權合約。"},
+    {text::FolderBannerTitle, "選擇安裝位置"},
+    {text::FolderBannerSubtitle, "選擇要安裝此程式的資料夾。"},
+    {text::GroupBannerSubtitle, "為此程式的捷徑選擇一個 [開始] 功能表資料夾。"},
+    {text::GroupAndShortcutBannerTitle, "程式捷徑"},
+    {text::ShortcutBannerSubtitle, "選擇安裝程式要建立的其他捷徑。"},
+    {text::ReadyBannerTitle, "準備安裝"},
+    {text::InstallingBannerSubtitle, "正在安裝檔案，請稍候。"},
+    {text::LicenseIntro, "請閱讀下列授權合約。您必須接受合約條款，才能繼續安裝。"},
+    {text::GroupIntro,
+     "安裝程式將在下列 [開始] "
+     "功能表資料夾中建立此程式的捷徑。若要使用其他資料夾，請輸入新名稱，或從清單中選擇一個資料夾。"},
+    {text::RunProgramCaption, "立即執行此程式"},
+    {text::OpenDocumentCaption, "顯示讀我檔案"},
+    {text::AcceptLicenseCaption, "我同意"},
+    {text::NextCaption, "下一步 >"},
+    {text::BackCaption, "< 上一步"},
+    {text::CancelCaption, "取消"},
+    {text::StartInstallCaption, "安裝"},
+    {text::BrowseCaption, "瀏覽..."},
+    {text::NoGroupCaption, "不要建立 [開始] 功能表資料夾"},
+    {text::FolderFrameCaption, "目的資料夾"},
+    {text::DesktopShortcutCaption, "建立桌面捷徑"},
+    {text::StartMenuShortcutCaption, "建立 [開始] 功能表捷徑"},
+    {text::QuickLaunchShortcutCaption, "建立快速啟動捷徑"},
+    {text::InfoBannerTitle, "資訊"},
+    {text::WritingFileStatus, "正在解壓縮: "},
+    {text::RegistryStatus, "正在寫入登錄值..."},
+    {text::ShortcutsStatus, "正在建立捷徑..."},
+    {text::UninstallerStatus, "正在建立解除安裝程式..."},
+    {text::RemovingTempFilesStatus, "正在移除暫存檔案..."},
+    {text::FinishCaption, "完成"},
+    {text::NoSpaceCaption, "磁碟空間不足"},
+    {text::SummaryFolderHeading, "目的資料夾:\r\n"},
+    {text::SummaryGroupHeading, "[開始] 功能表資料夾:\r\n"},
+    {text::SummaryShortcutsHeading, "其他捷徑:\r\n"},
+    {text::CancelQuestion, "確定要取消安裝嗎?"},
+    {text::VolumePrompt, "請準備好下一個安裝磁碟區，然後按一下 [確定]。磁碟區 "},
+    {text::NoSpaceAfterDrive, ": 的可用磁碟空間不足。請釋放磁碟空間，或選擇其他資料夾。"},
+    {text::BrowseTitle, "選擇要安裝此程式的資料夾:"},
+    {text::ShortcutIntro, "選擇安裝程式要建立的其他捷徑，然後按一下 [下一步]。"},
+    {text::ExtractionStatus, "正在解壓縮檔案..."},
+    {text::WindowsRefusal, "此程式無法安裝在這個版本的 Windows 上。"},
+    {text::RunProgramsStatus, "正在執行程式..."},
+    {text::RegisteringStatus, "正在註冊: "},
+    {text::VolumeRefused, "缺少磁碟區，安裝程式無法繼續，現在將結束。"},
+    {text::IniStatus, "正在寫入 INI 檔案項目..."},
+    {text::InstallingBannerTitle, "正在安裝"},
+    {text::ReadyBannerSubtitle, "安裝程式已準備好開始安裝此程式。"},
+    {text::UninstallIntro, "這個精靈將從您的電腦移除此程式及其所有元件。\r\n\r\n按一下 [解除安裝] 繼續。"},
+    {text::UninstallCaption, "解除安裝"},
+    {text::UninstallFolderLabel, "解除安裝位置:"},
+    {text::RestartNowCaption, "立即重新啟動"},
+    {text::RestartLaterCaption, "稍後再重新啟動"},
+    {text::UninstallBannerTitle, "移除程式"},
+    {text::UninstallBannerSubtitle, "從您的電腦移除此程式。"},
+    {text::RemovalLastLine, "移除完成。"},
+    {text::RemovalDoneTitle, "解除安裝完成"},
+    {text::RemovalDoneSubtitle, "此程式已從您的電腦移除。"},
+    {text::DeletedFilePrefix, "已刪除檔案: "},
+    {text::RemovedFolderPrefix, "已移除資料夾: "},
+    {text::RemovalDoneMessage, "此程式已從您的電腦移除。按一下 [完成] 關閉這個精靈。"},
+    {text::UnregisteredPrefix, "已取消註冊: "},
+    {text::FinishBodyWithRestart,
+     "安裝程式已完成此程式的安裝。必須重新啟動電腦才能完成安裝。\r\n\r\n要立即重新啟動嗎?"},
+    {text::AfterUninstallCaption, "移除完成後開啟產品網頁"},
+    {text::InfoIntro, "繼續之前，請閱讀下列重要資訊。"},
+    {text::ClosingMessage, "安裝程式已在您的電腦上完成此程式的安裝。"},
+};
+
+}  // namespace
+
+std::span<const DefaultText> TraditionalChineseTexts() { return kTraditionalChinese; }
+
+}  // namespace setup::builder
