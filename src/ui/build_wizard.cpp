@@ -31,7 +31,7 @@ struct WizardFonts {
 
 void BuildWindowLevel(WizardRecord& w, const FontPtr& boldFont) {
   Form& window = *w.Window;
-  w.BrandLabel = &window.AddHidden<Label>(id::BrandLabel, Bounds{12, 307, kAuto, kAuto}, Label::Wrap::None);
+  w.BrandLabel = &window.AddHidden<Label>(id::BrandLabel, Bounds{12, 307, kAuto, kAuto}, Label::Wrap::EndEllipsis);
   w.BrandLabel->SetEnabled(false);
   w.BrandLabel->SetTransparent(true);
   w.BackButton = &window.Add<PushButton>(id::BackButton, Bounds{249, 327, 75, 23});
@@ -84,7 +84,7 @@ void BuildUninstallPage(WizardRecord& w, const FontPtr& textFont) {
 
 void BuildWelcomePage(WizardRecord& w, const FontPtr& titleFont) {
   Panel& page = *w.WelcomePanel;
-  w.WelcomeTitle = &page.Add<Label>(id::WelcomeTitle, Bounds{176, 16, 300, 56});
+  w.WelcomeTitle = &page.Add<Label>(id::WelcomeTitle, Bounds{176, 16, 300, 56}, Label::Wrap::WordsOrEllipsis);
   w.WelcomeTitle->SetFont(titleFont);
   w.WelcomeTitle->SetTransparent(true);
   w.WelcomeText = &page.Add<Label>(id::WelcomeText, Bounds{176, 80, 300, 210});
@@ -119,7 +119,8 @@ void BuildPages(WizardRecord& w) {
   w.BrowseButton = &w.FolderFrame->Add<PushButton>(id::BrowseButton, Bounds{360, 21, 75, 23});
 
   Panel& group = *w.GroupPanel;
-  w.GroupLabel = &group.Add<Label>(id::GroupLabel, Bounds{22, 12, 452, 35});
+  // Room for a third line, which longer languages need, above the edit at 56.
+  w.GroupLabel = &group.Add<Label>(id::GroupLabel, Bounds{22, 12, 452, 41});
   w.GroupEdit = &group.Add<Edit>(id::GroupEdit, Bounds{22, 56, 452, Edit::kDefaultHeight});
   w.GroupList = &group.Add<ListView>(id::GroupList, Bounds{22, 80, 452, 138});
   w.GroupList->AddColumn(400);

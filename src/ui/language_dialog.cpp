@@ -1,5 +1,7 @@
 #include "ui/language_dialog.h"
 
+#include "base/lenient_int.h"
+#include "package/language_identity.h"
 #include "ui/control_ids.h"
 #include "ui/language_choice.h"
 #include "ui/toolkit/application.h"
@@ -48,15 +50,22 @@ struct LanguageDialog {
 // The list, its preselection and the dialog's title.
 void SelectLanguage(LanguageDialog& dialog, HWND application, const std::vector<std::string>& languageList) {
   dialog.window.SetText(WindowCaption(application));
-  for (const std::string& name : OfferedLanguageNames(languageList)) dialog.languageBox->AddItem(name);
+  // Each name in its own language's code page, so every name reads right whatever the
+  // system's code page is.
+  const std::vector<std::string> names = OfferedLanguageNames(languageList);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const auto codePage = AnsiCodePageOfLanguage(ParseLenientInt(languageList[2 * i + 1]));
+    dialog.languageBox->AddItem(names[i], codePage ? static_cast<unsigned>(*codePage) : CP_ACP);
+  }
   dialog.languageBox->SetSelectedIndex(PreselectedLanguage(languageList, GetUserDefaultLangID()));
 }
 
-void Confirm(LanguageDialog& dialog, RunState& run) {
+void Confirm(LanguageDialog& dialog, const std::vector<std::string>& languageList, RunState& run) {
   const int selected = dialog.languageBox->SelectedIndex();
   if (selected < 0) return;
   run.SelectedLanguageIndex = static_cast<uint8_t>(selected);
-  run.SelectedLanguageName = dialog.languageBox->ItemText(selected);
+  // The name as the package lists it, the bytes the installation's language folder code gives.
+  run.SelectedLanguageName = languageList[2 * static_cast<size_t>(selected)];
   run.LanguageConfirmed = true;
   dialog.window.SetVisible(false);
   dialog.window.PostCloseRequest();
@@ -67,7 +76,7 @@ void Confirm(LanguageDialog& dialog, RunState& run) {
 void RunLanguageDialog(HWND application, HICON icon, const std::vector<std::string>& languageList, RunState& run) {
   LanguageDialog dialog(application, icon);
   SelectLanguage(dialog, application, languageList);
-  dialog.ok->OnClick = [&] { Confirm(dialog, run); };
+  dialog.ok->OnClick = [&] { Confirm(dialog, languageList, run); };
   dialog.cancel->OnClick = [&] { dialog.window.PostCloseRequest(); };
   dialog.window.OnCloseRequest = [&] { dialog.window.EndModal(); };
   dialog.window.OnShown = [application] { ShowTaskbarButton(application); };

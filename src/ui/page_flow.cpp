@@ -7,6 +7,7 @@
 #include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package/text_index.h"
+#include "ui/caption_room.h"
 #include "ui/finish_pages.h"
 #include "ui/folder_page.h"
 #include "ui/toolkit/application.h"
@@ -273,6 +274,7 @@ void InitWizard(WizardRecord& w) {
   w.BackButton->SetText(env.Text(text::BackCaption));
   w.CancelButton->SetText(env.Text(text::CancelCaption));
   w.BrandLabel->SetText(Expanded(w, setting::BrandText));
+  GiveCaptionsRoom(w);
   PlaceButtonBevel(w);
   w.BannerPanel->SetColor(static_cast<uint32_t>(env.Settings().OptionInt(setting::BannerColor)));
   // Before the first page: the finish page, which an installing first page leads to, turns
@@ -340,6 +342,8 @@ void ShowPage(WizardRecord& w) {
 
 void PlaceButtonBevel(WizardRecord& w) {
   const RECT outer = w.Window->OuterRect();
+  const int brandLimit = BrandWidthLimit(w.BrandLabel->Left(), outer.right - outer.left);
+  if (w.BrandLabel->Width() > brandLimit) w.BrandLabel->SetWidth(brandLimit);
   const HorizontalSpan span = BevelSpan(w.BrandLabel->Left(), w.BrandLabel->Width(), outer.right - outer.left);
   w.ButtonBevel->SetBounds({span.Left, w.ButtonBevel->Top(), span.Width, w.ButtonBevel->Height()});
 }

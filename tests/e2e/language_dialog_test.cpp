@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "base/exit_code.h"
+#include "default_languages.h"
 #include "file_system.h"
 #include "language_languages.h"
 #include "locale_run.h"
@@ -244,6 +246,41 @@ INSTANTIATE_TEST_SUITE_P(
         // The close box and Alt+F4 send the same system command.
         AnswerCase{"CloseBox", [](HWND d) { PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0); }, false}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+// Each language's name is stored in its own code page; the list shows every one of them in
+// its own script on a Windows of any code page (this one's is Windows-1252), and the name the
+// run keeps is the package's own.
+TEST(LanguageDialog, ShowsEveryNameInItsOwnScript) {
+  const char* const names[] = {"English",
+                               "Deutsch",
+                               "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
+                               "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac",
+                               "\u65e5\u672c\u8a9e",
+                               "\ud55c\uad6d\uc5b4"};
+  setup::builder::PackageProject project = ProjectWith({});
+  for (const char* name : names) project.languages.push_back(*setup::builder::DefaultLanguageNamed(name));
+  // The folder code of the chosen language's name names the installed file.
+  project.files.front().destination = "@$&%04\\@$&%21.txt";
+  WizardRun run(project);
+  HWND dialog = WaitForLanguageDialog(run.Pid());
+  ASSERT_NE(dialog, nullptr);
+  HWND box = ControlOf(dialog, id::LanguageBox);
+  ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(std::size(names)));
+  for (size_t i = 0; i < std::size(names); ++i) {
+    wchar_t item[64] = {};
+    SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+    wchar_t expected[64] = {};
+    MultiByteToWideChar(CP_UTF8, 0, names[i], -1, expected, 64);
+    EXPECT_STREQ(item, expected) << i;
+  }
+  SendMessageW(box, CB_SETCURSEL, 1, 0);
+  test_support::Click(ControlOf(dialog, id::LanguageOkButton));
+  test_support::Wizard w{test_support::WaitForWizard(run.Pid())};
+  ASSERT_NE(w.window, nullptr);
+  test_support::Click(w.Control(id::NextButton));
+  EXPECT_TRUE(
+      test_support::WaitFor([&] { return test_support::FileExists(run.AppFolder() + "\\Deutsch.txt"); }, 30000));
+}
 
 TEST(LanguageOption, ChoosesWithoutTheDialogOnlyWhenItNamesALanguage) {
   const LanguageDefinition german = German();

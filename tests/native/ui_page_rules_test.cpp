@@ -106,6 +106,41 @@ TEST(WizardLayoutTest, BevelFollowsTheBrandText) {
   EXPECT_EQ(branded.Width, 389);
 }
 
+// English captions keep the row where it always was; a longer caption widens its button to
+// the left and takes the buttons left of it along.
+TEST(WizardLayoutTest, ButtonsWidenForTheirCaptionsAndKeepTheirRow) {
+  struct Case {
+    int back, next, cancel;  // caption widths
+    int backLeft, nextLeft, nextWidth, cancelLeft, cancelWidth;
+  };
+  const Case cases[] = {
+      {40, 40, 40, 249, 324, 75, 410, 75},  // the English row
+      {40, 65, 40, 249, 324, 75, 410, 75},  // exactly the room
+      {40, 74, 40, 240, 315, 84, 410, 75},  // "Deinstallieren"
+      {40, 40, 70, 244, 319, 75, 405, 80},
+  };
+  for (const Case& c : cases) {
+    const auto row = setup::ui::ButtonRowFor(c.back, c.next, c.cancel);
+    EXPECT_EQ(row.Back.Left, c.backLeft) << c.next;
+    EXPECT_EQ(row.Back.Left + row.Back.Width, row.Next.Left) << "Back stays beside Next";
+    EXPECT_EQ(row.Next.Left, c.nextLeft);
+    EXPECT_EQ(row.Next.Width, c.nextWidth);
+    EXPECT_EQ(row.Cancel.Left, c.cancelLeft);
+    EXPECT_EQ(row.Cancel.Width, c.cancelWidth);
+    EXPECT_EQ(row.Cancel.Left + row.Cancel.Width, 485);
+  }
+  const auto english = setup::ui::FolderRowFor(50);
+  EXPECT_EQ(english.Edit.Left, 16);
+  EXPECT_EQ(english.Edit.Width, 329);
+  EXPECT_EQ(english.Browse.Left, 360);
+  EXPECT_EQ(english.Browse.Width, 75);
+  const auto german = setup::ui::FolderRowFor(79);  // "Durchsuchen..."
+  EXPECT_EQ(german.Browse.Left + german.Browse.Width, 435);
+  EXPECT_EQ(german.Browse.Width, 89);
+  EXPECT_EQ(german.Edit.Left + german.Edit.Width + 15, german.Browse.Left);
+  EXPECT_EQ(setup::ui::BrandWidthLimit(12, 501), 429);
+}
+
 // The box stands at 110 and ends at 474; labels of 40 to 400 pixels from 22.
 TEST(WizardLayoutTest, UninstallFolderBoxStartsAfterItsLabel) {
   struct Case {

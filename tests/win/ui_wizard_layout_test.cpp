@@ -84,7 +84,7 @@ const Row kRows[] = {
     {id::FolderFrame, id::FolderPanel, 22, 128, 452, 59, true, true, "Text 29"},
     {id::FolderEdit, id::FolderFrame, 16, 22, 329, 22, true, true, "C:\\Program Files\\Demo"},
     {id::BrowseButton, id::FolderFrame, 360, 21, 75, 23, true, true, "Text 27"},
-    {id::GroupLabel, id::GroupPanel, 22, 12, 452, 35, true, true, "Text 19"},
+    {id::GroupLabel, id::GroupPanel, 22, 12, 452, 41, true, true, "Text 19"},
     {id::GroupEdit, id::GroupPanel, 22, 56, 452, 22, true, true, "Demo"},
     {id::GroupList, id::GroupPanel, 22, 80, 452, 138, true, true, ""},
     {id::NoGroupBox, id::GroupPanel, 22, 224, kAuto, kAuto, true, true, "Text 28"},

@@ -42,6 +42,9 @@ class Control {
 
   void SetText(std::string_view text);
   std::string Text() const;
+  // The size of `text` at the control's font; `multiLine`: line breaks in the text start new
+  // lines, as a label shows them.
+  SIZE MeasureText(std::string_view text, bool multiLine = false) const;
 
   // The control's own visibility; it appears on screen only while its parents are visible too.
   void SetVisible(bool visible);
@@ -98,8 +101,6 @@ class Control {
   virtual void FitToText() {}
   // Controls that keep their colour inside the control itself hand it over here.
   virtual void ApplyColor() {}
-  // `multiLine`: line breaks in the text start new lines, as a label shows them.
-  SIZE MeasureText(std::string_view text, bool multiLine = false) const;
   void SetAutoSize(bool autoWidth, bool autoHeight) { autoWidth_ = autoWidth, autoHeight_ = autoHeight; }
   bool AutoWidth() const { return autoWidth_; }
   bool AutoHeight() const { return autoHeight_; }

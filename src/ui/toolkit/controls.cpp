@@ -13,13 +13,72 @@
 
 namespace setup::ui {
 
-Label::Label(Container* parent, int id, const Bounds& bounds, Wrap wrap) : Control(parent, id) {
-  CreateWindowOf("STATIC", WS_VISIBLE | SS_NOPREFIX | (wrap == Wrap::Words ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, bounds);
+namespace {
+
+DWORD LabelStyle(Label::Wrap wrap) {
+  switch (wrap) {
+    case Label::Wrap::Words:
+    case Label::Wrap::WordsOrEllipsis:
+      return SS_LEFT;
+    case Label::Wrap::None:
+      return SS_LEFTNOWORDWRAP;
+    case Label::Wrap::EndEllipsis:
+      return SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS;
+  }
+  return SS_LEFT;
+}
+
+}  // namespace
+
+Label::Label(Container* parent, int id, const Bounds& bounds, Wrap wrap) : Control(parent, id), wrap_(wrap) {
+  CreateWindowOf("STATIC", WS_VISIBLE | SS_NOPREFIX | LabelStyle(wrap), 0, bounds);
+  if (wrap == Wrap::WordsOrEllipsis) Subclass();
 }
 
 void Label::FitToText() {
   const SIZE size = MeasureText(Text(), true);
   SetBounds({Left(), Top(), AutoWidth() ? size.cx : Width(), AutoHeight() ? size.cy : Height()});
+}
+
+bool Label::FitsBox(const std::string& text) const {
+  RECT box{};
+  GetClientRect(Handle(), &box);
+  RECT needed{0, 0, box.right, 0};
+  const HDC dc = GetDC(Handle());
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  return needed.bottom <= box.bottom && needed.right <= box.right;
+}
+
+// Cut a character at a time, by the code page's own idea of a character, so a double-byte
+// character is never split.
+void Label::ShowFitted() {
+  std::string shown = fullText_;
+  while (!shown.empty() && !FitsBox(shown == fullText_ ? shown : shown + "...")) {
+    const char* start = fullText_.c_str();
+    const char* previous = CharPrevA(start, start + shown.size());
+    shown.resize(static_cast<size_t>(previous - start));
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  }
+  if (shown != fullText_) shown += "...";
+  CallOriginal(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+}
+
+bool Label::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_SETTEXT:
+      fullText_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
+      ShowFitted();
+      result = TRUE;
+      return true;
+    case WM_SIZE:
+      if (!fullText_.empty()) ShowFitted();
+      return false;
+    default:
+      return Control::OwnMessage(message, wParam, lParam, result);
+  }
 }
 
 PushButton::PushButton(Container* parent, int id, const Bounds& bounds, bool isDefault) : Control(parent, id) {
@@ -130,18 +189,13 @@ ComboBox::ComboBox(Container* parent, int id, const Bounds& bounds) : Control(pa
   if (bounds.Height > frame) setFieldHeight(bounds.Height - frame);
 }
 
-std::string ComboBox::ItemText(int index) const {
-  const LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, index, 0);
-  if (length == CB_ERR) return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  text.resize(static_cast<size_t>(SendMessageA(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
-  return text;
-}
-
 bool ComboBox::DroppedDown() const { return SendMessageA(Handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE; }
 
-void ComboBox::AddItem(const std::string& text) {
-  SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+void ComboBox::AddItem(const std::string& text, unsigned codePage) {
+  const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(std::max(length, 0)), L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 int ComboBox::SelectedIndex() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0)); }

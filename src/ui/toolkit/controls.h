@@ -12,13 +12,24 @@ namespace setup::ui {
 
 class Label : public Control {
  public:
-  enum class Wrap { Words, None };
+  // WordsOrEllipsis: wrapped at words, and a text too long for the box ends in "..." where it
+  // is cut (the full text is kept, so a wider box shows more of it). EndEllipsis: one line,
+  // ended the same way.
+  enum class Wrap { Words, None, WordsOrEllipsis, EndEllipsis };
   // kAuto width and height: the label sizes itself to its text, each line break starting a
   // new line.
   Label(Container* parent, int id, const Bounds& bounds, Wrap wrap = Wrap::Words);
 
  protected:
   void FitToText() override;
+  bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  bool FitsBox(const std::string& text) const;
+  void ShowFitted();
+
+  Wrap wrap_;
+  std::string fullText_;
 };
 
 class PushButton : public Control {
@@ -84,10 +95,10 @@ class Edit : public Control {
 class ComboBox : public Control {
  public:
   ComboBox(Container* parent, int id, const Bounds& bounds);
-  void AddItem(const std::string& text);
+  // `text` in `codePage`, which may differ from the system's: the list keeps it as Unicode.
+  void AddItem(const std::string& text, unsigned codePage = CP_ACP);
   int SelectedIndex() const;
   void SetSelectedIndex(int index);
-  std::string ItemText(int index) const;
   bool DroppedDown() const;
   bool IsTabStop() const override { return true; }
   void OnCommand(int code) override;
