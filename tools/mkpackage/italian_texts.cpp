@@ -7,7 +7,7 @@ namespace {
 // The same rules as the English table: no mnemonic "&", the summary headings end in a line
 // break, the two disk-space texts enclose the drive letter.
 constexpr DefaultText kItalian[] = {
-    {text::WelcomeTitle, "Installazione guidata"},
+    {text::WelcomeTitle, "Benvenuti nell'installazione guidata"},
     {text::WelcomeBody,
      "Questa procedura guidata installerà il programma nel computer.\r\n\r\nSi consiglia di chiudere tutte le altre "
      "applicazioni prima di continuare.\r\n\r\nFare clic su Avanti per continuare o su Annulla per uscire "
