@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,13 +60,18 @@ class LocaleStart {
   LocaleStart(const LocaleStart&) = delete;
   LocaleStart& operator=(const LocaleStart&) = delete;
 
+  // A wizard none of the earlier runs showed: an ended runtime may keep its window a moment.
   HWND Wizard() {
+    static std::vector<HWND> shownBefore;
     test_support::WaitFor(
         [&] {
-          wizard_ = test_support::FindTopLevelWindow(0, IsWizard);
+          wizard_ = test_support::FindTopLevelWindow(0, [](HWND window) {
+            return IsWizard(window) && std::find(shownBefore.begin(), shownBefore.end(), window) == shownBefore.end();
+          });
           return wizard_ != nullptr;
         },
         30000);
+    if (wizard_) shownBefore.push_back(wizard_);
     return wizard_;
   }
   std::optional<int> WaitForExit() { return script_.Wait(30000); }
