@@ -2,6 +2,8 @@
 
 #include "base/lenient_int.h"
 #include "package/language_identity.h"
+#include "package/record_fields.h"
+#include "package/record_view.h"
 #include "ui/control_ids.h"
 #include "ui/language_choice.h"
 #include "ui/toolkit/application.h"
@@ -53,8 +55,9 @@ void SelectLanguage(LanguageDialog& dialog, HWND application, const std::vector<
   // Each name in its own language's code page, so every name reads right whatever the
   // system's code page is.
   const std::vector<std::string> names = OfferedLanguageNames(languageList);
+  const RecordView languages(languageList, record::LanguageList);
   for (size_t i = 0; i < names.size(); ++i) {
-    const auto codePage = AnsiCodePageOfLanguage(ParseLenientInt(languageList[2 * i + 1]));
+    const auto codePage = AnsiCodePageOfLanguage(ParseLenientInt(languages.Field(i, field::language::Identifier)));
     dialog.languageBox->AddItem(names[i], codePage ? static_cast<unsigned>(*codePage) : CP_ACP);
   }
   dialog.languageBox->SetSelectedIndex(PreselectedLanguage(languageList, GetUserDefaultLangID()));
@@ -65,7 +68,8 @@ void Confirm(LanguageDialog& dialog, const std::vector<std::string>& languageLis
   if (selected < 0) return;
   run.SelectedLanguageIndex = static_cast<uint8_t>(selected);
   // The name as the package lists it, the bytes the installation's language folder code gives.
-  run.SelectedLanguageName = languageList[2 * static_cast<size_t>(selected)];
+  run.SelectedLanguageName =
+      RecordView(languageList, record::LanguageList).Field(static_cast<size_t>(selected), field::language::Name);
   run.LanguageConfirmed = true;
   dialog.window.SetVisible(false);
   dialog.window.PostCloseRequest();
