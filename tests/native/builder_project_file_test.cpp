@@ -277,8 +277,11 @@ TEST(BuilderCodePages, ConvertWhatTheCodePageHoldsAndRefuseTheRest) {
     SCOPED_TRACE(std::string(c.utf8) + " in " + std::to_string(c.codePage));
     const builder::AnsiConversion converted = builder::Utf8ToCodePage(c.utf8, c.codePage);
     ASSERT_EQ(converted.text.has_value(), c.stored != nullptr);
-    if (c.stored) EXPECT_EQ(*converted.text, c.stored);
-    if (!c.stored && c.unmapped) EXPECT_EQ(converted.unmapped, c.unmapped);
+    if (c.stored) {
+      EXPECT_EQ(*converted.text, c.stored);
+    } else if (c.unmapped) {
+      EXPECT_EQ(converted.unmapped, c.unmapped);
+    }
   }
 }
 
