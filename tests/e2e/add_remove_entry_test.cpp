@@ -16,6 +16,7 @@
 #include "product_block.h"
 #include "project_file.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ std::map<std::string, Value> ValuesOf(const std::string& key) {
 TEST(AddRemoveEntry, TheDemoSetupWritesItsEntryAndItsUninstallerRemovesIt) {
   test_support::ScratchFolder scratch;
   setup::builder::PackageProject project = setup::builder::ReadProjectFile(DemoProjectPath());
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   const std::string key = std::string(setup::builder::kUninstallEntriesKey) + "Demo Product";

@@ -21,6 +21,7 @@
 #include "process_helpers.h"
 #include "record_lists.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "shell_links.h"
 #include "test_font.h"
 #include "ui/control_ids.h"
@@ -527,8 +528,7 @@ TEST_F(InstallSteps, ServersAreRegisteredByTheSystemsToolNeverByOnePlantedBeside
   project.files.push_back(FileOf("@$&%04\\server.dll", test_support::ProgramImage(STAND_IN_SERVER_DLL)));
   project.List(ListId::ServerRegistrations) = {Record{"@$&%04\\server.dll", "1"}};
   project.Set(setting::DefaultInstallDir, scratch_.Path() + "app");
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = scratch_.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   // Found first by a search of the current folder, where a downloaded setup usually runs.

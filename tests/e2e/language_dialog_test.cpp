@@ -23,6 +23,7 @@
 #include "process_helpers.h"
 #include "scratch_folder.h"
 #include "screenshot.h"
+#include "setup_front.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -335,8 +336,7 @@ TEST(LanguageDialog, ShowsTheSetupFilesIconInItsIconArea) {
   test_support::ScratchFolder scratch;
   auto project = ProjectWith({setup::builder::EnglishLanguage(), German()});
   project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   test_support::ChildProcess launcher = test_support::ChildProcess::Start(setupFile, "");

@@ -2,7 +2,8 @@
 // first and the user's arguments unchanged after it, passes the exit code on and leaves
 // nothing behind; an uninstaller's launcher returns the outcome its runtime reports and lets
 // the runtime delete it afterwards; a setup file without a sound trailer and payload ends
-// with the error box.
+// with the error box, and so does one whose compressed runtime is damaged: the launcher starts
+// only the image that decodes to the size and CRC-32 its payload names.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include <sstream>
 
 #include "base/exit_code.h"
+#include "base/little_endian.h"
 #include "corrupted_setup_box.h"
 #include "file_system.h"
 #include "package/package_layout.h"
+#include "package/runtime_payload.h"
 #include "process_helpers.h"
+#include "runtime_payload_writer.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -32,9 +36,13 @@ const std::vector<uint8_t>& RecorderImage() {
   return image;
 }
 
-// launcher + payload + trailer naming the payload, with a chance to spoil the trailer.
-std::vector<uint8_t> SetupFile(const std::vector<uint8_t>& payload, uint8_t marker,
-                               const std::function<void(setup::PackageTrailer&)>& spoil = {}) {
+// launcher + a program compressed as its payload + trailer naming the payload, with a chance
+// to spoil the payload or the trailer.
+std::vector<uint8_t> SetupFile(const std::vector<uint8_t>& program, uint8_t marker,
+                               const std::function<void(setup::PackageTrailer&)>& spoil = {},
+                               const std::function<void(std::vector<uint8_t>&)>& spoilPayload = {}) {
+  std::vector<uint8_t> payload = setup::builder::CompressedRuntimePayload(program);
+  if (spoilPayload) spoilPayload(payload);
   std::vector<uint8_t> bytes = LauncherImage();
   setup::PackageTrailer trailer;
   trailer.Marker = marker;
@@ -46,6 +54,21 @@ std::vector<uint8_t> SetupFile(const std::vector<uint8_t>& payload, uint8_t mark
   bytes.insert(bytes.end(), encoded.begin(), encoded.end());
   return bytes;
 }
+
+// The recorder as a setup file whose compressed payload `spoil` damages.
+std::vector<uint8_t> WithDamagedPayload(const std::function<void(std::vector<uint8_t>&)>& spoil) {
+  return SetupFile(RecorderImage(), setup::kSetupMarker, {}, spoil);
+}
+
+// A u32 field of the payload's header changed by `delta`.
+std::function<void(std::vector<uint8_t>&)> HeaderFieldMoved(size_t offset, int delta) {
+  return [offset, delta](std::vector<uint8_t>& payload) {
+    const uint32_t value = setup::ReadLittleEndian<uint32_t>(payload.data() + offset);
+    setup::WriteLittleEndian<uint32_t>(payload.data() + offset, value + static_cast<uint32_t>(delta));
+  };
+}
+
+constexpr size_t kImageSizeField = 4, kImageCrcField = 8, kStreamLengthField = 12;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -139,10 +162,12 @@ struct DamagedCase {
 
 class DamagedSetupFileTest : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutExtracting) {
+TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutStartingAnything) {
   ScratchFolder scratch;
   const std::string setupFile = scratch.Path() + "setup.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(setupFile, GetParam().bytes()));
+  const std::string record = scratch.Path() + "record.txt";
+  const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
   const std::vector<std::string> before = test_support::TempEntries("setup-");
 
   ChildProcess child = ChildProcess::Start(setupFile, "");
@@ -150,6 +175,7 @@ TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutExtracting
   ASSERT_NO_FATAL_FAILURE(test_support::AnswerCorruptedSetupBox(child.Id()));
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
   EXPECT_EQ(test_support::TempEntries("setup-"), before);
+  EXPECT_FALSE(test_support::FileExists(record)) << "the payload ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +194,66 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                     DamagedCase{"PayloadNotAProgram",
                                 [] { return SetupFile(std::vector<uint8_t>(4096, 'x'), setup::kSetupMarker); }},
-                    DamagedCase{"EmptyPayload", [] { return SetupFile({}, setup::kSetupMarker); }}),
+                    DamagedCase{"EmptyPayload",
+                                [] {
+                                  return SetupFile(RecorderImage(), setup::kSetupMarker,
+                                                   [](setup::PackageTrailer& t) { t.PayloadLength = 0; });
+                                }}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    CompressedRuntime, DamagedSetupFileTest,
+    testing::Values(
+        DamagedCase{"ByteFlippedInTheStream",
+                    [] {
+                      return WithDamagedPayload([](std::vector<uint8_t>& payload) {
+                        payload[setup::kRuntimePayloadHeaderSize + payload.size() / 2] ^= 0x10;
+                      });
+                    }},
+        // The image decodes, but is not the one the builder compressed.
+        DamagedCase{"ImageCrcDiffers", [] { return WithDamagedPayload(HeaderFieldMoved(kImageCrcField, 1)); }},
+        DamagedCase{"StreamCutShort",
+                    [] {
+                      return WithDamagedPayload([](std::vector<uint8_t>& payload) {
+                        payload.resize(payload.size() - 64);
+                        HeaderFieldMoved(kStreamLengthField, -64)(payload);
+                      });
+                    }},
+        DamagedCase{"StreamLongerThanThePayload",
+                    [] { return WithDamagedPayload(HeaderFieldMoved(kStreamLengthField, 1)); }},
+        DamagedCase{"ImageOneByteShorter", [] { return WithDamagedPayload(HeaderFieldMoved(kImageSizeField, -1)); }},
+        DamagedCase{"ImageOneByteLonger", [] { return WithDamagedPayload(HeaderFieldMoved(kImageSizeField, 1)); }},
+        DamagedCase{"ImageLargerThanAnyRuntime",
+                    [] {
+                      return WithDamagedPayload(
+                          HeaderFieldMoved(kImageSizeField, static_cast<int>(setup::kMaxRuntimeImageSize)));
+                    }},
+        DamagedCase{"UnknownFilter",
+                    [] { return WithDamagedPayload([](std::vector<uint8_t>& payload) { payload[16] = 7; }); }},
+        DamagedCase{"NoRuntimeHeader",
+                    [] { return WithDamagedPayload([](std::vector<uint8_t>& payload) { payload[0] = 'M'; }); }}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// One damaged byte anywhere in the compressed runtime: a silent run ends as a damaged package,
+// quietly, and no runtime ever starts.
+TEST(Launcher, ADamagedByteAnywhereInTheCompressedRuntimeNeverStartsIt) {
+  ScratchFolder scratch;
+  const std::string record = scratch.Path() + "record.txt";
+  const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", record);
+  const std::vector<std::string> before = test_support::TempEntries("setup-");
+  const size_t payloadSize = setup::builder::CompressedRuntimePayload(RecorderImage()).size();
+  constexpr size_t kPositions = 12;
+  for (size_t i = 0; i < kPositions; ++i) {
+    const size_t at = payloadSize * i / kPositions;
+    const std::string setupFile = scratch.Path() + "setup" + std::to_string(i) + ".exe";
+    ASSERT_TRUE(test_support::WriteFileBytes(
+        setupFile, WithDamagedPayload([at](std::vector<uint8_t>& payload) { payload[at] ^= 0x5A; })));
+    ChildProcess child = ChildProcess::Start(setupFile, "/S");
+    ASSERT_TRUE(child.Started());
+    EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged)) << "byte " << at;
+  }
+  EXPECT_EQ(test_support::TempEntries("setup-"), before);
+  EXPECT_FALSE(test_support::FileExists(record)) << "a damaged runtime ran";
+}
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "wide_paths.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -48,9 +49,7 @@ class DeepPackage : public Start {
   DeepPackage(const ScratchFolder& scratch, const std::wstring& levelName, bool setupFile)
       : deep_(Wide(scratch.Path()), kDeepLength, levelName), setupFile_(setupFile) {
     setup::builder::PackageProject project = test_support::FlowProject({});
-    if (setupFile)
-      project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
-                                                    test_support::ProgramImage(SETUPRT_EXE)};
+    if (setupFile) project.front = test_support::SetupFront();
     setup::builder::BuildPackageFile(project, scratch.Path() + "package.exe");
     package_ = deep_.Path() + L"package.exe";
     made_ =
@@ -77,9 +76,7 @@ class DeepTempFolder : public Start {
   DeepTempFolder(const ScratchFolder& scratch, bool setupFile)
       : deep_(Wide(scratch.Path()), kDeepLength), setupFile_(setupFile), package_(scratch.Path() + "package.exe") {
     setup::builder::PackageProject project = test_support::FlowProject({});
-    if (setupFile)
-      project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
-                                                    test_support::ProgramImage(SETUPRT_EXE)};
+    if (setupFile) project.front = test_support::SetupFront();
     setup::builder::BuildPackageFile(project, package_);
   }
   bool Ready() const { return deep_.Made() && test_support::ShortFormOf(deep_.Path()).size() >= MAX_PATH; }

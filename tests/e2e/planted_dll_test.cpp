@@ -14,6 +14,7 @@
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "wizard_run.h"
 
 namespace {
@@ -94,8 +95,7 @@ TEST(PlantedDll, NeverLoadedBesideSetupBesideTheRuntimeOrFromTheCurrentFolder) {
   project.Set(setup::setting::DefaultInstallDir, packageFolder.Path() + "app");
   const std::string package = packageFolder.Path() + "package.exe";
   setup::builder::BuildPackageFile(project, package);
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = packageFolder.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
 

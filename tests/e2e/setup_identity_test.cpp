@@ -1,6 +1,6 @@
 // setup.exe shows itself to Windows as the product: the version information of its file, the
 // icon that Explorer and the runtime's window take from it, and the execution level its
-// manifest asks for; the uninstaller it writes carries the same.
+// manifest asks for; the uninstaller it writes carries the same, described as the uninstaller.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "process_helpers.h"
 #include "project_file.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
         "files": [{"source": "readme.txt"}]})";
     ASSERT_TRUE(test_support::WriteFileBytes(scratch.Path() + "project.json", {json.begin(), json.end()}));
     setup::builder::PackageProject project = setup::builder::ReadProjectFile(scratch.Path() + "project.json");
-    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
-                                                  test_support::ProgramImage(SETUPRT_EXE)};
+    project.front = test_support::SetupFront();
     const std::string setupFile = scratch.Path() + "setup.exe";
     setup::builder::BuildPackageFile(project, setupFile);
 
@@ -123,6 +123,7 @@ TEST(SetupIdentity, TheSetupFileCarriesTheProductsVersionIconAndExecutionLevel) 
     const std::vector<char> uninstallerInfo = VersionInfo(app + "\\Uninstall.exe");
     ASSERT_FALSE(uninstallerInfo.empty());
     EXPECT_EQ(VersionString(uninstallerInfo, "ProductName"), "Identity Demo");
+    EXPECT_EQ(VersionString(uninstallerInfo, "FileDescription"), "Identity Demo Uninstall");
     EXPECT_EQ(IconColour(app + "\\Uninstall.exe"), RGB(0xE0, 0x70, 0x20));
   }
 }
@@ -154,7 +155,7 @@ TEST(SetupIdentity, ASignedLauncherIsRefused) {
   project.files.back().bytes = std::vector<uint8_t>{'x'};
   project.files.back().destination = "@$&%04\\x.txt";
   project.launcherIdentity = setup::builder::LauncherIdentity{"Signed", "1.0", "", false, {}, ""};
-  project.front = setup::builder::LauncherFront{launcher, test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront(launcher);
   test_support::ScratchFolder scratch;
   try {
     setup::builder::BuildPackageFile(project, scratch.Path() + "setup.exe");

@@ -16,6 +16,7 @@
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "wizard_run.h"
 
 namespace {
@@ -36,8 +37,7 @@ TEST(SignedSetup, InstallsFromInFrontOfItsCertificateTable) {
   test_support::RemoveRunTempFolders();
   setup::builder::PackageProject project = test_support::FlowProject({});
   project.Set(setup::setting::DefaultInstallDir, scratch.Path() + "app");
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string built = scratch.Path() + "built.exe";
   setup::builder::BuildPackageFile(project, built);
   const std::string setupFile = scratch.Path() + "setup.exe";

@@ -21,6 +21,7 @@
 #include "process_helpers.h"
 #include "record_lists.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "shell_links.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -106,7 +107,7 @@ TEST(SilentRun, BuildsNoWizardLoadsNoCommonControlsAndInstallsWhatThePagesWould)
                    setting::ShowFinishPage, setting::CreateProgramGroup, setting::CreateUninstaller});
   project.Set(setting::DefaultGroupName, "Silent Group");
   project.Set(setting::StartMessage, "Close other programs first.");
-  project.front = setup::builder::LauncherFront{ProgramImage(LAUNCHER_EXE), ProgramImage(SETUPRT_EXE)};
+  project.front = SetupFront();
   project.List(ListId::ShortcutEntries) = {
       Record{"0", "group.lnk", "@$&%04\\readme.txt", "", "", "", "0", ""},
       Record{"1", "silent-run-desktop.lnk", "@$&%04\\readme.txt", "", "", "", "0", ""},

@@ -10,6 +10,7 @@
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   ScratchFolder scratch;
   test_support::RemoveRunTempFolders();
   PackageProject project = ProjectWithValueRef();
-  const std::vector<uint8_t> launcher = test_support::ProgramImage(LAUNCHER_EXE);
-  project.front = setup::builder::LauncherFront{launcher, test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   const std::vector<std::string> extractedBefore = test_support::TempEntries("setup-");

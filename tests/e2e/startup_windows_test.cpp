@@ -21,6 +21,7 @@
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -120,8 +121,7 @@ setup::builder::PackageProject ProjectOf(const StartCase& c) {
     project.sections.push_back(
         {setup::section::SplashBitmap, test_support::BitmapFile(200, 100, [](int, int) { return RGB(0, 0, 200); })});
   }
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   return project;
 }
 

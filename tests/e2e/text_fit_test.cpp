@@ -20,6 +20,7 @@
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "text_fit.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
@@ -128,8 +129,7 @@ void WalkSetupAndRemoval(LanguageRun& run, const std::string& work) {
   setup::builder::PackageProject project = EveryPageProject(run.language);
   const std::string app = work + "app";
   project.Set(setting::DefaultInstallDir, app);
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = work + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   {
@@ -181,8 +181,7 @@ void WalkRestartOffer(LanguageRun& run, const std::string& work) {
   project.Set(setting::DefaultInstallDir, work + "restart app");
   project.languages = {run.language};
   const std::string package = work + "restart.exe";
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   setup::builder::BuildPackageFile(project, package);
   LocaleStart setup(run.locale, package, work);
   HWND wizard = setup.Wizard();

@@ -24,6 +24,7 @@
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -147,15 +148,13 @@ TEST(UnattendedRun, ASilentRunShowsNoBoxAndEndsWithTheCodeTheBoxWouldHaveLedTo) 
     ExitCode code;
     const char* logLine;
   };
-  const std::vector<uint8_t> launcher = test_support::ProgramImage(LAUNCHER_EXE);
-  const std::vector<uint8_t> runtime = test_support::ProgramImage(SETUPRT_EXE);
   const Case cases[] = {
       {"damaged package", [] { return std::make_unique<SilentRun>(std::vector<uint8_t>(20, 0x59), false, ""); },
        ExitCode::PackageDamaged, "package refused: "},
       {"setup file cut short by one byte",
        [&] {
          PackageProject project = ProbeProject("C:\\unattended");
-         project.front = setup::builder::LauncherFront{launcher, runtime};
+         project.front = test_support::SetupFront();
          ScratchFolder build("unattended build");
          setup::builder::BuildPackageFile(project, build.Path() + "setup.exe");
          std::vector<uint8_t> bytes = test_support::ReadFileBytes(build.Path() + "setup.exe").value();

@@ -14,6 +14,7 @@
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "wide_paths.h"
 #include "wizard_run.h"
 
@@ -46,8 +47,7 @@ class UnusualPaths : public testing::Test {
   // setup.exe and the bare package, built under plain names in the scratch folder.
   void BuildBoth() {
     setup::builder::BuildPackageFile(project_, scratch_.Path() + "package.exe");
-    project_.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
-                                                   test_support::ProgramImage(SETUPRT_EXE)};
+    project_.front = test_support::SetupFront();
     setup::builder::BuildPackageFile(project_, scratch_.Path() + "setup.exe");
   }
   void ExpectInstalled(const char* how) {

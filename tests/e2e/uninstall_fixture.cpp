@@ -1,4 +1,5 @@
 #include "uninstall_fixture.h"
+#include "setup_front.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -117,8 +118,7 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
   project_.List(ListId::UninstallDeletions).push_back({"1", "@$&%04\\logs"});
   project_.List(ListId::UninstallDeletions).push_back({"3", "@$&%04\\bin"});
   if (extra) extra(project_);
-  project_.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project_.front = test_support::SetupFront();
   const std::string setupFile = scratch_.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project_, setupFile);
 

@@ -15,6 +15,7 @@
 #include "pages_wine.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "uninstall_fixture.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -29,8 +30,7 @@ using uninstall_e2e::NamesIn;
 std::string BuildSetupFile(const test_support::ScratchFolder& scratch, const std::string& folder) {
   setup::builder::PackageProject project = test_support::FlowProject({setting::CreateUninstaller});
   project.Set(setting::DefaultInstallDir, folder);
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   return setupFile;
@@ -57,11 +57,15 @@ TEST(UninstallerWritten, SetupFileLeavesARunnableUninstallerPair) {
   EXPECT_FALSE(test_support::FolderExists(app));
 }
 
+// Room for the installed file, and for a fraction of Uninstall.exe: the launcher and the
+// compressed runtime alone are several times as large.
+constexpr unsigned long long kDriveTooSmallForTheUninstaller = 64 * 1024;
+
 TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPair) {
   test_support::ScratchFolder scratch;
   {
     SCOPED_TRACE("a drive too small for Uninstall.exe");
-    test_support::SmallDrive drive(scratch.Path(), 512 * 1024);
+    test_support::SmallDrive drive(scratch.Path(), kDriveTooSmallForTheUninstaller);
     if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
     const std::string app = drive.Root() + "app";
     EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
@@ -84,7 +88,7 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
 
 TEST(UninstallerWritten, AnInteractiveRunNamesTheFolderInAnErrorBox) {
   test_support::ScratchFolder scratch;
-  test_support::SmallDrive drive(scratch.Path(), 512 * 1024);
+  test_support::SmallDrive drive(scratch.Path(), kDriveTooSmallForTheUninstaller);
   if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
   const std::string app = drive.Root() + "app";
   test_support::ChildProcess child = test_support::ChildProcess::Start(BuildSetupFile(scratch, app), "");

@@ -17,6 +17,7 @@
 #include "product_block.h"
 #include "project_file.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "winget_manifest.h"
 
 namespace {
@@ -75,8 +76,7 @@ TEST(WingetManifest, ItsSwitchesInstallTheSetupAndItsEntryIsTheOneTheSetupWrites
   test_support::ScratchFolder scratch;
   setup::builder::PackageProject project = setup::builder::ReadProjectFile(DemoProjectPath());
   ASSERT_TRUE(project.wingetRequested) << "the demo project has a winget block";
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   setup::builder::WriteWingetManifest(*project.winget, setupFile, scratch.Path() + "winget");

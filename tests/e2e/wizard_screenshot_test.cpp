@@ -20,6 +20,7 @@
 #include "project_file.h"
 #include "scratch_folder.h"
 #include "screenshot_folder.h"
+#include "setup_front.h"
 #include "ui/control_ids.h"
 #include "wizard_window.h"
 
@@ -58,8 +59,7 @@ TEST(WizardScreenshots, EveryPageOfTheDemoSetup) {
     }
     program = test_support::DosPath(SETUPRT_EXE);
     // The demo writes an uninstaller, which is made from the launcher at the package's front.
-    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
-                                                  test_support::ProgramImage(SETUPRT_EXE)};
+    project.front = test_support::SetupFront();
     const std::string package = scratch.Path() + "demo-setup.exe";
     setup::builder::BuildPackageFile(project, package);
     arguments = "\"" + package + "\" \"/P=" + scratch.Path() + "Demo Product\"";

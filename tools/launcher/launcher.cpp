@@ -1,8 +1,8 @@
-// The launcher at the front of every setup file and uninstaller: it carries the runtime as
-// its payload, puts it into a fresh private folder, runs it with the launcher's own path as
-// argument 1 (followed by the user's arguments), waits for it, removes it again and passes
-// its exit code on. An uninstaller's launcher waits for the removal's outcome instead of the
-// runtime's end: see base/launcher_link.h.
+// The launcher at the front of every setup file and uninstaller: it carries the runtime,
+// compressed, as its payload, decodes and checks it, puts it into a fresh private folder,
+// runs it with the launcher's own path as argument 1 (followed by the user's arguments),
+// waits for it, removes it again and passes its exit code on. An uninstaller's launcher waits for the removal's outcome
+// instead of the runtime's end: see base/launcher_link.h.
 //
 // It travels inside every setup file and uninstaller, so it stays free of the C++ library:
 // fixed buffers with checked appends instead of strings. It imports nothing but kernel32 (and
@@ -22,6 +22,8 @@
 #include "package/corrupted_setup.h"
 #include "package/package_end.h"
 #include "package/package_layout.h"
+#include "read_at.h"
+#include "runtime_image.h"
 
 namespace {
 
@@ -31,7 +33,6 @@ constexpr char kStartFailedText[] = "The setup program could not be started.";
 constexpr char kRuntimeName[] = "setuprt.exe";
 constexpr size_t kPathCapacity = 1024;
 constexpr size_t kCommandLineCapacity = 32768;  // what CreateProcess accepts
-constexpr DWORD kCopyPiece = 64 * 1024;
 constexpr int kFolderAttempts = 100;
 constexpr int kDeleteAttempts = 20;
 constexpr DWORD kDeleteRetryPause = 100;
@@ -242,26 +243,18 @@ bool ReadOwnPath(PathText& path) {
   return AppendAnsiPath(buffer, path);
 }
 
-bool ReadAt(HANDLE file, uint64_t offset, void* buffer, DWORD count) {
-  LARGE_INTEGER position;
-  position.QuadPart = static_cast<LONGLONG>(offset);
-  DWORD read = 0;
-  return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) && ReadFile(file, buffer, count, &read, nullptr) &&
-         read == count;
-}
-
 struct PayloadRegion {
   uint64_t offset = 0;
   uint64_t length = 0;
   bool uninstaller = false;
 };
 
-// The runtime image named by the trailer, when the trailer and the region are sound.
+// The payload region named by the trailer, when the trailer and the region are sound.
 bool FindPayload(HANDLE file, PayloadRegion& region) {
   LARGE_INTEGER size;
   if (!GetFileSizeEx(file, &size)) return false;
   const auto readAt = [file](uint64_t offset, uint8_t* buffer, size_t count) {
-    return ReadAt(file, offset, buffer, static_cast<DWORD>(count));
+    return launcher::ReadAt(file, offset, buffer, static_cast<DWORD>(count));
   };
   const auto readTrailer = [&readAt](uint64_t end, setup::PackageTrailer& trailer) {
     uint8_t bytes[setup::kTrailerSize];
@@ -280,9 +273,7 @@ bool FindPayload(HANDLE file, PayloadRegion& region) {
   region.offset = trailer.PayloadOffset;
   region.length = trailer.PayloadLength;
   region.uninstaller = trailer.Marker == setup::kUninstallMarker;
-  if (region.length < 2 || region.offset + region.length > trailerStart) return false;
-  char signature[2];
-  return ReadAt(file, region.offset, signature, sizeof(signature)) && signature[0] == 'M' && signature[1] == 'Z';
+  return region.offset + region.length <= trailerStart;
 }
 
 // A folder that did not exist before, so nothing planted in the temporary folder can be in
@@ -301,35 +292,6 @@ bool CreatePrivateFolder(PathText& folder) {
     if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
   }
   return false;
-}
-
-bool CopyRegion(HANDLE source, const PayloadRegion& region, HANDLE target) {
-  static uint8_t buffer[kCopyPiece];
-  uint64_t left = region.length;
-  uint64_t offset = region.offset;
-  while (left > 0) {
-    const DWORD piece = left < kCopyPiece ? static_cast<DWORD>(left) : kCopyPiece;
-    DWORD written = 0;
-    if (!ReadAt(source, offset, buffer, piece) || !WriteFile(target, buffer, piece, &written, nullptr) ||
-        written != piece) {
-      return false;
-    }
-    offset += piece;
-    left -= piece;
-  }
-  return true;
-}
-
-// A half-written runtime is removed again.
-bool WriteRuntime(HANDLE source, const PayloadRegion& region, const char* path) {
-  bool written = false;
-  {
-    const UniqueHandle target(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!target) return false;
-    written = CopyRegion(source, region, target.Get());
-  }
-  if (!written) DeleteFileA(path);
-  return written;
 }
 
 // The quoting that the C runtime's argument parser undoes, so the runtime sees each argument
@@ -414,12 +376,14 @@ int main(int argc, char** argv) {
     const UniqueHandle own(CreateFileA(self.CStr(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     PayloadRegion payload;
-    if (!own || !FindPayload(own.Get(), payload)) Fail(setup::kCorruptedSetupText);
+    launcher::RuntimeImage image;
+    if (!own || !FindPayload(own.Get(), payload) || !image.Decode(own.Get(), payload.offset, payload.length))
+      Fail(setup::kCorruptedSetupText);
     uninstaller = payload.uninstaller;
     if (!CreatePrivateFolder(folder)) Fail(kStartFailedText);
     runtime.Append(folder.CStr());
     runtime.Append(kRuntimeName);
-    if (!runtime.Ok() || !WriteRuntime(own.Get(), payload, runtime.CStr())) {
+    if (!runtime.Ok() || !image.WriteTo(runtime.CStr())) {
       RemoveDirectoryA(folder.CStr());
       Fail(kStartFailedText);
     }

@@ -11,6 +11,7 @@
 #include "progress_line.h"
 #include "project_file.h"
 #include "project_init.h"
+#include "runtime_payload_writer.h"
 #include "windows_programs.h"
 
 namespace setup::builder {
@@ -148,7 +149,7 @@ int RunMkpackage(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     project.latestFileTime = SourceDateEpochAsFileTime(std::getenv("SOURCE_DATE_EPOCH"));
     if (!launcherPath.empty())
-      project.front = LauncherFront{ReadInput(launcherPath, "--launcher"), ReadInput(runtimePath, "--runtime")};
+      project.front = RuntimeFront(ReadInput(launcherPath, "--launcher"), ReadInput(runtimePath, "--runtime"));
     const fs::path folder = fs::path(outputPath).parent_path();
     std::error_code error;
     if (!folder.empty() && !fs::is_directory(folder, error) && !fs::create_directories(folder, error))

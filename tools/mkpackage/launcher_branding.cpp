@@ -145,7 +145,7 @@ uint32_t LanguageOf(const ResourceTable& resources, uint32_t type) {
 
 }  // namespace
 
-std::vector<uint8_t> VersionResource(const LauncherIdentity& identity) {
+std::vector<uint8_t> VersionResource(const LauncherIdentity& identity, LauncherRole role) {
   const std::array<uint16_t, 4> v = VersionParts(identity.version);
   std::vector<uint8_t> fixed;
   for (uint32_t field :
@@ -156,7 +156,8 @@ std::vector<uint8_t> VersionResource(const LauncherIdentity& identity) {
 
   std::vector<std::vector<uint8_t>> strings;
   if (!identity.publisher.empty()) strings.push_back(StringNode("CompanyName", identity.publisher));
-  strings.push_back(StringNode("FileDescription", identity.productName + " Setup"));
+  strings.push_back(
+      StringNode("FileDescription", identity.productName + (role == LauncherRole::Setup ? " Setup" : " Uninstall")));
   if (!identity.version.empty()) strings.push_back(StringNode("FileVersion", identity.version));
   if (!identity.copyright.empty()) strings.push_back(StringNode("LegalCopyright", identity.copyright));
   strings.push_back(StringNode("ProductName", identity.productName));
@@ -171,11 +172,12 @@ std::vector<uint8_t> VersionResource(const LauncherIdentity& identity) {
   return Node("VS_VERSION_INFO", kBinaryNode, fixed, static_cast<uint16_t>(fixed.size()), {stringInfo, varInfo});
 }
 
-std::vector<uint8_t> WithIdentity(const std::vector<uint8_t>& launcherImage, const LauncherIdentity& identity) {
+std::vector<uint8_t> WithIdentity(const std::vector<uint8_t>& launcherImage, const LauncherIdentity& identity,
+                                  LauncherRole role) {
   ResourceTable resources = ReadResources(launcherImage);
   const uint32_t versionLanguage = LanguageOf(resources, resource_type::Version);
   std::erase_if(resources, [](const auto& entry) { return entry.first.type == resource_type::Version; });
-  resources[{resource_type::Version, 1, versionLanguage}] = VersionResource(identity);
+  resources[{resource_type::Version, 1, versionLanguage}] = VersionResource(identity, role);
   if (!identity.icon.empty()) ReplaceIcon(resources, identity.icon, LanguageOf(resources, resource_type::GroupIcon));
   if (identity.administrator) AskForAdministrator(resources);
   return WithResources(launcherImage, resources);

@@ -9,10 +9,14 @@
 
 namespace setup::builder {
 
-// Throws BuildError when the image is no launcher whose resources can be rewritten.
-std::vector<uint8_t> WithIdentity(const std::vector<uint8_t>& launcherImage, const LauncherIdentity& identity);
+// Which file the launcher image becomes: setup.exe, or the Uninstall.exe that a setup writes.
+enum class LauncherRole { Setup, Uninstaller };
 
-// The VS_VERSIONINFO resource of a product's setup file.
-std::vector<uint8_t> VersionResource(const LauncherIdentity& identity);
+// Throws BuildError when the image is no launcher whose resources can be rewritten.
+std::vector<uint8_t> WithIdentity(const std::vector<uint8_t>& launcherImage, const LauncherIdentity& identity,
+                                  LauncherRole role);
+
+// The VS_VERSIONINFO resource of a product's setup file or uninstaller.
+std::vector<uint8_t> VersionResource(const LauncherIdentity& identity, LauncherRole role);
 
 }  // namespace setup::builder

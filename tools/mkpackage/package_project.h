@@ -56,7 +56,8 @@ struct FileDataLayout {
 };
 
 // The front of a double-clickable setup.exe: the launcher executable, then the payload it
-// starts (the runtime). The launcher image also travels as section 17 for the uninstaller.
+// starts (the compressed runtime, see RuntimeFront). The launcher image also travels as
+// section 17 for the uninstaller.
 struct LauncherFront {
   std::vector<uint8_t> launcherImage;
   std::vector<uint8_t> payload;

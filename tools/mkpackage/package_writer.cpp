@@ -63,6 +63,13 @@ class SectionStreamSource {
 // The marker section's body: what it says is that the package has a record at all.
 const std::vector<uint8_t> kIntegrityMarkerBody = {1};
 
+// The product's icon, version and execution level, in setup.exe and in the uninstaller.
+std::vector<uint8_t> BrandedLauncher(const PackageProject& project, LauncherRole role) {
+  if (!project.front) return {};
+  if (!project.launcherIdentity) return project.front->launcherImage;
+  return WithIdentity(project.front->launcherImage, *project.launcherIdentity, role);
+}
+
 void WriteOrFail(LimitedStream& out, const void* data, size_t size, const char* what) {
   if (size > 0 && !out.WriteAll(data, size)) ThrowWriteFailure(out, what);
 }
@@ -84,11 +91,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   LimitedStream package(out, INT32_MAX);
   package.Seek(0);
 
-  // The product's icon, version and execution level, in setup.exe and in the uninstaller.
-  const std::vector<uint8_t> launcherImage = !project.front ? std::vector<uint8_t>()
-                                             : project.launcherIdentity
-                                                 ? WithIdentity(project.front->launcherImage, *project.launcherIdentity)
-                                                 : project.front->launcherImage;
+  const std::vector<uint8_t> launcherImage = BrandedLauncher(project, LauncherRole::Setup);
 
   SectionStreamSource sections;
   sections.Add(mainSection);
@@ -97,8 +100,10 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
     sections.Add(section.body);
     summary.sectionTypeTable.push_back(section.type);
   }
+  const std::vector<uint8_t> uninstallerLauncher =
+      NeedsLauncherSection(project) ? BrandedLauncher(project, LauncherRole::Uninstaller) : std::vector<uint8_t>();
   if (NeedsLauncherSection(project)) {
-    sections.Add(launcherImage);
+    sections.Add(uninstallerLauncher);
     summary.sectionTypeTable.push_back(section::LauncherImage);
   }
   sections.Add(kIntegrityMarkerBody);
