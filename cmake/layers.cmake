@@ -3,10 +3,14 @@
 # the folder), so a file that includes a higher layer fails to compile instead of relying on a
 # convention.
 #
-#   setup_layer(NAME <folder> [PORTABLE files...] [WINDOWS files...] [LAYERS lower...]
+#   setup_layer(NAME <folder> [SPEED] [PORTABLE files...] [WINDOWS files...] [LAYERS lower...]
 #               [WINDOWS_LIBS system libraries...])
+#
+# The Windows release build optimises a layer for size (-Os), since every setup file carries
+# it, unless the layer says SPEED: the decompressor, on the path of every byte installed,
+# keeps -O2 (and the LZMA SDK's decoder the build type's -O3).
 function(setup_layer)
-  cmake_parse_arguments(LAYER "" "NAME" "PORTABLE;WINDOWS;LAYERS;WINDOWS_LIBS" ${ARGN})
+  cmake_parse_arguments(LAYER "SPEED" "NAME" "PORTABLE;WINDOWS;LAYERS;WINDOWS_LIBS" ${ARGN})
   set(target setup_${LAYER_NAME})
   set(root ${CMAKE_BINARY_DIR}/layer_roots/${LAYER_NAME})
   file(MAKE_DIRECTORY ${root})
@@ -22,6 +26,9 @@ function(setup_layer)
   # A layer with nothing portable is still a library in the native world, so its users link it.
   if(NOT LAYER_PORTABLE AND (NOT WIN32 OR NOT LAYER_WINDOWS))
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/empty_layer.cpp)
+  endif()
+  if(WIN32)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:$<IF:$<BOOL:${LAYER_SPEED}>,-O2,-Os>>)
   endif()
   target_include_directories(${target} PUBLIC ${root})
   foreach(lower ${LAYER_LAYERS})

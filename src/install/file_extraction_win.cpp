@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 
@@ -30,6 +30,15 @@
 
 namespace setup {
 namespace {
+
+// Two decimals, without the C library's formatter: its floating-point tables would travel in
+// every setup file for this one log line.
+std::string SecondsText(double seconds) {
+  const long long hundredths = std::llround(std::fabs(seconds) * 100);
+  const char fraction[] = {'.', static_cast<char>('0' + hundredths % 100 / 10),
+                           static_cast<char>('0' + hundredths % 10), '\0'};
+  return (seconds < 0 ? "-" : "") + std::to_string(hundredths / 100) + fraction;
+}
 
 constexpr size_t kWorkBufferSize = 8192;
 constexpr char kCompressedTempFileName[] = "compfile.tmp";
@@ -138,12 +147,10 @@ class Extraction {
     const double elapsed = Seconds(times.elapsed).count();
     const double waited = Seconds(times.callerWaited).count();
     const double busy = Seconds(times.writerBusy).count();
-    char line[200];
-    std::snprintf(line, sizeof line,
-                  "extraction: %d files handed to the writer in %.2f s; decoding thread busy %.2f s, waiting for "
-                  "the writer %.2f s; writer thread busy %.2f s, idle %.2f s",
-                  handedFiles_, elapsed, elapsed - waited, waited, busy, elapsed - busy);
-    context_.Run.Log.Line(line);
+    context_.Run.Log.Line("extraction: " + std::to_string(handedFiles_) + " files handed to the writer in " +
+                          SecondsText(elapsed) + " s; decoding thread busy " + SecondsText(elapsed - waited) +
+                          " s, waiting for the writer " + SecondsText(waited) + " s; writer thread busy " +
+                          SecondsText(busy) + " s, idle " + SecondsText(elapsed - busy) + " s");
   }
 
   void ShowWriting(const std::string& destination) {

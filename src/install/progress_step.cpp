@@ -1,6 +1,6 @@
 #include <chrono>
-#include <thread>
 
+#include "base/pause.h"
 #include "install/installer_ui.h"
 
 namespace setup {
@@ -14,7 +14,7 @@ constexpr auto kShortInstallationPause = std::chrono::milliseconds(4);
 void ProgressStep(InstallProgress& progress) {
   progress.StepProgress();
   progress.ProcessMessages();
-  if (progress.ProgressMaximum() < kShortInstallationSteps) std::this_thread::sleep_for(kShortInstallationPause);
+  if (progress.ProgressMaximum() < kShortInstallationSteps) Pause(kShortInstallationPause);
 }
 
 std::string FailedItemsText(unsigned count, const std::string& detail, const std::string& logFile) {

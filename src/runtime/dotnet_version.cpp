@@ -45,6 +45,27 @@ double HighestPolicyVersion(const std::vector<std::string>& subkeyNames) {
   return highest;
 }
 
+std::string VersionText(double version) {
+  constexpr int kSignificantDigits = 6;
+  std::string text = version < 0 ? "-" : "";
+  double magnitude = std::fabs(version);
+  if (!(magnitude < 1e15)) return text + "huge";
+  int integerDigits = 1;
+  for (double bound = 10; magnitude >= bound && integerDigits < kSignificantDigits; bound *= 10) ++integerDigits;
+  int fractionDigits = kSignificantDigits - integerDigits;
+  double scale = 1;
+  for (int i = 0; i < fractionDigits; ++i) scale *= 10;
+  auto scaled = static_cast<unsigned long long>(std::llround(magnitude * scale));
+  for (; fractionDigits > 0 && scaled % 10 == 0; --fractionDigits) scaled /= 10;
+  std::string digits = std::to_string(scaled);
+  if (fractionDigits > 0) {
+    if (digits.size() <= static_cast<size_t>(fractionDigits))
+      digits.insert(0, static_cast<size_t>(fractionDigits) - digits.size() + 1, '0');
+    digits.insert(digits.size() - static_cast<size_t>(fractionDigits), ".");
+  }
+  return text + digits;
+}
+
 bool DotNetRequirementMet(double installed, double required, bool atLeast) {
   return atLeast ? installed >= required : installed == required;
 }

@@ -17,6 +17,12 @@ double ParseDecimalNumber(std::string_view text);
 // hold a ".", read without their first character; 0 when there is none.
 double HighestPolicyVersion(const std::vector<std::string>& subkeyNames);
 
+// A version for the run log, as "%g" writes one from 0.1 to 999999: at most six significant
+// digits, no trailing zeros ("4", "3.5", "1.23457"); smaller ones in six decimals, larger
+// ones whole, 1e15 and more as "huge". Without the C library's formatter, whose
+// floating-point tables would travel in every setup file for this one line.
+std::string VersionText(double version);
+
 // With `atLeast` the installed version may be higher than the required one; otherwise it
 // must be exactly that version.
 bool DotNetRequirementMet(double installed, double required, bool atLeast);

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -28,12 +27,6 @@ int RunningWindowsClass() {
     return WindowsVersionClass({info.dwPlatformId == VER_PLATFORM_WIN32_NT, info.dwMajorVersion, info.dwMinorVersion});
   }();
   return versionClass;
-}
-
-std::string VersionText(double version) {
-  char text[32];
-  snprintf(text, sizeof text, "%g", version);
-  return text;
 }
 
 // A silent run logs no box here: its reason says it all.

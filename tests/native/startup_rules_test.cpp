@@ -60,6 +60,14 @@ TEST(DotNetVersion, DecimalNumbersReadAsThePolicyKeysWriteThem) {
   EXPECT_EQ(ParseDecimalNumber("1.1"), ParseDecimalNumber("1.1.4322"));
 }
 
+TEST(DotNetVersion, VersionTextIsWhatPercentGWritesForAVersion) {
+  const std::pair<double, const char*> cases[] = {
+      {4.0, "4"},   {3.5, "3.5"},         {1.1, "1.1"},   {0.0, "0"}, {2.05, "2.05"}, {1.23456789, "1.23457"},
+      {0.5, "0.5"}, {123456.7, "123457"}, {-1.5, "-1.5"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(VersionText(value), text) << value;
+}
+
 TEST(DotNetVersion, TheHighestVersionNamedByAPolicySubkeyCounts) {
   EXPECT_DOUBLE_EQ(HighestPolicyVersion({"v1.1", "V2.0", "v4.0"}), 4.0);
   EXPECT_DOUBLE_EQ(HighestPolicyVersion({"v2.0.50727", "Standards", "v9", "x9.0", "9.0", ""}), 2.0)
