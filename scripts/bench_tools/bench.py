@@ -110,9 +110,28 @@ def build_ours(payload, layout, output, level=5):
     return output
 
 
+def relative_files(payload):
+    """The payload's files, relative, in a fixed order."""
+    found = []
+    for dirpath, dirs, files in os.walk(payload):
+        dirs.sort()
+        found += [os.path.relpath(os.path.join(dirpath, n), payload) for n in sorted(files) if n != ".complete"]
+    return found
+
+
 def build_nsis(payload, output):
+    """LZMA solid, 8 MiB dictionary, and an uninstaller that deletes each installed file and
+    then each folder, as an NSIS script written for a product lists them."""
     if os.path.exists(output):
         return output
+    files = relative_files(payload)
+    folders = set()
+    for f in files:
+        while (f := os.path.dirname(f)) != "":
+            folders.add(f)
+    folders = sorted(folders, key=lambda d: (-d.count("/"), d))
+    deletes = "\n".join(f'  Delete "$INSTDIR\\{f.replace("/", chr(92))}"' for f in files)
+    rmdirs = "\n".join(f'  RMDir "$INSTDIR\\{d.replace("/", chr(92))}"' for d in folders)
     script = output + ".nsi"
     with open(script, "w") as f:
         f.write(f'''Unicode true
@@ -127,6 +146,13 @@ Page instfiles
 Section
   SetOutPath "$INSTDIR"
   File /r /x .complete "{os.path.abspath(payload)}/*"
+  WriteUninstaller "$INSTDIR\\uninst.exe"
+SectionEnd
+Section "Uninstall"
+{deletes}
+{rmdirs}
+  Delete "$INSTDIR\\uninst.exe"
+  RMDir "$INSTDIR"
 SectionEnd
 ''')
     log(f"building {os.path.basename(output)}")
@@ -139,7 +165,7 @@ def tree_digest(folder):
     for dirpath, dirs, files in os.walk(folder):
         dirs.sort()
         for name in sorted(files):
-            if name == ".complete" or name.startswith("Uninstall."):
+            if name == ".complete" or name.startswith("Uninstall.") or name == "uninst.exe":
                 continue
             path = os.path.join(dirpath, name)
             h.update(os.path.relpath(path, folder).lower().encode())
@@ -169,6 +195,18 @@ def install(setup, kind, dest):
         time.sleep(0.02)
     seconds = time.monotonic() - start
     return seconds, peak, launcher_peak, process.returncode
+
+
+def remove(uninstaller, folder):
+    """Silent removal; seconds until the installation folder is gone (an uninstaller may end,
+    or hand over to a copy of itself, before the last of it is deleted)."""
+    start = time.monotonic()
+    process = subprocess.Popen(["wine", uninstaller, "/S"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while os.path.exists(prefix_path(folder)) and time.monotonic() - start < 300:
+        time.sleep(0.02)
+    seconds = time.monotonic() - start
+    process.wait()
+    return seconds, not os.path.exists(prefix_path(folder))
 
 
 def largest_rss(name):
@@ -280,6 +318,8 @@ for r in range(build_rounds):
 expected = tree_digest(payload)
 times = {"solid": [], "perfile": [], "nsis": [], "decode": []}
 peaks = {"solid": [], "perfile": [], "nsis": [], "launcher": []}
+removals = {"solid": [], "nsis": []}
+uninstallers = {"solid": "Uninstall.exe", "nsis": "uninst.exe"}
 def rotated(items, r):
     """Round `r`'s order: each installer takes each place in turn, so none always runs first."""
     return items[r % len(items):] + items[:r % len(items)]
@@ -297,6 +337,12 @@ for r in range(rounds):
         if name == "solid":
             peaks["launcher"].append(launcher_peak)
         log(f"round {r + 1} {name}: {seconds:.2f} s, peak {peak / 1e6:.1f} MB")
+        if name in removals:
+            removed, gone = remove(f"{dest}\\{uninstallers[name]}", dest)
+            if not gone:
+                sys.exit(f"bench: {name} round {r + 1}: the removal left {dest} behind")
+            removals[name].append(removed)
+            log(f"round {r + 1} {name} removal: {removed:.2f} s")
     times["decode"].append(pure_decode(solid))
     log(f"round {r + 1} pure decode of the solid package: {times['decode'][-1]:.2f} s")
 
@@ -335,6 +381,14 @@ for r in range(window_rounds):
             sys.exit(f"bench: small package, {kind}, round {r + 1}: exit {code} or the file missing")
         small_one_times[kind].append(seconds)
 log(f"small package seconds: {small_one_times}")
+# What a vendor of a small tool ships: the small package's setup.exe and the uninstaller its
+# installation leaves.
+sizes = {"small": os.path.getsize(small_one["ours"]), "small-nsis": os.path.getsize(small_one["nsis"]),
+         "large": os.path.getsize(solid), "large-nsis": os.path.getsize(nsis)}
+for kind, key, uninstaller in (("ours", "uninstaller", "Uninstall.exe"), ("nsis", "uninstaller-nsis", "uninst.exe")):
+    install(small_one[kind], kind, "C:\\bench-one-10k")
+    sizes[key] = os.path.getsize(prefix_path(f"C:\\bench-one-10k\\{uninstaller}"))
+log(f"sizes: {sizes}")
 shutil.rmtree(prefix_path("C:\\bench-one-10k"), ignore_errors=True)
 
 # "runtime": our runtime started directly with the package, as the launcher starts it: what
@@ -400,6 +454,14 @@ ratios = [
     (f"build, per-file layout: ours / makensis ({os.cpu_count()} cores)",
      med(a / b for a, b in zip(builds["perfile"], builds["nsis"]))),
     (f"build, solid: ours / makensis ({os.cpu_count()} cores)", med(a / b for a, b in zip(builds["solid"], builds["nsis"]))),
+    ("removal of the installation (Uninstall.exe /S until the folder is gone): ours / NSIS",
+     med(a / b for a, b in zip(removals["solid"], removals["nsis"]))),
+    (f"setup.exe for one 10 KB file: ours {sizes['small']:,} B / NSIS {sizes['small-nsis']:,} B",
+     sizes["small"] / sizes["small-nsis"]),
+    (f"uninstaller: ours {sizes['uninstaller']:,} B / NSIS {sizes['uninstaller-nsis']:,} B",
+     sizes["uninstaller"] / sizes["uninstaller-nsis"]),
+    (f"setup.exe for the payload: ours {sizes['large']:,} B / NSIS {sizes['large-nsis']:,} B",
+     sizes["large"] / sizes["large-nsis"]),
 ]
 load_after = os.getloadavg()
 print(f"payload {payload_bytes / 1e6:.1f} MB in {payload_files} files (aimed at {target_mb:g} MB), {rounds} rounds; "
@@ -419,4 +481,5 @@ print(f"(seconds, medians: solid {med(times['solid']):.2f}, pure decode {med(tim
       f"first window ms ours {med(windows['ours']):.0f}, "
       f"runtime without launcher {med(windows['runtime']):.0f}, NSIS {med(windows['nsis']):.0f} ({window_rounds} starts each); "
       f"peak MB runtime {med(peaks['solid']) / 1e6:.1f}, launcher {med(peaks['launcher']) / 1e6:.1f}, "
-      f"NSIS {med(peaks['nsis']) / 1e6:.1f}, small {med(memory['small']) / 1e6:.1f}, large {med(memory['large']) / 1e6:.1f})")
+      f"NSIS {med(peaks['nsis']) / 1e6:.1f}, small {med(memory['small']) / 1e6:.1f}, large {med(memory['large']) / 1e6:.1f}; "
+      f"removal s ours {med(removals['solid']):.2f}, NSIS {med(removals['nsis']):.2f})")
