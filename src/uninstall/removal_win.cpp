@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <chrono>
-#include <thread>
 
+#include "base/pause.h"
 #include "base/win_handles.h"
 #include "package/text_index.h"
 
@@ -75,10 +75,8 @@ bool RemoveEmptyParent(const std::string& folder, RemovalGuard& guard) {
 }  // namespace
 
 void Removal::AddLine(const std::string& text) {
-  ui_.ProcessMessages();
   ui_.AppendLine(text);
-  ui_.ProcessMessages();
-  if (ui_.ProgressMaximum() < kShortRemovalSteps) std::this_thread::sleep_for(kShortRemovalPause);
+  if (ui_.ProgressMaximum() < kShortRemovalSteps) Pause(kShortRemovalPause);
   ui_.ProcessMessages();
 }
 
@@ -126,7 +124,7 @@ bool Removal::DeleteOpened(OpenedItem& item, const std::string& path, bool clear
   return true;
 }
 
-void Removal::DeleteAndPrune(const std::string& path, bool isFile) {
+void Removal::DeleteAndPrune(const std::string& path, bool isFile, bool pruneParents) {
   if (path.empty()) return;
   const LanguageTexts& texts = context_.Texts();
   std::string prefix = texts.Text(isFile ? text::DeletedFilePrefix : text::RemovedFolderPrefix);
@@ -150,7 +148,7 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile) {
     AddLine(prefix + current);
     prefix = texts.Text(text::RemovedFolderPrefix);
     current = ParentPath(current);
-    if (!RemoveEmptyParent(current, guard_)) break;
+    if (!pruneParents || !RemoveEmptyParent(current, guard_)) break;
     context_.Run.Log.Line("removed emptied folder: " + current);
   }
 }

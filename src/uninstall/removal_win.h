@@ -22,13 +22,14 @@ class Removal {
   Removal(const InstallContext& context, UninstallerUi& ui, RemovalGuard& guard)
       : context_(context), ui_(ui), guard_(guard) {}
 
-  // AddUninstallLine: the line, with messages let through around it; short removals pause
+  // AddUninstallLine: the line, then messages let through (once); short removals pause
   // at each line so that they remain readable.
   void AddLine(const std::string& text);
   // Moves the bar on by one and lets messages run.
   void Advance();
 
-  void DeleteAndPrune(const std::string& path, bool isFile);
+  // Without `pruneParents` the emptied parents are left for a later path of the same folder.
+  void DeleteAndPrune(const std::string& path, bool isFile, bool pruneParents = true);
   void DeleteTree(const std::string& path);
   void RemoveRegistryValue(int32_t rootCode, const std::string& keyPath, const std::string& valueName);
   // Deletes a single file such as a font's, without its line and without pruning.

@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "base/ascii_case.h"
 #include "base/lenient_int.h"
+#include "base/pause.h"
 #include "base/run_end_win.h"
 #include "install/run_programs_win.h"
 #include "install/uninstall_log.h"
@@ -53,9 +56,13 @@ std::vector<std::string> LoggedPathLines(const std::string& logCopy) {
   }
 }
 
+// A folder can only become empty once the last of its logged files is gone, so its parents
+// are pruned after that one instead of tried after each (a guarded open that fails per file).
 void RemoveLoggedPaths(Removal& removal, const std::vector<std::string>& paths) {
+  std::unordered_map<std::string, size_t> filesLeft;
+  for (const std::string& path : paths) ++filesLeft[AsciiUpperCase(ParentPath(path))];
   for (const std::string& path : paths) {
-    removal.DeleteAndPrune(path, true);
+    removal.DeleteAndPrune(path, true, --filesLeft[AsciiUpperCase(ParentPath(path))] == 0);
     removal.Advance();
   }
 }
@@ -129,7 +136,8 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
 
   ui.SetProgressRange(RemovalProgressTotal(settings, static_cast<int32_t>(loggedPaths.size())));
   ui.ProcessMessages();
-  std::this_thread::sleep_for(kPauseBeforeFirstAction);
+  // The page's moment to show itself; a silent run shows none.
+  if (!context.Run.SilentMode) Pause(kPauseBeforeFirstAction);
 
   RemovalProgramsUi programsUi(ui);
   RunPrograms(context, programsUi, kProgramsBefore);
