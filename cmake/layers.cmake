@@ -7,8 +7,9 @@
 #               [WINDOWS_LIBS system libraries...])
 #
 # The Windows release build optimises a layer for size (-Os), since every setup file carries
-# it, unless the layer says SPEED: the decompressor, on the path of every byte installed,
-# keeps -O2 (and the LZMA SDK's decoder the build type's -O3).
+# it, unless the layer says SPEED: the decompressor and the installation steps, on the path
+# of every byte installed, keep -O2 (and the LZMA SDK's decoder the build type's -O3); the
+# install layer at -Os made a silent install of the 88 MB benchmark package 8 % slower.
 function(setup_layer)
   cmake_parse_arguments(LAYER "SPEED" "NAME" "PORTABLE;WINDOWS;LAYERS;WINDOWS_LIBS" ${ARGN})
   set(target setup_${LAYER_NAME})
