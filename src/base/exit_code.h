@@ -11,6 +11,8 @@ enum class ExitCode : unsigned {
   CheckRefused = 3,         // a pre-install check refused the machine
   MissingUninstallLog = 4,  // uninstaller started without its uninstall log
   ItemsFailed = 5,          // finished, but some items could not be done (the run log names them)
+  // Set by the launcher only: the runtime ended without reporting its result (killed, crashed).
+  RuntimeEndedUnexpectedly = 6,
 };
 
 }  // namespace setup

@@ -8,7 +8,7 @@
 namespace setup {
 namespace {
 
-constexpr size_t kStepCount = static_cast<size_t>(RunEndStep::LogExitCode) + 1;
+constexpr size_t kStepCount = static_cast<size_t>(RunEndStep::ReportToLauncher) + 1;
 
 using Steps = std::array<RunEndAction, kStepCount>;
 

@@ -18,11 +18,13 @@ enum class RunEndStep {
   StopExtraction,
   // A removal left undone puts its log back from the copy in the temporary folder.
   RestoreUninstallLog,
-  // A finished removal tells its launcher the exit code and then deletes Uninstall.exe.
+  // A finished removal reports to its launcher and then deletes Uninstall.exe.
   HandOffToLauncher,
   RemoveTempFolder,
   // The run log's last line.
   LogExitCode,
+  // The launcher learns the exit code; the last thing before the process ends.
+  ReportToLauncher,
 };
 
 using RunEndAction = std::function<void(ExitCode)>;

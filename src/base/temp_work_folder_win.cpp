@@ -52,6 +52,19 @@ std::string CurrentUserOnlyDescriptor() {
   return descriptor;
 }
 
+// The folders of `folder` (a path with a trailing backslash) that are missing, from the top
+// down; a folder that is there already, or cannot be made, is passed over, and what the
+// caller creates inside then says whether the path is usable.
+void CreateMissingFolders(const std::string& folder) {
+  // Past the root: "C:\" or "\\server\share\".
+  const bool network = folder.rfind("\\\\", 0) == 0;
+  size_t at = network ? folder.find('\\', folder.find('\\', 2) + 1) : folder.find('\\');
+  for (; at != std::string::npos && at + 1 < folder.size(); at = folder.find('\\', at + 1)) {
+    const std::string next = folder.substr(0, folder.find('\\', at + 1));
+    if (GetFileAttributesA(next.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryA(next.c_str(), nullptr);
+  }
+}
+
 struct LocalFreeDeleter {
   void operator()(void* memory) const { LocalFree(memory); }
 };
@@ -74,6 +87,7 @@ std::optional<TempWorkFolder> CreateTempWorkFolder(const std::string& tempFolder
   std::string base = tempFolder.empty() ? UserTempFolder() : tempFolder;
   if (base.empty()) return std::nullopt;
   if (base.back() != '\\') base += '\\';
+  CreateMissingFolders(base);
   const bool userOnly = ProcessIsElevated();
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string path = base + RandomName();

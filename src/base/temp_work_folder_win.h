@@ -6,19 +6,18 @@
 #include <optional>
 #include <string>
 
-namespace setup {
+#include "base/out_of_reach_texts.h"
 
-// The box of a run that cannot create its temporary folder or a file in it.
-inline constexpr char kTempFolderFailedText[] = "The setup cannot create its temporary files.";
+namespace setup {
 
 struct TempWorkFolder {
   std::string Path;  // ends with a backslash; empty until the folder is created
 };
 
 // Creates a fresh folder "$inst-" followed by random hexadecimal digits in `tempFolder` (empty
-// takes the user's temporary folder); a name that exists in any form is passed over for
-// another. When the process is elevated only the current user may open the folder. nullopt
-// when no folder could be created; GetLastError() then says why.
+// takes the user's temporary folder, whose missing parent folders are created first); a name that exists in any form is
+// passed over for another. When the process is elevated only the current user may open the folder. nullopt when no
+// folder could be created; GetLastError() then says why.
 std::optional<TempWorkFolder> CreateTempWorkFolder(const std::string& tempFolder = {});
 
 // Deletes every file in the folder, then the folder. Only the folder's own entries are

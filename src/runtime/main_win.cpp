@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
 
   // Lives until the process ends: every end goes through EndProcess.
   setup::SetupContext context;
+  setup::TakeOverLauncherLink(context);
   setup::RunSetupDriver(context, arguments, packageFile.Reach == setup::PathReach::OutOfReach);
-  if (!context.Run.InstallMode) setup::TakeOverLauncherLink(context);
 
   if (context.Run.SilentMode) setup::EndProcess(setup::RunSilently(context));
 

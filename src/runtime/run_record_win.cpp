@@ -29,6 +29,8 @@ const char* Meaning(ExitCode code) {
       return "no uninstall log";
     case ExitCode::ItemsFailed:
       return "finished, some items failed";
+    case ExitCode::RuntimeEndedUnexpectedly:
+      return "ended unexpectedly";
   }
   return "unknown";
 }

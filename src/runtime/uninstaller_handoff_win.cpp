@@ -48,10 +48,19 @@ std::unique_ptr<LauncherLink> ReadLauncherLink() {
     link->launcher.Release();
     return nullptr;
   }
-  // Programs the removal starts must not keep the launcher waiting.
+  // Programs the run starts must not keep the launcher waiting.
   SetHandleInformation(link->report.Get(), HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(link->launcher.Get(), HANDLE_FLAG_INHERIT, 0);
   return link;
+}
+
+// Once only: the pipe is closed after it.
+void Report(LauncherLink& link, ExitCode code, bool outlivesLauncher) {
+  if (!link.report) return;
+  const LauncherReport report{static_cast<uint32_t>(code), outlivesLauncher ? 1u : 0u};
+  DWORD written = 0;
+  WriteFile(link.report.Get(), &report, sizeof(report), &written, nullptr);
+  link.report.Reset();
 }
 
 bool DeleteWithRetries(const std::string& path) {
@@ -80,10 +89,7 @@ void MarkOwnCopyForRestart(RunLog& log) {
 }
 
 void FinishRemoval(SetupContext& context, LauncherLink& link, ExitCode code) {
-  const DWORD value = static_cast<DWORD>(code);
-  DWORD written = 0;
-  WriteFile(link.report.Get(), &value, sizeof(value), &written, nullptr);
-  link.report.Reset();
+  Report(link, code, true);
   RunLog& log = context.Run.Log;
   if (WaitForSingleObject(link.launcher.Get(), kLauncherEndTimeoutMs) != WAIT_OBJECT_0) {
     log.Line("the launcher did not end; Uninstall.exe stays");
@@ -109,6 +115,7 @@ void TakeOverLauncherLink(SetupContext& context) {
     // finish it later.
     if (context.Run.RemovalDone) FinishRemoval(context, *link, code);
   });
+  SetRunEndStep(RunEndStep::ReportToLauncher, [link](ExitCode code) { Report(*link, code, false); });
 }
 
 }  // namespace setup

@@ -146,7 +146,6 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   // finishes it once the launcher has gone. An end before the last step puts the log back.
   UndoneRemovalGuard undone(context.Run);
   removal.DeleteAndPrune(context.InstallDir + kUninstallerName, true);
-  removal.DeleteAndPrune(context.InstallDir + kUninstallLogName, true);
   RemoveIniEntries(removal);
   RemoveLoggedPaths(removal, loggedPaths);
   RemoveRegistryList(removal, context.Package.Tables.RegistryEntries, record::RegistryEntries,
@@ -156,6 +155,9 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   RemoveUninstallDeletions(removal);
   if (settings.IsOptionSet(setting::FontCount)) RemoveFonts(removal);
   RunPrograms(context, programsUi, kProgramsAfter);
+  // The log goes last, so a removal cut short anywhere before (a crash, a kill, a power cut)
+  // is finished by running Uninstall.exe again: what was removed is simply not found.
+  removal.DeleteAndPrune(context.InstallDir + kUninstallLogName, true);
   undone.Done();
 
   if (settings.IsOptionSet(setting::OfferAfterUninstallPage) && ui.AfterUninstallBoxTicked())

@@ -1,9 +1,10 @@
 // The launcher at the front of a setup file: it runs the runtime it carries with its own path
-// first and the user's arguments unchanged after it, passes the exit code on and leaves
-// nothing behind; an uninstaller's launcher returns the outcome its runtime reports and lets
-// the runtime delete it afterwards; a setup file without a sound trailer and payload ends
-// with the error box, and so does one whose compressed runtime is damaged: the launcher starts
-// only the image that decodes to the size and CRC-32 its payload names.
+// first and the user's arguments unchanged after it, ends with the exit code the runtime
+// reports (6 when it reports none) and leaves nothing behind; an uninstaller's launcher returns
+// the outcome its runtime reports and lets the runtime delete it afterwards; a setup file
+// without a sound trailer and payload ends with the error box, and so does one whose
+// compressed runtime is damaged: the launcher starts only the image that decodes to the size
+// and CRC-32 its payload names.
 
 #include <gtest/gtest.h>
 
@@ -139,9 +140,9 @@ TEST(Launcher, AnUninstallerReturnsTheReportedCodeAndLetsTheRuntimeDeleteItsFile
   }
 }
 
-// A runtime that ends before the removal (a missing log, a refusal) reports nothing: the
-// launcher passes its exit code on and removes it, as for a setup.
-TEST(Launcher, AnUninstallerWhoseRuntimeEndsWithoutReportPassesItsExitCodeOn) {
+// A runtime that ends before the removal (a missing log, a refusal) reports that it ends: the
+// launcher waits for that end, removes it and ends with the code, as for a setup.
+TEST(Launcher, AnUninstallerWhoseRuntimeEndsBeforeTheRemovalReturnsItsCodeAndRemovesIt) {
   ScratchFolder scratch;
   const std::string uninstaller = scratch.Path() + "Uninstall.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(uninstaller, SetupFile(RecorderImage(), setup::kUninstallMarker)));
@@ -154,6 +155,30 @@ TEST(Launcher, AnUninstallerWhoseRuntimeEndsWithoutReportPassesItsExitCodeOn) {
   EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
   EXPECT_TRUE(test_support::FileExists(uninstaller));
 }
+
+// The process's own code proves nothing once the runtime ended without its report: a killed
+// process reports what its killer chose, 0 under Wine.
+class UnreportedEndTest : public testing::TestWithParam<uint8_t> {};
+
+TEST_P(UnreportedEndTest, EndsWithSixAndRemovesTheRuntime) {
+  ScratchFolder scratch;
+  const std::string file = scratch.Path() + "setup.exe";
+  ASSERT_TRUE(test_support::WriteFileBytes(file, SetupFile(RecorderImage(), GetParam())));
+  const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", scratch.Path() + "record.txt");
+  const test_support::ScopedEnvironment exitWith("STAND_IN_EXIT_CODE", "0");
+  const test_support::ScopedEnvironment noReport("STAND_IN_NO_REPORT", "1");
+  const std::vector<std::string> extractedBefore = test_support::TempEntries("setup-");
+  ChildProcess child = ChildProcess::Start(file, "/S");
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::RuntimeEndedUnexpectedly));
+  EXPECT_TRUE(test_support::FileExists(scratch.Path() + "record.txt")) << "the payload did not run";
+  EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, UnreportedEndTest, testing::Values(setup::kSetupMarker, setup::kUninstallMarker),
+                         [](const testing::TestParamInfo<uint8_t>& info) {
+                           return std::string(info.param == setup::kSetupMarker ? "SetupFile" : "Uninstaller");
+                         });
 
 struct DamagedCase {
   const char* name;

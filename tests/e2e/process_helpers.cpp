@@ -1,5 +1,7 @@
 #include "process_helpers.h"
 
+#include <tlhelp32.h>
+
 #include "file_system.h"
 
 namespace test_support {
@@ -181,6 +183,26 @@ std::vector<std::string> RunTempFolders() { return TempEntries("$inst-"); }
 
 void RemoveRunTempFolders() {
   for (const std::string& name : RunTempFolders()) RemoveTree(TempFolder() + name);
+}
+
+DWORD WaitForChildProcess(DWORD parent, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  do {
+    const setup::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = snapshot && Process32First(snapshot.Get(), &entry); more;
+         more = Process32Next(snapshot.Get(), &entry)) {
+      if (entry.th32ParentProcessID == parent && entry.th32ProcessID != parent) return entry.th32ProcessID;
+    }
+    Sleep(20);
+  } while (GetTickCount() - start < timeoutMs);
+  return 0;
+}
+
+bool KillProcess(DWORD processId, UINT code) {
+  const setup::UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
+  return process && TerminateProcess(process.Get(), code) && WaitForSingleObject(process.Get(), 10000) == WAIT_OBJECT_0;
 }
 
 }  // namespace test_support

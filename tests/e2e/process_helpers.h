@@ -56,6 +56,13 @@ class ChildProcess {
   bool allEnded_ = false;
 };
 
+// The first process that `parent` started and that still runs, 0 when none appeared within
+// `timeoutMs`: the runtime a launcher started.
+DWORD WaitForChildProcess(DWORD parent, DWORD timeoutMs = 30000);
+// Ends the process at once with `code`, as a crash, a deployment tool's timeout or a power
+// cut would; false when it could not be ended.
+bool KillProcess(DWORD processId, UINT code = 0);
+
 // The first visible top-level window of the process (0: of any process but this one) that
 // `wanted` accepts, or null.
 HWND FindTopLevelWindow(DWORD processId, const std::function<bool(HWND)>& wanted);

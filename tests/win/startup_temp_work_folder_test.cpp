@@ -47,11 +47,17 @@ TEST(TempWorkFolder, EachCreationIsANewFolderOfItsOwnInTheGivenFolder) {
   setup::RemoveTempWorkFolder(*user);
 }
 
-TEST(TempWorkFolder, AFolderThatCannotBeCreatedIsNoFolder) {
+// A temporary folder that TEMP names but that is missing is made with its missing parents;
+// one below a file cannot be.
+TEST(TempWorkFolder, MissingParentsAreMadeAndAFileIsNoFolder) {
   test_support::ScratchFolder base("temp folder test");
-  EXPECT_FALSE(setup::CreateTempWorkFolder(base.Path() + "missing\\").has_value());
+  const auto made = setup::CreateTempWorkFolder(base.Path() + "missing\\deeper\\");
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(made->Path.rfind(base.Path() + "missing\\deeper\\$inst-", 0), 0u) << made->Path;
+  setup::RemoveTempWorkFolder(*made);
   Touch(base.Path() + "a file");
   EXPECT_FALSE(setup::CreateTempWorkFolder(base.Path() + "a file\\").has_value());
+  EXPECT_FALSE(setup::CreateTempWorkFolder(base.Path() + "a file\\below\\").has_value());
 }
 
 TEST(TempWorkFolder, RemovalTakesEveryFileAndTheFolderButFollowsNothing) {

@@ -1,8 +1,8 @@
 // The launcher at the front of every setup file and uninstaller: it carries the runtime,
 // compressed, as its payload, decodes and checks it, puts it into a fresh private folder,
 // runs it with the launcher's own path as argument 1 (followed by the user's arguments),
-// waits for it, removes it again and passes its exit code on. An uninstaller's launcher waits for the removal's outcome
-// instead of the runtime's end: see base/launcher_link.h.
+// waits for it, removes it again and ends with the exit code the runtime reported: see
+// base/launcher_link.h.
 //
 // It travels inside every setup file and uninstaller, so it stays free of the C++ library:
 // fixed buffers with checked appends instead of strings. It imports nothing but kernel32 (and
@@ -276,10 +276,26 @@ bool FindPayload(HANDLE file, PayloadRegion& region) {
   return region.offset + region.length <= trailerStart;
 }
 
+// The folders of the temporary folder's path that are missing, from the top down; one that
+// cannot be made shows when the private folder is created in it.
+void CreateMissingFolders(PathText& folder) {
+  char* path = folder.Data();
+  char* at =
+      path[0] == '\\' && path[1] == '\\' ? std::strchr(std::strchr(path + 2, '\\') + 1, '\\') : std::strchr(path, '\\');
+  for (; at && at[1] != '\0'; at = std::strchr(at + 1, '\\')) {
+    char* next = std::strchr(at + 1, '\\');
+    if (!next) break;
+    *next = '\0';
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) CreateDirectoryA(path, nullptr);
+    *next = '\\';
+  }
+}
+
 // A folder that did not exist before, so nothing planted in the temporary folder can be in
 // it. `folder` receives its path with a trailing backslash.
 bool CreatePrivateFolder(PathText& folder) {
   if (!ReadTempFolder(folder)) Refuse(setup::kTempFolderOutOfReachText);
+  CreateMissingFolders(folder);
   const size_t base = folder.Length();
   const DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
   for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
@@ -289,7 +305,7 @@ bool CreatePrivateFolder(PathText& folder) {
     folder.Append('\\');
     if (!folder.Ok()) return false;
     if (CreateDirectoryA(folder.CStr(), nullptr)) return true;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) Refuse(setup::kTempFolderFailedText);
   }
   return false;
 }
@@ -326,15 +342,15 @@ void RemoveRuntime(const char* folder, const char* runtime) {
   RemoveDirectoryA(folder);
 }
 
-// The link an uninstaller's runtime reports through (base/launcher_link.h). The handles are
-// inheritable; the reading end of the pipe stays with the launcher only.
-struct UninstallerLink {
+// The link the runtime reports through (base/launcher_link.h). The handles are inheritable;
+// the reading end of the pipe stays with the launcher only.
+struct RuntimeLink {
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
   HANDLE self = nullptr;
 };
 
-bool OpenUninstallerLink(UninstallerLink& link) {
+bool OpenRuntimeLink(RuntimeLink& link) {
   SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
   if (!CreatePipe(&link.readEnd, &link.writeEnd, &inheritable, 0)) return false;
   SetHandleInformation(link.readEnd, HANDLE_FLAG_INHERIT, 0);
@@ -347,11 +363,11 @@ bool OpenUninstallerLink(UninstallerLink& link) {
   return value.Ok() && SetEnvironmentVariableA(setup::kLauncherLinkVariable, value.CStr()) != 0;
 }
 
-// The exit code the runtime reported, once the removal has finished; false when the runtime
-// ended without reporting.
-bool ReadReportedCode(const UninstallerLink& link, DWORD& code) {
+// What the runtime reported just before its end (or, after a removal, before deleting
+// Uninstall.exe); false when it ended without reporting.
+bool ReadReport(const RuntimeLink& link, setup::LauncherReport& report) {
   DWORD read = 0;
-  return ReadFile(link.readEnd, &code, sizeof(code), &read, nullptr) && read == sizeof(code);
+  return ReadFile(link.readEnd, &report, sizeof(report), &read, nullptr) && read == sizeof(report);
 }
 
 // Neither this process nor the runtime keeps the installation folder as its current folder,
@@ -385,7 +401,8 @@ int main(int argc, char** argv) {
     runtime.Append(kRuntimeName);
     if (!runtime.Ok() || !image.WriteTo(runtime.CStr())) {
       RemoveDirectoryA(folder.CStr());
-      Fail(kStartFailedText);
+      // The image was checked already: a read-only or full temporary folder is no damage.
+      Refuse(setup::kTempFolderFailedText);
     }
   }
 
@@ -398,13 +415,11 @@ int main(int argc, char** argv) {
     AppendQuoted(commandLine, argv[i]);
   }
 
-  UninstallerLink link;
-  if (uninstaller) {
-    LeaveCurrentFolder();
-    if (!OpenUninstallerLink(link)) {
-      RemoveRuntime(folder.CStr(), runtime.CStr());
-      Fail(kStartFailedText);
-    }
+  if (uninstaller) LeaveCurrentFolder();
+  RuntimeLink link;
+  if (!OpenRuntimeLink(link)) {
+    RemoveRuntime(folder.CStr(), runtime.CStr());
+    Fail(kStartFailedText);
   }
   const UniqueHandle readEnd(link.readEnd);
   UniqueHandle writeEnd(link.writeEnd);
@@ -413,25 +428,25 @@ int main(int argc, char** argv) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION started{};
-  if (!commandLine.Ok() || !CreateProcessA(runtime.CStr(), commandLine.Data(), nullptr, nullptr, uninstaller, 0,
-                                           nullptr, nullptr, &startup, &started)) {
+  if (!commandLine.Ok() || !CreateProcessA(runtime.CStr(), commandLine.Data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                           nullptr, &startup, &started)) {
     RemoveRuntime(folder.CStr(), runtime.CStr());
     Fail(kStartFailedText);
   }
   const UniqueHandle process(started.hProcess);
   const UniqueHandle thread(started.hThread);
-  if (uninstaller) {
-    // Only the runtime holds the write end now, so its end breaks the pipe.
-    writeEnd.Reset();
-    ownProcess.Reset();
-    SetEnvironmentVariableA(setup::kLauncherLinkVariable, nullptr);
-    DWORD reported = 0;
-    // The runtime outlives this process to delete Uninstall.exe, and removes itself.
-    if (ReadReportedCode(link, reported)) return static_cast<int>(reported);
-  }
+  // Only the runtime holds the write end now, so its end breaks the pipe.
+  writeEnd.Reset();
+  ownProcess.Reset();
+  SetEnvironmentVariableA(setup::kLauncherLinkVariable, nullptr);
+  setup::LauncherReport report;
+  const bool reported = ReadReport(link, report);
+  // After a removal the runtime outlives this process to delete Uninstall.exe, and removes
+  // itself.
+  if (reported && report.OutlivesLauncher != 0) return static_cast<int>(report.ExitCode);
   WaitForSingleObject(process.Get(), INFINITE);
-  DWORD exitCode = static_cast<DWORD>(setup::ExitCode::PackageDamaged);
-  GetExitCodeProcess(process.Get(), &exitCode);
   RemoveRuntime(folder.CStr(), runtime.CStr());
-  return static_cast<int>(exitCode);
+  // The process's own exit code proves nothing: a killed process reports what its killer chose.
+  return static_cast<int>(reported ? report.ExitCode
+                                   : static_cast<uint32_t>(setup::ExitCode::RuntimeEndedUnexpectedly));
 }

@@ -7,22 +7,17 @@
 
 #include <cstdlib>
 
-#include "base/launcher_link.h"
+#include "launcher_report.h"
 
 int main(int argc, char** argv) {
-  char recordPath[MAX_PATH], link[64], exitCode[16];
-  if (argc < 2 || !GetEnvironmentVariableA("STAND_IN_RECORD", recordPath, MAX_PATH) ||
-      !GetEnvironmentVariableA(setup::kLauncherLinkVariable, link, sizeof(link)))
+  char recordPath[MAX_PATH], exitCode[16];
+  stand_in::LinkHandles link;
+  if (argc < 2 || !GetEnvironmentVariableA("STAND_IN_RECORD", recordPath, MAX_PATH) || !stand_in::ReadLink(link))
     return 100;
-  char* rest = nullptr;
-  const HANDLE pipe = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(link, &rest, 10)));
-  const HANDLE launcher = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(rest + 1, nullptr, 10)));
   const DWORD code =
       GetEnvironmentVariableA("STAND_IN_EXIT_CODE", exitCode, sizeof(exitCode)) ? std::atoi(exitCode) : 0;
-  DWORD written = 0;
-  WriteFile(pipe, &code, sizeof(code), &written, nullptr);
-  CloseHandle(pipe);
-  WaitForSingleObject(launcher, 10000);
+  stand_in::Report(link, code, true);
+  WaitForSingleObject(link.launcher, 10000);
   bool deleted = false;
   for (int attempt = 0; attempt < 40 && !deleted; ++attempt) {
     deleted = DeleteFileA(argv[1]);
@@ -31,6 +26,7 @@ int main(int argc, char** argv) {
   const HANDLE file = CreateFileA(recordPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 101;
   const char* text = deleted ? "deleted" : "kept";
+  DWORD written = 0;
   WriteFile(file, text, lstrlenA(text), &written, nullptr);
   CloseHandle(file);
   return 0;

@@ -1,11 +1,14 @@
 // Stands in for the runtime inside a launcher-built setup file: it writes where it runs from
 // and every argument it received, one per line, to the file named by STAND_IN_RECORD, and
-// ends with the exit code named by STAND_IN_EXIT_CODE.
+// reports the exit code named by STAND_IN_EXIT_CODE to its launcher, unless STAND_IN_NO_REPORT
+// is set: then it ends with that code unreported, as a killed runtime would.
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "launcher_report.h"
 
 int main(int argc, char** argv) {
   char recordPath[MAX_PATH];
@@ -24,5 +27,10 @@ int main(int argc, char** argv) {
   CloseHandle(file);
 
   char exitCode[16];
-  return GetEnvironmentVariableA("STAND_IN_EXIT_CODE", exitCode, sizeof(exitCode)) ? std::atoi(exitCode) : 0;
+  const DWORD code =
+      GetEnvironmentVariableA("STAND_IN_EXIT_CODE", exitCode, sizeof(exitCode)) ? std::atoi(exitCode) : 0;
+  stand_in::LinkHandles link;
+  if (!GetEnvironmentVariableA("STAND_IN_NO_REPORT", exitCode, sizeof(exitCode)) && stand_in::ReadLink(link))
+    stand_in::Report(link, code, false);
+  return static_cast<int>(code);
 }
