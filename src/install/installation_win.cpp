@@ -61,19 +61,24 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   RunPrograms(context, ui, kBeforeFiles);
   std::vector<std::string> installedItems;
   ExtractFiles(context, ui, installedItems);
-  WriteRegistryEntries(context, ui);
+  const bool makesUninstaller = context.Settings().IsOptionSet(setting::CreateUninstaller);
+  WriteRegistryEntries(context, ui, makesUninstaller ? RegistryPass::AllButAddRemoveEntry : RegistryPass::All);
   InstallFonts(context, ui);
   ui.SetStatus(context.Texts().Text(text::ShortcutsStatus));
   CreateShortcuts(context, ui, installedItems);
 
   bool uninstallerWritten = true;
-  if (context.Settings().IsOptionSet(setting::CreateUninstaller)) {
+  if (makesUninstaller) {
     ui.SetStatus(context.Texts().Text(text::UninstallerStatus));
     uninstallerWritten =
         WriteUninstaller(context, context.TempFolder.Path + NumberedTempFileName(section::LauncherImage),
                          installedItems, [&ui] { ui.ProcessMessages(); });
     installedItems.clear();
     ProgressStep(ui);
+    if (uninstallerWritten)
+      WriteRegistryEntries(context, ui, RegistryPass::AddRemoveEntry);
+    else
+      context.Run.Log.Line("the Add/Remove Programs entry is not written: it would name no uninstaller");
   }
 
   WriteIniEntries(context, ui);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/ascii_case.h"
 #include "base/lenient_int.h"
 #include "base/win_handles.h"
 #include "install/registry_data.h"
@@ -13,6 +14,13 @@
 
 namespace setup {
 namespace {
+
+constexpr char kAddRemoveEntriesKey[] = "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\UNINSTALL\\";
+
+bool IsAddRemoveEntryKey(const std::string& keyPath) {
+  const std::string key = AsciiUpperCase(keyPath.substr(keyPath.rfind('\\', 0) == 0 ? 1 : 0));
+  return key.rfind(kAddRemoveEntriesKey, 0) == 0 && key.size() > sizeof kAddRemoveEntriesKey - 1;
+}
 
 // In the order of the root codes; the predefined handles are consecutive from the first.
 constexpr std::array<const char*, 7> kRootNames = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
@@ -62,12 +70,14 @@ void WriteRegistryValue(RunLog& log, int32_t rootCode, const std::string& keyPat
   log.Line(what + ": written");
 }
 
-void WriteRegistryEntries(const InstallContext& context, InstallProgress& ui) {
+void WriteRegistryEntries(const InstallContext& context, InstallProgress& ui, RegistryPass pass) {
   namespace f = field::registry_entry;
   ui.SetStatus(context.Texts().Text(text::RegistryStatus));
   const RecordView records(context.Package.Tables.RegistryEntries, record::RegistryEntries);
   for (size_t r = 0; r < records.Count(); ++r) {
     auto expanded = [&](int at) { return ExpandPath(context, records.Field(r, at)); };
+    if (pass != RegistryPass::All && IsAddRemoveEntryKey(expanded(f::Key)) != (pass == RegistryPass::AddRemoveEntry))
+      continue;
     WriteRegistryValue(context.Run.Log, ParseLenientInt(records.Field(r, f::RootCode)), expanded(f::Key),
                        expanded(f::ValueName), expanded(f::ValueData), ParseLenientInt(records.Field(r, f::ValueKind)),
                        records.Field(r, f::Overwrite) == "1");

@@ -18,7 +18,12 @@ namespace setup {
 void WriteRegistryValue(RunLog& log, int32_t rootCode, const std::string& keyPath, const std::string& valueName,
                         const std::string& data, int32_t kind, bool overwrite);
 
-// Every registry record in order, each followed by a progress step.
-void WriteRegistryEntries(const InstallContext& context, InstallProgress& ui);
+// The Add/Remove Programs entry (values under ...\CurrentVersion\Uninstall\) of a package that
+// makes an uninstaller is written in a pass of its own, once the uninstaller it names is in
+// place: an entry whose UninstallString names nothing could never be removed.
+enum class RegistryPass { All, AllButAddRemoveEntry, AddRemoveEntry };
+
+// The pass's registry records in order, each followed by a progress step.
+void WriteRegistryEntries(const InstallContext& context, InstallProgress& ui, RegistryPass pass);
 
 }  // namespace setup

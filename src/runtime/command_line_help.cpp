@@ -28,6 +28,7 @@ constexpr HelpRow kExitCodes[] = {
     {"3", "refused (a pre-install check, an unusable folder)"},
     {"4", "uninstaller started without its log"},
     {"5", "finished, but some items could not be done"},
+    {"6", "ended unexpectedly (killed, crashed): run it again"},
 };
 
 void AppendRows(std::string& text, const HelpRow* rows, size_t count) {

@@ -14,6 +14,7 @@
 #include "package_writer.h"
 #include "process_helpers.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "uninstall_fixture.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -35,8 +36,7 @@ ChildProcess StartSetupFile(std::shared_ptr<void>& keep) {
   keep = scratch;
   setup::builder::PackageProject project = test_support::FlowProject({setting::ShowWelcomePage});
   project.Set(setting::DefaultInstallDir, scratch->Path() + "app");
-  project.front =
-      setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE), test_support::ProgramImage(SETUPRT_EXE)};
+  project.front = test_support::SetupFront();
   const std::string setupFile = scratch->Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
   return ChildProcess::Start(setupFile, "");

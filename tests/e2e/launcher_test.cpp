@@ -281,4 +281,57 @@ TEST(Launcher, ADamagedByteAnywhereInTheCompressedRuntimeNeverStartsIt) {
   EXPECT_FALSE(test_support::FileExists(record)) << "a damaged runtime ran";
 }
 
+// The temporary folder as TEMP and TMP name it: missing folders on its path are created, and
+// one that cannot hold the runtime ends 3 with the temporary-folder text, not as damage.
+struct TempCase {
+  const char* name;
+  // Makes the case under `scratch` and gives the folder that TEMP names.
+  std::function<std::string(const std::string& scratch)> make;
+  setup::ExitCode expected;
+};
+
+class TempFolderTest : public testing::TestWithParam<TempCase> {};
+
+TEST_P(TempFolderTest, EndsAsTheTableSays) {
+  ScratchFolder scratch;
+  const std::string setupFile = scratch.Path() + "setup.exe";
+  ASSERT_TRUE(test_support::WriteFileBytes(setupFile, SetupFile(RecorderImage(), setup::kSetupMarker)));
+  const std::string temp = GetParam().make(scratch.Path());
+  const std::string log = scratch.Path() + "run.log";
+  ChildProcess child = [&] {
+    const test_support::ScopedEnvironment tempVariable("TEMP", temp);
+    const test_support::ScopedEnvironment tmpVariable("TMP", temp);
+    const test_support::ScopedEnvironment recordTo("STAND_IN_RECORD", scratch.Path() + "record.txt");
+    return ChildProcess::Start(setupFile, "/S \"/LOG=" + log + "\"");
+  }();
+  ASSERT_TRUE(child.Started());
+  EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(GetParam().expected));
+  if (GetParam().expected == setup::ExitCode::Finished) {
+    EXPECT_TRUE(test_support::FolderExists(temp)) << "created with its missing parents";
+    EXPECT_TRUE(test_support::FileExists(scratch.Path() + "record.txt")) << "the runtime did not run";
+  } else {
+    EXPECT_NE(test_support::ReadFileText(log).value_or("").find("The setup cannot create its temporary files."),
+              std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, TempFolderTest,
+    testing::Values(TempCase{"Missing", [](const std::string& s) { return s + "temp"; }, setup::ExitCode::Finished},
+                    TempCase{"MissingWithItsParents", [](const std::string& s) { return s + "a\\b\\temp"; },
+                             setup::ExitCode::Finished},
+                    TempCase{"AFile",
+                             [](const std::string& s) {
+                               EXPECT_TRUE(test_support::WriteFileBytes(s + "temp", {'x'}));
+                               return s + "temp";
+                             },
+                             setup::ExitCode::CheckRefused},
+                    TempCase{"BelowAFile",
+                             [](const std::string& s) {
+                               EXPECT_TRUE(test_support::WriteFileBytes(s + "file", {'x'}));
+                               return s + "file\\temp";
+                             },
+                             setup::ExitCode::CheckRefused}),
+    [](const testing::TestParamInfo<TempCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -42,7 +42,6 @@ std::vector<std::string> ExpectedLines(const Installation& installation) {
   const std::string key = std::string("HKCU\\") + kTestKey;
   return {
       file + app + "Uninstall.exe",
-      file + app + "Uninstall.ini",
       file + app + "settings.ini",
       file + app + "readme.txt",
       file + app + "bin\\tool.dll",
@@ -63,6 +62,8 @@ std::vector<std::string> ExpectedLines(const Installation& installation) {
       folder + app + "logs",
       installation.Text(text::UnregisteredPrefix) + installation.FontFile(),
       std::string("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts\\") + kFontName,
+      // Last, so that a removal cut short can be run again.
+      file + app + "Uninstall.ini",
       installation.Text(text::RemovalLastLine),
   };
 }

@@ -25,11 +25,15 @@ namespace {
 namespace setting = setup::setting;
 using uninstall_e2e::NamesIn;
 
+constexpr char kEntryKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\SetupRuntimeWrittenTest";
+
 // A setup file with the launcher and the runtime at its front, installing one file into
-// `folder` and writing an uninstaller.
+// `folder` and writing an uninstaller with its Add/Remove Programs entry.
 std::string BuildSetupFile(const test_support::ScratchFolder& scratch, const std::string& folder) {
   setup::builder::PackageProject project = test_support::FlowProject({setting::CreateUninstaller});
   project.Set(setting::DefaultInstallDir, folder);
+  project.List(setup::builder::ListId::RegistryEntries)
+      .push_back({"1", kEntryKey, "UninstallString", "\"@$&%04\\Uninstall.exe\"", "0", "1", "1"});
   project.front = test_support::SetupFront();
   const std::string setupFile = scratch.Path() + "setup.exe";
   setup::builder::BuildPackageFile(project, setupFile);
@@ -47,6 +51,7 @@ TEST(UninstallerWritten, SetupFileLeavesARunnableUninstallerPair) {
   const std::string app = scratch.Path() + "app";
   EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "readme.txt"}));
+  EXPECT_TRUE(uninstall_e2e::KeyExists(HKEY_CURRENT_USER, kEntryKey)) << "the Add/Remove Programs entry";
   EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.ini"),
             "[f]\r\n1=" + app + "\\readme.txt\r\n[s]\r\n0=1\r\n1=" + app + "\\\r\n2=0\r\n");
   // The runtime reads it as a sound uninstaller package, not as a damaged one, and removes
@@ -55,11 +60,13 @@ TEST(UninstallerWritten, SetupFileLeavesARunnableUninstallerPair) {
       test_support::ChildProcess::Start(test_support::DosPath(SETUPRT_EXE), "\"" + app + "\\Uninstall.exe\" /S");
   EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_FALSE(test_support::FolderExists(app));
+  EXPECT_FALSE(uninstall_e2e::KeyExists(HKEY_CURRENT_USER, kEntryKey));
 }
 
 // Room for the installed file, and for a fraction of Uninstall.exe: the launcher and the
 // compressed runtime alone are several times as large.
 constexpr unsigned long long kDriveTooSmallForTheUninstaller = 64 * 1024;
+// Where the pair is not written, no Add/Remove Programs entry names it.
 
 TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPair) {
   test_support::ScratchFolder scratch;
@@ -70,6 +77,7 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
     const std::string app = drive.Root() + "app";
     EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
     EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"readme.txt"})) << "the file, no pair, no temporary file";
+    EXPECT_FALSE(uninstall_e2e::KeyExists(HKEY_CURRENT_USER, kEntryKey)) << "an entry that names no uninstaller";
   }
   {
     SCOPED_TRACE("a read-only Uninstall.exe of an earlier installation");
@@ -82,6 +90,7 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
     EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "readme.txt"}));
     EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.exe"), "old");
     EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.ini"), "log");
+    EXPECT_FALSE(uninstall_e2e::KeyExists(HKEY_CURRENT_USER, kEntryKey)) << "an entry that names no uninstaller";
     SetFileAttributesA((app + "\\Uninstall.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
   }
 }
