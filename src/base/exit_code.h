@@ -13,6 +13,7 @@ enum class ExitCode : unsigned {
   ItemsFailed = 5,          // finished, but some items could not be done (the run log names them)
   // Set by the launcher only: the runtime ended without reporting its result (killed, crashed).
   RuntimeEndedUnexpectedly = 6,
+  RestartNeeded = 3010,  // a silent setup finished and the package asks for a restart
 };
 
 }  // namespace setup

@@ -22,6 +22,7 @@ constexpr ShellRow kShellFolders[] = {
     {14, 0x0007},  // Startup
     {15, 0x0014},  // Fonts
     {16, 0x002B},  // Common Files
+    {23, 0x001C},  // local (not roaming) application data
     {26, 0x001A},  // application data
     {27, 0x0023},  // all users' application data
     {28, 0x0019},  // all users' desktop
@@ -81,7 +82,7 @@ std::string RawValue(int code, const FolderInputs& inputs, const MachineFolders&
     case 17:
       return machine.WindowsFolder().substr(0, 3);
     case 18:
-      return FolderPart(inputs.InstallMode ? inputs.PackageFile : machine.OwnExecutable());
+      return FolderPart(inputs.PackageFile);
     case 20:
       return machine.UserName();
     case 21:

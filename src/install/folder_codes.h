@@ -26,14 +26,13 @@ class MachineFolders {
   virtual bool DirectoryExists(const std::string& path) const = 0;
   // The short (8.3) form of an existing path.
   virtual std::string ShortPath(const std::string& path) const = 0;
-  virtual std::string OwnExecutable() const = 0;
 };
 
 // The run's own values that some codes stand for.
 struct FolderInputs {
   const std::string& InstallDir;
+  // The setup file, or Uninstall.exe in the uninstaller (not the runtime's own copy).
   const std::string& PackageFile;
-  bool InstallMode;
   const std::string& SelectedLanguageName;
   const std::vector<std::string>& RegistryValues;
 };

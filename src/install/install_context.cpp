@@ -12,8 +12,8 @@ ShortcutChoices DefaultShortcutChoices(const SetupSettings& settings) {
 }
 
 std::string FolderValue(const InstallContext& context, int code) {
-  const FolderInputs inputs{context.InstallDir, context.Run.PackageFile, context.Run.InstallMode,
-                            context.Run.SelectedLanguageName, context.Package.Tables.RegistryValues};
+  const FolderInputs inputs{context.InstallDir, context.Run.PackageFile, context.Run.SelectedLanguageName,
+                            context.Package.Tables.RegistryValues};
   return FolderValue(code, inputs, context.Machine);
 }
 

@@ -78,10 +78,4 @@ std::string WindowsMachineFolders::ShortPath(const std::string& path) const {
   return std::string(buffer, length);
 }
 
-std::string WindowsMachineFolders::OwnExecutable() const {
-  std::vector<char> buffer(32768);  // the longest path the system allows
-  const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-  return length < buffer.size() ? std::string(buffer.data(), length) : std::string();
-}
-
 }  // namespace setup

@@ -17,7 +17,6 @@ class WindowsMachineFolders final : public MachineFolders {
   std::string QuickLaunchMapping() const override;
   bool DirectoryExists(const std::string& path) const override;
   std::string ShortPath(const std::string& path) const override;
-  std::string OwnExecutable() const override;
 };
 
 }  // namespace setup

@@ -9,6 +9,7 @@
 #include "base/win_handles.h"
 #include "install/destination_file_win.h"
 #include "install/uninstall_log.h"
+#include "install/uninstall_log_win.h"
 #include "install/uninstaller_package.h"
 
 namespace setup {
@@ -99,7 +100,7 @@ bool WriteUninstaller(const InstallContext& context, const std::string& launcher
   TemporaryBeside exe(context.InstallDir), log(context.InstallDir);
   if (!exe.Created() || !log.Created()) return fail(ERROR_PATH_NOT_FOUND);
   if (!WriteExe(context, launcherImagePath, exe.Path(), pump)) return fail(ERROR_WRITE_FAULT);
-  const std::string logText = FormatUninstallLog(installedItems, context.InstallDir, context.Run.SelectedLanguageIndex);
+  const std::string logText = FormatUninstallLog(InstallationLog(context, installedItems, logPath));
   if (!WriteLog(logText, log.Path())) return fail(ERROR_WRITE_FAULT);
   if (!CanBeReplaced(exePath) || !CanBeReplaced(logPath)) return fail(ERROR_ACCESS_DENIED);
   if (!exe.MoveTo(exePath)) return fail(ERROR_ACCESS_DENIED);

@@ -105,7 +105,8 @@ enum class SettingKind { Number, Text };
   X(ShowGroupPage, 113, Number)                 \
   X(ShowShortcutPage, 114, Number)              \
   X(ShowReadyPage, 115, Number)                 \
-  X(ShowFinishPage, 116, Number)
+  X(ShowFinishPage, 116, Number)                \
+  X(NoRestartExitCode, 117, Number)
 
 #define SETUP_SETTING_CONSTANT(name, index, kind) inline constexpr int name = index;
 SETUP_SETTING_LIST(SETUP_SETTING_CONSTANT)

@@ -82,7 +82,7 @@ namespace setup::text {
   X(RemovalDoneTitle, 71)            \
   X(RemovalDoneSubtitle, 72)         \
   X(DeletedFilePrefix, 73)           \
-  X(Unused74, 74)                    \
+  X(UninstallerTitle, 74)            \
   X(RemovedFolderPrefix, 75)         \
   X(RemovalDoneMessage, 76)          \
   X(Unused77, 77)                    \

@@ -31,6 +31,8 @@ const char* Meaning(ExitCode code) {
       return "finished, some items failed";
     case ExitCode::RuntimeEndedUnexpectedly:
       return "ended unexpectedly";
+    case ExitCode::RestartNeeded:
+      return "finished, a restart is needed";
   }
   return "unknown";
 }

@@ -24,6 +24,7 @@
 #include "runtime/language_step_win.h"
 #include "runtime/preinstall_checks_win.h"
 #include "runtime/run_record_win.h"
+#include "runtime/run_title_win.h"
 #include "runtime/shell_display_name_win.h"
 #include "runtime/splash_step_win.h"
 #include "runtime/uninstall_log_copy_win.h"
@@ -84,8 +85,7 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
 // The caption of the taskbar button and of the startup window. The button itself shows with
 // the first window that waits for the user (the language dialog or the first page).
 void ShowRunCaption(SetupContext& context) {
-  const int title = context.Run.InstallMode ? setting::SetupTitle : setting::UninstallTitle;
-  const std::string caption = ExpandPath(context.Install, context.Package.Tables.Settings.Text(title));
+  const std::string caption = RunTitle(context.Install);
   context.Application.SetCaption(caption);
   context.Startup.Window().SetText(caption);
 }
@@ -144,6 +144,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
 
   if (!context.Run.InstallMode) {
     PrepareUninstallRun(context);
+    ShowRunCaption(context);  // now in the language the log recorded
     LogLanguage(context);
     CloseConfiguredApplications(context);
     return;

@@ -31,6 +31,18 @@ std::function<void()> CancelHandler(const RunState& run) {
   };
 }
 
+// A silent run cannot restart the machine itself; the restart the package offers is left to
+// the deployment tool that started the run, told by the conventional "restart required" code.
+ExitCode SilentSetupExitCode(const InstallContext& install) {
+  const ExitCode finished = FinishedExitCode(install.Run);
+  const SetupSettings& settings = install.Settings();
+  if (finished != ExitCode::Finished || !settings.IsOptionSet(setting::OfferRestart) ||
+      settings.IsOptionSet(setting::NoRestartExitCode))
+    return finished;
+  install.Run.Log.Line("the package offers a restart: exit code 3010 asks the caller for one");
+  return ExitCode::RestartNeeded;
+}
+
 }  // namespace
 
 ExitCode RunSilently(SetupContext& context) {
@@ -49,7 +61,7 @@ ExitCode RunSilently(SetupContext& context) {
                      context.Package.Tables.Texts.Text(text::CancelCaption), CancelHandler(run));
   SilentInstallerUi ui(context, progress ? &*progress : nullptr);
   RunInstallation(context.Install, ui);
-  return FinishedExitCode(run);
+  return SilentSetupExitCode(context.Install);
 }
 
 }  // namespace setup

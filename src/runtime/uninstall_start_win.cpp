@@ -10,6 +10,7 @@
 #include "package/language_list.h"
 #include "package/record_fields.h"
 #include "package/setting_index.h"
+#include "runtime/run_title_win.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_win.h"
 #include "uninstall/uninstall_state.h"
@@ -34,8 +35,7 @@ std::string StateValue(const std::string& logCopy, const char* key) {
 [[noreturn]] void Refuse(SetupContext& context, const std::string& text) {
   const bool silent = context.Run.SilentMode;
   if (!silent) ui::ShowTaskbarButton(context.Application.Handle());
-  const std::string caption =
-      ExpandPath(context.Install, context.Package.Tables.Settings.Text(setting::UninstallTitle));
+  const std::string caption = RunTitle(context.Install);
   RefuseAndEnd(context.Run.Log, silent, "refused: " + text,
                silent ? std::nullopt : std::optional(RefusalBox{context.Application.Handle(), text, caption}),
                ExitCode::MissingUninstallLog);

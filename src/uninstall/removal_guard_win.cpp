@@ -339,7 +339,7 @@ RemovalGuard& MachineRemovalGuard(const MachineFolders& machine) {
     // the known-folder list of some systems lacks); codes for names give no absolute path.
     const std::string none;
     const std::vector<std::string> noValues;
-    const FolderInputs inputs{none, none, false, none, noValues};
+    const FolderInputs inputs{none, none, none, noValues};
     for (int code = 1; code < folder_code::ShortFormFirst; ++code) {
       const std::string folder = WithTrailingBackslash(FolderValue(code, inputs, machine));
       if (IsAbsolutePath(folder)) folders.push_back(Widened(folder));

@@ -12,8 +12,10 @@
 #include "base/lenient_int.h"
 #include "base/pause.h"
 #include "base/run_end_win.h"
+#include "install/logged_lists.h"
 #include "install/run_programs_win.h"
 #include "install/uninstall_log.h"
+#include "install/uninstall_log_win.h"
 #include "package/record_fields.h"
 #include "package/record_view.h"
 #include "package/setting_index.h"
@@ -130,6 +132,10 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
         "elevated, and the uninstall log can be changed by users who are not administrators: only what lies in " +
         context.InstallDir + " is removed");
   }
+  // A log that lists what to undo (it may name an earlier installation's entries too) is
+  // followed in place of the package's own lists, its paths judged as every other path; it
+  // lies beside Uninstall.exe, whose own lists whoever could change the log could change too.
+  if (const auto log = ReadUninstallLogFile(context.Run.UninstallLogCopy)) UseLoggedLists(*log, context.Package.Tables);
   if (std::to_string(loggedPaths.size()) != context.Run.UninstallState[0])
     context.Run.Log.Line("the log counts " + context.Run.UninstallState[0] + " paths and holds " +
                          std::to_string(loggedPaths.size()));

@@ -79,6 +79,7 @@ TEST(AddRemoveEntry, TheDemoSetupWritesItsEntryAndItsUninstallerRemovesIt) {
   }
   uint64_t payload = 0;
   for (const auto& file : project.files) payload += test_support::ReadFileBytes(file.sourcePath)->size();
+  payload += test_support::ReadFileBytes(app + "\\Uninstall.exe").value_or(std::vector<uint8_t>{}).size();
   const std::map<std::string, DWORD> numbers = {
       {"NoModify", 1}, {"NoRepair", 1}, {"EstimatedSize", static_cast<DWORD>((payload + 1023) / 1024)}};
   for (const auto& [name, number] : numbers) {

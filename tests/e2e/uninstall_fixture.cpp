@@ -143,7 +143,10 @@ Installation::Installation(void (*extra)(setup::builder::PackageProject&))
 }
 
 bool Installation::RewriteLog(const std::vector<std::string>& items, const std::string& folder) const {
-  const std::string log = setup::FormatUninstallLog(items, folder, 0);
+  setup::UninstallLog written;
+  written.Paths = items;
+  written.InstallDir = folder;
+  const std::string log = setup::FormatUninstallLog(written);
   return test_support::WriteFileBytes(app_ + "\\Uninstall.ini", std::vector<uint8_t>(log.begin(), log.end()));
 }
 

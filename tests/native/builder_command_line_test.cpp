@@ -268,7 +268,9 @@ TEST_F(MkpackageCommandLine, InitWritesAProjectThatBuilds) {
   ASSERT_EQ(project.files.size(), 2u);
   EXPECT_EQ(project.files[0].destination, "@$&%04\\docs\\guide.txt");
   EXPECT_EQ(project.files[1].destination, "@$&%04\\tool.exe");
-  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%01\\Tool Box");
+  ASSERT_EQ(project.List(builder::ListId::RegistryValueRefs).size(), 1u);
+  EXPECT_EQ(project.List(builder::ListId::RegistryValueRefs)[0][3], "@$&%01\\Tool Box")
+      << "the folder without an earlier one";
   ASSERT_EQ(project.List(builder::ListId::ShortcutEntries).size(), 1u);
   EXPECT_EQ(project.List(builder::ListId::ShortcutEntries)[0][2], "@$&%04\\tool.exe");
   EXPECT_EQ(project.settings[setting::ShowGroupPage], "1");

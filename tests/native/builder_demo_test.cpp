@@ -12,6 +12,7 @@
 
 #include "package/record_fields.h"
 #include "package/setting_index.h"
+#include "package/text_index.h"
 #include "package_fixtures.h"
 #include "product_block.h"
 #include "project_file.h"
@@ -62,13 +63,18 @@ TEST(BuilderDemo, TheDemoInNamesBuildsTheDemoInNumbersPlusItsProductEntry) {
 
   // What the product block changes, and how.
   const int changed[] = {setting::CreateUninstaller, setting::RegistryEntryCount, setting::ProgressTotal,
-                         setting::RequiredSpace, setting::PackageCheckValue};
+                         setting::RequiredSpace,     setting::PackageCheckValue,  setting::DefaultInstallDir,
+                         setting::RegistryValueCount};
   for (int i = 0; i < setting::Count; ++i) {
     if (std::find(std::begin(changed), std::end(changed), i) == std::end(changed)) {
       EXPECT_EQ(a.Settings.Text(i), b.Settings.Text(i)) << "setting " << i;
     }
   }
   EXPECT_EQ(b.Settings.Text(setting::CreateUninstaller), "1");
+  // The proposed folder is the one an earlier installation recorded, else the demo's own.
+  EXPECT_EQ(b.Settings.Text(setting::DefaultInstallDir), "@$&%81");
+  EXPECT_EQ(b.RegistryValues, (Strings{a.Settings.Text(setting::DefaultInstallDir)}))
+      << "read from a machine without the product, the default";
   uint64_t payload = 0;
   for (const auto& file : names.files) payload += fs::file_size(file.sourcePath);
   EXPECT_EQ(b.Settings.Text(setting::RequiredSpace), std::to_string(payload));
@@ -99,8 +105,7 @@ TEST(BuilderDemo, TheDemoInNamesBuildsTheDemoInNumbersPlusItsProductEntry) {
                                  a.Settings.OptionInt(setting::SetupRunCount)));
 
   for (const auto& [list, first, second] :
-       {std::tuple{"registry value references", &a.RegistryValues, &b.RegistryValues},
-        std::tuple{"uninstall registry deletions", &a.UninstallRegistryDeletions, &b.UninstallRegistryDeletions},
+       {std::tuple{"uninstall registry deletions", &a.UninstallRegistryDeletions, &b.UninstallRegistryDeletions},
         std::tuple{"fonts", &a.FontEntries, &b.FontEntries},
         std::tuple{"shortcuts", &a.ShortcutEntries, &b.ShortcutEntries},
         std::tuple{"programs", &a.RunEntries, &b.RunEntries}, std::tuple{"INI entries", &a.IniEntries, &b.IniEntries},
@@ -109,7 +114,12 @@ TEST(BuilderDemo, TheDemoInNamesBuildsTheDemoInNumbersPlusItsProductEntry) {
         std::tuple{"languages", &a.LanguageList, &b.LanguageList}})
     EXPECT_EQ(*first, *second) << list;
   ASSERT_EQ(a.Texts.ElementCount(), b.Texts.ElementCount());
-  for (int n = 1; n <= kTextsPerLanguage; ++n) EXPECT_EQ(a.Texts.Text(n), b.Texts.Text(n)) << "text " << n;
+  for (int n = 1; n <= kTextsPerLanguage; ++n) {
+    if (n == text::UninstallerTitle) continue;
+    EXPECT_EQ(a.Texts.Text(n), b.Texts.Text(n)) << "text " << n;
+  }
+  EXPECT_EQ(a.Texts.Text(text::UninstallerTitle), "") << "no product to name: the setting serves";
+  EXPECT_EQ(b.Texts.Text(text::UninstallerTitle), "Remove Demo Product");
 
   EXPECT_EQ(FilesByDestination(a.FileEntries), FilesByDestination(b.FileEntries));
   EXPECT_EQ(ContentByDestination(numbers), ContentByDestination(names));

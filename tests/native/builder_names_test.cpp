@@ -31,7 +31,6 @@ class AnsweringMachine final : public MachineFolders {
   std::string QuickLaunchMapping() const override { return "Q"; }
   bool DirectoryExists(const std::string&) const override { return true; }
   std::string ShortPath(const std::string& path) const override { return path; }
-  std::string OwnExecutable() const override { return "O\\own.exe"; }
 };
 
 class BuilderNames : public ::testing::Test {
@@ -56,7 +55,7 @@ TEST_F(BuilderNames, EveryFolderNameIsAFolderCodeTheRuntimeKnows) {
   AnsweringMachine machine;
   const std::string installDir = "C:\\App\\", packageFile = "C:\\P\\setup.exe", language = "English";
   const std::vector<std::string> registryValues(20, "R");
-  const FolderInputs inputs{installDir, packageFile, true, language, registryValues};
+  const FolderInputs inputs{installDir, packageFile, language, registryValues};
   for (const builder::FolderName& named : builder::FolderNames()) {
     EXPECT_FALSE(FolderValue(named.code, inputs, machine).empty()) << named.name;
     const auto replaced = builder::ReplaceFolderNames("{" + std::string(named.name) + "}\\x");

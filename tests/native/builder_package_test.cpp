@@ -181,7 +181,7 @@ TEST(BuilderPackage, EveryListReadsBackWithItsCountComputed) {
 
 TEST(BuilderPackage, BuiltInEnglishHasATextForEveryNumberTheRuntimeShows) {
   const auto english = builder::EnglishLanguage();
-  const std::vector<int> unused = {30, 36, 53, 54, 55, 56, 74, 77, 80};
+  const std::vector<int> unused = {30, 36, 53, 54, 55, 56, 77, 80};
   for (int j = 1; j <= 83; ++j) {
     const bool shown = std::find(unused.begin(), unused.end(), j) == unused.end();
     EXPECT_EQ(!english.texts[j - 1].empty(), shown) << "text " << j;

@@ -342,7 +342,11 @@ TEST_F(BuilderProjectFile, AProductGivesTitlesFoldersAndItsAddRemoveProgramsEntr
   EXPECT_EQ(project.settings[setting::SetupTitle], "Demo Product Setup");
   EXPECT_EQ(project.settings[setting::UninstallTitle], "Uninstall Demo");  // given: kept
   EXPECT_EQ(project.settings[setting::BrandText], "Demo Product 2.1");
-  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%01\\Demo Product");
+  // The folder an earlier version recorded in its entry, else Program Files\name.
+  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%81");
+  EXPECT_EQ(project.List(ListId::RegistryValueRefs),
+            (std::vector<builder::Record>{{"2", "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\DemoProduct",
+                                           "InstallLocation", "@$&%01\\Demo Product"}}));
   EXPECT_EQ(project.settings[setting::DefaultSubfolder], "Demo Product");
   EXPECT_EQ(project.settings[setting::DefaultGroupName], "Demo Product");
   EXPECT_EQ(project.settings[setting::CreateUninstaller], "1");
@@ -363,13 +367,22 @@ TEST_F(BuilderProjectFile, AProductGivesTitlesFoldersAndItsAddRemoveProgramsEntr
   EXPECT_TRUE(project.launcherIdentity->administrator);
   EXPECT_EQ(project.launcherIdentity->version, "2.1");
 
-  project = Parse(R"({"product": {"name": "Mine", "scope": "user"}})");
-  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%26\\Programs\\Mine");
+  project = Parse(R"({"product": {"name": "Mine", "scope": "user"},
+                      "registryValueRefs": [{"root": "HKCU", "key": "Software\\Mine", "valueName": "Own"}]})");
+  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "@$&%82") << "after the project's own reference";
+  EXPECT_EQ(project.List(ListId::RegistryValueRefs).back(),
+            (builder::Record{"1", "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Mine", "InstallLocation",
+                             "@$&%23\\Programs\\Mine"}))
+      << "the local, not the roaming, application data";
   const auto& entry = project.List(ListId::RegistryEntries);
   ASSERT_EQ(entry.size(), 8u);  // no version, publisher or links
   EXPECT_EQ(entry[0], (builder::Record{"1", "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Mine",
                                        "DisplayName", "Mine", "0", "1", "1"}));
   EXPECT_FALSE(project.launcherIdentity->administrator);
+
+  project = Parse(R"({"product": {"name": "Mine"}, "settings": {"DefaultInstallDir": "C:\\Fixed"}})");
+  EXPECT_EQ(project.settings[setting::DefaultInstallDir], "C:\\Fixed") << "the project's own folder wins";
+  EXPECT_TRUE(project.List(ListId::RegistryValueRefs).empty());
 }
 
 TEST_F(BuilderProjectFile, APlainTextLicenseBecomesRichTextAndARichOneStaysAsItIs) {

@@ -36,19 +36,17 @@ class FakeMachine final : public MachineFolders {
     auto it = shortForms.find(path);
     return it != shortForms.end() ? it->second : std::string();
   }
-  std::string OwnExecutable() const override { return "D:\\uninst\\setuprt.exe"; }
 };
 
 struct MacroRun {
   std::string installDir = "C:\\Program Files\\Demo\\";
   std::string packageFile = "E:\\media\\setup.exe";
-  bool installMode = true;
   std::string language = "Deutsch";
   std::vector<std::string> registryValues;
   FakeMachine machine;
 
   std::string Value(int code) const {
-    return FolderValue(code, FolderInputs{installDir, packageFile, installMode, language, registryValues}, machine);
+    return FolderValue(code, FolderInputs{installDir, packageFile, language, registryValues}, machine);
   }
   std::string Expand(std::string_view text) const {
     return ExpandPath(text, [this](uint8_t code) { return Value(code); });
@@ -81,6 +79,7 @@ TEST(FolderValue, EveryCodeOfTheTable) {
       {20, "alice"},
       {21, "Deutsch"},
       {22, "HOST"},
+      {23, "S28"},
       {26, "S26"},
       {27, "S35"},
       {28, "S25"},
@@ -109,11 +108,12 @@ TEST(FolderValue, ProgramFilesFallsBackToTheWindowsDrive) {
   EXPECT_EQ(run.Value(1), "D:\\Program Files");
 }
 
-TEST(FolderValue, SourceFolderOfTheUninstallerIsItsOwnFolder) {
+// The uninstaller runs from a copy in a temporary folder; its source folder is still that of
+// Uninstall.exe, where its package file lies.
+TEST(FolderValue, SourceFolderIsThatOfThePackageFile) {
   MacroRun run;
-  run.installMode = false;
-  EXPECT_EQ(run.Value(18), "D:\\uninst");
-  run.installMode = true;
+  run.packageFile = "C:\\Program Files\\Demo\\Uninstall.exe";
+  EXPECT_EQ(run.Value(18), "C:\\Program Files\\Demo");
   run.packageFile = "setup.exe";
   EXPECT_EQ(run.Value(18), "");
 }

@@ -12,6 +12,7 @@
 #include "base/win_handles.h"
 #include "file_system.h"
 #include "independent_package_writer.h"
+#include "main_section.h"
 #include "package/file_names.h"
 #include "package/package_reader.h"
 #include "package_writer.h"
@@ -31,8 +32,11 @@ IndependentPackage IndependentFrom(const builder::PackageProject& project) {
     throw std::invalid_argument("the independent writer makes setup packages without a launcher identity");
   IndependentPackage package;
   std::copy(project.settings.begin(), project.settings.end(), package.settings.begin());
-  for (const builder::LanguageDefinition& language : project.languages)
-    package.languages.push_back({language.name, language.identifier, {language.texts.begin(), language.texts.end()}});
+  for (const builder::LanguageDefinition& language : project.languages) {
+    std::vector<std::string> texts;
+    for (int number = 1; number <= kTextsPerLanguage; ++number) texts.push_back(builder::WrittenText(language, number));
+    package.languages.push_back({language.name, language.identifier, texts});
+  }
   for (const builder::SectionDefinition& section : project.sections)
     package.sections.push_back({section.type, section.body});
   for (const builder::FileDefinition& file : project.files) {

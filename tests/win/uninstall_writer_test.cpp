@@ -1,5 +1,5 @@
 // Uninstall.exe and Uninstall.ini written at the end of an installation: the exact log of
-// what the run wrote, the pair replaced by a second run, and the cases where the pair cannot
+// what the run wrote, a second run's log carrying the first one's items on, and the cases where the pair cannot
 // be written, which leave an earlier pair as it was and no temporary file behind.
 
 #include <gtest/gtest.h>
@@ -113,16 +113,28 @@ TEST_F(UninstallWriterTest, LogListsWhatTheRunWroteAndTheExeIsAnUninstallerPacka
       Leftovers({"App.lnk", "kept.txt", "replaced.txt", "unrecorded.txt", "Uninstall.exe", "Uninstall.ini"}).empty());
 }
 
-TEST_F(UninstallWriterTest, SecondRunReplacesThePair) {
+// The second run's log lists its own items first, then what only the first one made (b.txt,
+// which the second keeps, and the first's registry value), each once: a.txt in another
+// spelling and the value both runs write are the same items.
+TEST_F(UninstallWriterTest, SecondRunCarriesTheFirstRunsItemsOn) {
+  const std::string key = "Software\\SetupRuntimeTests\\Writer";
+  const auto value = [&](const char* name) { return builder::Record{"1", key, name, "x", "0", "1", "1"}; };
   builder::PackageProject first = Project();
   first.files.push_back(FileOf("@$&%04\\a.txt", {'a'}, builder::kReplaceExisting, kTime));
   first.files.push_back(FileOf("@$&%04\\b.txt", {'b'}, builder::kReplaceExisting, kTime));
+  first.List(builder::ListId::RegistryEntries) = {value("Both"), value("First")};
   Install(first);
   builder::PackageProject second = Project();
   second.files.push_back(FileOf("@$&%04\\b.txt", {'b'}, builder::kKeepExisting, kTime));
   second.files.push_back(FileOf("@$&%04\\c.txt", {'c'}, builder::kReplaceExisting, kTime));
+  second.files.push_back(FileOf("@$&%04\\.\\A.TXT", {'a'}, builder::kReplaceExisting, kTime));
+  second.List(builder::ListId::RegistryEntries) = {value("Second"), value("BOTH")};
   Install(second);
-  EXPECT_EQ(Log(), "[f]\r\n1=" + Target() + "c.txt\r\n[s]\r\n0=1\r\n1=" + Target() + "\r\n2=0\r\n");
+  RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
+  EXPECT_EQ(Log(), "[f]\r\n1=" + Target() + "c.txt\r\n2=" + Target() + ".\\A.TXT\r\n3=" + Target() +
+                       "b.txt\r\n[s]\r\n0=3\r\n1=" + Target() + "\r\n2=0\r\n[registry]\r\n1=1\t" + key +
+                       "\tSecond\tx\t0\t1\t1\r\n2=1\t" + key + "\tBOTH\tx\t0\t1\t1\r\n3=1\t" + key +
+                       "\tFirst\tx\t0\t1\t1\r\n");
   EXPECT_TRUE(Leftovers({"a.txt", "b.txt", "c.txt", "Uninstall.exe", "Uninstall.ini"}).empty());
 }
 

@@ -85,6 +85,7 @@ constexpr DefaultText kBrazilianPortuguese[] = {
     {text::RemovalLastLine, "Remoção concluída."},
     {text::RemovalDoneTitle, "Desinstalação Concluída"},
     {text::RemovalDoneSubtitle, "O programa foi removido do seu computador."},
+    {text::UninstallerTitle, "Desinstalar {product}"},
     {text::DeletedFilePrefix, "Arquivo excluído: "},
     {text::RemovedFolderPrefix, "Pasta removida: "},
     {text::RemovalDoneMessage,

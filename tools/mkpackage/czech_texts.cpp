@@ -87,6 +87,7 @@ constexpr DefaultText kCzech[] = {
     {text::RemovalLastLine, "Odebrání bylo dokončeno."},
     {text::RemovalDoneTitle, "Odinstalace dokončena"},
     {text::RemovalDoneSubtitle, "Program byl z počítače odebrán."},
+    {text::UninstallerTitle, "Odinstalovat {product}"},
     {text::DeletedFilePrefix, "Odstraněn soubor: "},
     {text::RemovedFolderPrefix, "Odebrána složka: "},
     {text::RemovalDoneMessage, "Program byl z počítače odebrán. Klepnutím na tlačítko Dokončit průvodce zavřete."},

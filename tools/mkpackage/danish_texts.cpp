@@ -84,6 +84,7 @@ constexpr DefaultText kDanish[] = {
     {text::RemovalLastLine, "Fjernelsen er fuldført."},
     {text::RemovalDoneTitle, "Afinstallationen er fuldført"},
     {text::RemovalDoneSubtitle, "Programmet er fjernet fra computeren."},
+    {text::UninstallerTitle, "Fjern {product}"},
     {text::DeletedFilePrefix, "Slettet fil: "},
     {text::RemovedFolderPrefix, "Fjernet mappe: "},
     {text::RemovalDoneMessage, "Programmet er fjernet fra computeren. Klik på Udfør for at lukke guiden."},

@@ -86,6 +86,7 @@ constexpr DefaultText kDutch[] = {
     {text::RemovalLastLine, "Verwijderen voltooid."},
     {text::RemovalDoneTitle, "Verwijderen voltooid"},
     {text::RemovalDoneSubtitle, "Het programma is van uw computer verwijderd."},
+    {text::UninstallerTitle, "{product} verwijderen"},
     {text::DeletedFilePrefix, "Bestand verwijderd: "},
     {text::RemovedFolderPrefix, "Map verwijderd: "},
     {text::RemovalDoneMessage,

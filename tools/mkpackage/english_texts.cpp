@@ -87,6 +87,7 @@ constexpr DefaultText kEnglish[] = {
     {text::RemovalDoneTitle, "Uninstall Complete"},
     {text::RemovalDoneSubtitle, "The program was removed from your computer."},
     {text::DeletedFilePrefix, "Deleted file: "},
+    {text::UninstallerTitle, "Remove {product}"},
     {text::RemovedFolderPrefix, "Removed folder: "},
     {text::RemovalDoneMessage, "The program has been removed from your computer. Click Finish to close this wizard."},
     {text::UnregisteredPrefix, "Unregistered: "},

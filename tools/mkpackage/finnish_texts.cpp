@@ -83,6 +83,7 @@ constexpr DefaultText kFinnish[] = {
     {text::RemovalLastLine, "Poisto on valmis."},
     {text::RemovalDoneTitle, "Asennuksen poisto on valmis"},
     {text::RemovalDoneSubtitle, "Ohjelma on poistettu tietokoneesta."},
+    {text::UninstallerTitle, "Poista {product}"},
     {text::DeletedFilePrefix, "Poistettu tiedosto: "},
     {text::RemovedFolderPrefix, "Poistettu kansio: "},
     {text::RemovalDoneMessage, "Ohjelma on poistettu tietokoneesta. Sulje ohjattu toiminto valitsemalla Valmis."},

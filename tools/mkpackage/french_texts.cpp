@@ -89,6 +89,7 @@ constexpr DefaultText kFrench[] = {
     {text::RemovalDoneTitle, "Désinstallation terminée"},
     {text::RemovalDoneSubtitle, "Le programme a été supprimé de votre ordinateur."},
     {text::DeletedFilePrefix, "Fichier supprimé : "},
+    {text::UninstallerTitle, "Désinstaller {product}"},
     {text::RemovedFolderPrefix, "Dossier supprimé : "},
     {text::RemovalDoneMessage,
      "Le programme a été supprimé de votre ordinateur. Cliquez sur Terminer pour fermer cet assistant."},

@@ -91,6 +91,7 @@ constexpr DefaultText kGerman[] = {
     {text::RemovalDoneTitle, "Deinstallation abgeschlossen"},
     {text::RemovalDoneSubtitle, "Das Programm wurde von Ihrem Computer entfernt."},
     {text::DeletedFilePrefix, "Datei gelöscht: "},
+    {text::UninstallerTitle, "{product} entfernen"},
     {text::RemovedFolderPrefix, "Ordner entfernt: "},
     {text::RemovalDoneMessage,
      "Das Programm wurde von Ihrem Computer entfernt. Klicken Sie auf Fertigstellen, um den Assistenten zu schließen."},

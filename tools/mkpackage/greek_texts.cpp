@@ -88,6 +88,7 @@ constexpr DefaultText kGreek[] = {
     {text::RemovalLastLine, "Η κατάργηση ολοκληρώθηκε."},
     {text::RemovalDoneTitle, "Η κατάργηση ολοκληρώθηκε"},
     {text::RemovalDoneSubtitle, "Το πρόγραμμα καταργήθηκε από τον υπολογιστή σας."},
+    {text::UninstallerTitle, "Κατάργηση {product}"},
     {text::DeletedFilePrefix, "Διαγράφηκε το αρχείο: "},
     {text::RemovedFolderPrefix, "Καταργήθηκε ο φάκελος: "},
     {text::RemovalDoneMessage,

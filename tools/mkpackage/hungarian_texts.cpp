@@ -86,6 +86,7 @@ constexpr DefaultText kHungarian[] = {
     {text::RemovalLastLine, "Az eltávolítás befejeződött."},
     {text::RemovalDoneTitle, "Az eltávolítás befejeződött"},
     {text::RemovalDoneSubtitle, "A program el lett távolítva a számítógépről."},
+    {text::UninstallerTitle, "{product} eltávolítása"},
     {text::DeletedFilePrefix, "Törölt fájl: "},
     {text::RemovedFolderPrefix, "Eltávolított mappa: "},
     {text::RemovalDoneMessage,

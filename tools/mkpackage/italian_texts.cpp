@@ -88,6 +88,7 @@ constexpr DefaultText kItalian[] = {
     {text::RemovalLastLine, "Rimozione completata."},
     {text::RemovalDoneTitle, "Disinstallazione completata"},
     {text::RemovalDoneSubtitle, "Il programma è stato rimosso dal computer."},
+    {text::UninstallerTitle, "Disinstalla {product}"},
     {text::DeletedFilePrefix, "File eliminato: "},
     {text::RemovedFolderPrefix, "Cartella rimossa: "},
     {text::RemovalDoneMessage,

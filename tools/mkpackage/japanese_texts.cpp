@@ -87,6 +87,7 @@ constexpr DefaultText kJapanese[] = {
     {text::RemovalLastLine, "削除が完了しました。"},
     {text::RemovalDoneTitle, "アンインストールの完了"},
     {text::RemovalDoneSubtitle, "プログラムはコンピューターから削除されました。"},
+    {text::UninstallerTitle, "{product} のアンインストール"},
     {text::DeletedFilePrefix, "削除したファイル: "},
     {text::RemovedFolderPrefix, "削除したフォルダー: "},
     {text::RemovalDoneMessage,

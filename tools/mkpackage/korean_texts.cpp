@@ -81,6 +81,7 @@ constexpr DefaultText kKorean[] = {
     {text::RemovalLastLine, "제거를 완료했습니다."},
     {text::RemovalDoneTitle, "제거 완료"},
     {text::RemovalDoneSubtitle, "컴퓨터에서 프로그램을 제거했습니다."},
+    {text::UninstallerTitle, "{product} 제거"},
     {text::DeletedFilePrefix, "삭제한 파일: "},
     {text::RemovedFolderPrefix, "제거한 폴더: "},
     {text::RemovalDoneMessage, "컴퓨터에서 프로그램을 제거했습니다. 마법사를 닫으려면 [마침]을 클릭하십시오."},

@@ -4,6 +4,7 @@
 
 #include "package/check_transform.h"
 #include "package/record_fields.h"
+#include "package/text_index.h"
 
 namespace setup::builder {
 namespace {
@@ -39,6 +40,12 @@ std::optional<std::string_view> DerivedSettingOrigin(int index) {
   }
 }
 
+std::string WrittenText(const LanguageDefinition& language, int number) {
+  const std::string& text = language.texts.at(static_cast<size_t>(number - 1));
+  const bool unnamed = number == text::UninstallerTitle && text.find(kProductNamePlaceholder) != std::string::npos;
+  return unnamed ? std::string() : text;
+}
+
 SetupSettings FinalSettings(const PackageProject& project) {
   SetupSettings settings;
   for (int i = 0; i < setting::Count; ++i) settings.Set(i, project.settings[static_cast<size_t>(i)]);
@@ -54,11 +61,15 @@ SetupSettings FinalSettings(const PackageProject& project) {
 }
 
 std::vector<uint8_t> BuildMainSection(const PackageProject& project, const SetupSettings& settings,
-                                      const std::vector<Record>& fileRecords) {
+                                      const std::vector<Record>& fileRecords, std::optional<uint64_t> installedKiB) {
   std::vector<uint8_t> out;
   for (int i = 0; i < setting::Count; ++i) Put(out, settings.Text(i));
-  for (ListId id : {ListId::RegistryValueRefs, ListId::RegistryEntries, ListId::UninstallRegistryDeletions,
-                    ListId::FontEntries, ListId::ShortcutEntries})
+  PutRecords(out, project.List(ListId::RegistryValueRefs));
+  std::vector<Record> registryEntries = project.List(ListId::RegistryEntries);
+  if (installedKiB && project.installedSizeRecord && *project.installedSizeRecord < registryEntries.size())
+    registryEntries[*project.installedSizeRecord].at(field::registry_entry::ValueData) = std::to_string(*installedKiB);
+  PutRecords(out, registryEntries);
+  for (ListId id : {ListId::UninstallRegistryDeletions, ListId::FontEntries, ListId::ShortcutEntries})
     PutRecords(out, project.List(id));
   PutRecords(out, fileRecords);
   for (ListId id : {ListId::SetupRuns, ListId::UninstallRuns, ListId::IniEntries, ListId::UninstallDeletions,
@@ -71,7 +82,7 @@ std::vector<uint8_t> BuildMainSection(const PackageProject& project, const Setup
     PutRecords(out, {entry});
   }
   for (const LanguageDefinition& language : project.languages)
-    for (const std::string& text : language.texts) Put(out, text);
+    for (int number = 1; number <= kTextsPerLanguage; ++number) Put(out, WrittenText(language, number));
   return out;
 }
 

@@ -83,6 +83,7 @@ constexpr DefaultText kNorwegian[] = {
     {text::RemovalLastLine, "Fjerningen er fullført."},
     {text::RemovalDoneTitle, "Avinstalleringen er fullført"},
     {text::RemovalDoneSubtitle, "Programmet er fjernet fra datamaskinen."},
+    {text::UninstallerTitle, "Fjern {product}"},
     {text::DeletedFilePrefix, "Slettet fil: "},
     {text::RemovedFolderPrefix, "Fjernet mappe: "},
     {text::RemovalDoneMessage, "Programmet er fjernet fra datamaskinen. Klikk Fullfør for å lukke veiviseren."},

@@ -90,6 +90,9 @@ struct PackageProject {
   std::optional<int64_t> latestFileTime;
   // Told of every piece of file content as it is read for the file data, for a progress line.
   std::function<void(uint64_t bytes)> progress;
+  // A RegistryEntries record whose data the writer sets to the installed size in KiB: every
+  // file and Uninstall.exe (the product's EstimatedSize).
+  std::optional<size_t> installedSizeRecord;
 
   std::vector<Record>& List(ListId id) { return lists[static_cast<size_t>(id)]; }
   const std::vector<Record>& List(ListId id) const { return lists[static_cast<size_t>(id)]; }

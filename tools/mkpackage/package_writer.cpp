@@ -11,12 +11,14 @@
 #include "block_writer.h"
 #include "build_error.h"
 #include "compress/crc32.h"
+#include "derived_figures.h"
 #include "file_data_writer.h"
 #include "file_source.h"
 #include "launcher_branding.h"
 #include "main_section.h"
 #include "package/file_names.h"
 #include "package/integrity_record.h"
+#include "package/package_layout.h"
 #include "project_check.h"
 #include "scratch_file.h"
 #include "staged_outputs.h"
@@ -82,9 +84,6 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   std::vector<Record> fileRecords;
   for (const ResolvedFile& file : files) fileRecords.push_back(FileRecord(file));
   const SetupSettings settings = FinalSettings(project);
-  const std::vector<uint8_t> mainSection = BuildMainSection(project, settings, fileRecords);
-  if (mainSection.size() > INT32_MAX)
-    throw BuildError("the main section exceeds " + std::to_string(INT32_MAX) + " bytes");
 
   PackageSummary summary;
   PackageTrailer& trailer = summary.trailer;
@@ -93,29 +92,11 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
 
   const std::vector<uint8_t> launcherImage = BrandedLauncher(project, LauncherRole::Setup);
 
-  SectionStreamSource sections;
-  sections.Add(mainSection);
-  summary.sectionTypeTable.push_back(0);  // the main section's type byte is not read
-  for (const SectionDefinition& section : project.sections) {
-    sections.Add(section.body);
-    summary.sectionTypeTable.push_back(section.type);
-  }
   const std::vector<uint8_t> uninstallerLauncher =
       NeedsLauncherSection(project) ? BrandedLauncher(project, LauncherRole::Uninstaller) : std::vector<uint8_t>();
-  if (NeedsLauncherSection(project)) {
-    sections.Add(uninstallerLauncher);
-    summary.sectionTypeTable.push_back(section::LauncherImage);
-  }
-  sections.Add(kIntegrityMarkerBody);
-  summary.sectionTypeTable.push_back(section::IntegrityMarker);
-  MemoryStream setupStream;
-  if (!WriteBlock(
-          setupStream, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
-          project.setupStreamCompression))
-    throw BuildError("the setup stream could not be compressed");
-
   // The file data goes to a scratch file first: the integrity record in front of it holds
-  // its check values.
+  // its check values, and the uninstaller's size, which the setup stream may record, needs
+  // the record's.
   ScratchFile fileData;
   LimitedStream fileDataOut(fileData.Stream(), INT32_MAX);
   std::vector<Stream*> volumes;
@@ -139,9 +120,54 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
     record.Volumes.push_back({volume->Size(), *crc});
   }
   const size_t recordSize = EncodeIntegrityRecord(record).size();
-
   const std::vector<uint8_t> noPayload;
   const std::vector<uint8_t>& payload = project.front ? project.front->payload : noPayload;
+
+  uint64_t launcherSectionSize = 0;       // what the runtime puts in front of Uninstall.exe
+  summary.sectionTypeTable.push_back(0);  // the main section's type byte is not read
+  for (const SectionDefinition& section : project.sections) {
+    summary.sectionTypeTable.push_back(section.type);
+    if (section.type == section::LauncherImage) launcherSectionSize = section.body.size();
+  }
+  if (NeedsLauncherSection(project)) {
+    summary.sectionTypeTable.push_back(section::LauncherImage);
+    launcherSectionSize = uninstallerLauncher.size();
+  }
+  summary.sectionTypeTable.push_back(section::IntegrityMarker);
+  const auto buildSetupStream = [&](std::optional<uint64_t> installedKiB) {
+    const std::vector<uint8_t> mainSection = BuildMainSection(project, settings, fileRecords, installedKiB);
+    if (mainSection.size() > INT32_MAX)
+      throw BuildError("the main section exceeds " + std::to_string(INT32_MAX) + " bytes");
+    SectionStreamSource sections;
+    sections.Add(mainSection);
+    for (const SectionDefinition& section : project.sections) sections.Add(section.body);
+    if (NeedsLauncherSection(project)) sections.Add(uninstallerLauncher);
+    sections.Add(kIntegrityMarkerBody);
+    MemoryStream stream;
+    if (!WriteBlock(
+            stream, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
+            project.setupStreamCompression))
+      throw BuildError("the setup stream could not be compressed");
+    return stream;
+  };
+  // Uninstall.exe is the launcher, the payload, the setup stream, the tables and the trailer
+  // (see the runtime's uninstaller assembly), and the stream holds the size it adds up to:
+  // the size is tried until the stream that records it gives it back (a digit more or less
+  // changes the stream's length by a few bytes, so a second try almost always agrees).
+  const auto kib = [](uint64_t bytes) { return (bytes + 1023) / 1024; };
+  std::optional<uint64_t> installedKiB;
+  if (project.installedSizeRecord) installedKiB = kib(PayloadBytes(project));
+  MemoryStream setupStream = buildSetupStream(installedKiB);
+  constexpr int kSizeTries = 8;
+  for (int attempt = 0; installedKiB && attempt < kSizeTries; ++attempt) {
+    const uint64_t uninstaller = launcherSectionSize + payload.size() + recordSize + setupStream.Size() +
+                                 files.size() * 8 + summary.sectionTypeTable.size() + kTrailerSize;
+    const uint64_t total = kib(PayloadBytes(project) + uninstaller);
+    if (total == *installedKiB) break;
+    installedKiB = total;
+    setupStream = buildSetupStream(installedKiB);
+  }
+
   const uint64_t payloadOffset = launcherImage.size();
   if (payloadOffset + payload.size() + recordSize + setupStream.Size() + data.regionLength > INT32_MAX)
     throw BuildError("the package exceeds " + std::to_string(INT32_MAX) + " bytes");

@@ -87,6 +87,7 @@ constexpr DefaultText kPolish[] = {
     {text::RemovalLastLine, "Usuwanie zakończone."},
     {text::RemovalDoneTitle, "Dezinstalacja zakończona"},
     {text::RemovalDoneSubtitle, "Program został usunięty z komputera."},
+    {text::UninstallerTitle, "Odinstaluj {product}"},
     {text::DeletedFilePrefix, "Usunięto plik: "},
     {text::RemovedFolderPrefix, "Usunięto folder: "},
     {text::RemovalDoneMessage, "Program został usunięty z komputera. Kliknij przycisk Zakończ, aby zamknąć kreatora."},

@@ -27,7 +27,8 @@ Record Value(const ProductInfo& product, std::string_view name, std::string data
 }  // namespace
 
 std::vector<std::pair<int, std::string>> ProductSettingDefaults(const ProductInfo& product) {
-  const std::string folder = product.machineScope ? FolderMacro("pf") + "\\" : FolderMacro("appData") + "\\Programs\\";
+  const std::string folder =
+      product.machineScope ? FolderMacro("pf") + "\\" : FolderMacro("localAppData") + "\\Programs\\";
   std::string brand = product.name;
   if (!product.version.empty()) brand += " " + product.version;
   return {{setting::SetupTitle, product.name + " Setup"},
@@ -36,6 +37,12 @@ std::vector<std::pair<int, std::string>> ProductSettingDefaults(const ProductInf
           {setting::DefaultInstallDir, folder + product.name},
           {setting::DefaultSubfolder, product.name},
           {setting::DefaultGroupName, product.name}};
+}
+
+Record InstallLocationRef(const ProductInfo& product, std::string fallback) {
+  // root, key, value name, default
+  return {Code(CodeList::RegistryRoot, product.machineScope ? "HKLM" : "HKCU"),
+          std::string(kUninstallEntriesKey) + product.id, "InstallLocation", std::move(fallback)};
 }
 
 std::vector<Record> UninstallEntryRecords(const ProductInfo& product, uint64_t estimatedBytes) {

@@ -25,8 +25,16 @@ struct ProductInfo {
 // The settings the product gives when the project does not: titles, brand, folders, group.
 std::vector<std::pair<int, std::string>> ProductSettingDefaults(const ProductInfo& product);
 
+// A registry value reference (registryValueRefs record) to the folder an earlier installation
+// of the product recorded in its entry, `fallback` when there is none.
+Record InstallLocationRef(const ProductInfo& product, std::string fallback);
+
+// Registry value references the runtime reads, "{reg:0}" to "{reg:19}".
+inline constexpr size_t kRegistryValueRefLimit = 20;
+
 // The registry values of the Add/Remove Programs entry, each removed at uninstall (which
-// removes the key with its last value). `estimatedBytes` is the installed size.
+// removes the key with its last value). `estimatedBytes` is the installed size; its value,
+// EstimatedSize, comes last.
 std::vector<Record> UninstallEntryRecords(const ProductInfo& product, uint64_t estimatedBytes);
 
 inline constexpr std::string_view kUninstallEntriesKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";

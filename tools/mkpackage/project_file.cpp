@@ -13,6 +13,7 @@
 #include "main_section.h"
 #include "named_values.h"
 #include "package/record_fields.h"
+#include "package/text_index.h"
 #include "plain_text_rtf.h"
 #include "product_block.h"
 #include "project_check.h"
@@ -140,6 +141,7 @@ class ProjectReader {
       if (key != "encoding") ReadTopLevel(key, value);
     ApplyProduct();
     ApplyWinget();
+    ApplyUninstallerTitles();
     ApplySoundDefaults(project_, given_);
     ApplyDerivedFigures();
     CheckProject(project_);
@@ -407,12 +409,31 @@ class ProjectReader {
   void ApplyProduct() {
     if (!product_) return;
     for (auto& [index, value] : ProductSettingDefaults(*product_)) Default(index, std::move(value));
+    // An update installs where the user put the earlier version.
+    auto& refs = project_.List(ListId::RegistryValueRefs);
+    if (!given_.contains(setting::DefaultInstallDir) && refs.size() < kRegistryValueRefLimit) {
+      refs.push_back(InstallLocationRef(*product_, project_.settings[setting::DefaultInstallDir]));
+      project_.Set(setting::DefaultInstallDir,
+                   ReplaceFolderNames("{reg:" + std::to_string(refs.size() - 1) + "}").text);
+    }
     if (given_.contains(setting::CreateUninstaller) && project_.settings[setting::CreateUninstaller] == "0")
       Fail("settings.CreateUninstaller", "the product's Add/Remove Programs entry needs the uninstaller");
     project_.Set(setting::CreateUninstaller, "1");
     auto& registry = project_.List(ListId::RegistryEntries);
     for (Record& record : UninstallEntryRecords(*product_, PayloadBytes(project_)))
       registry.push_back(std::move(record));
+    project_.installedSizeRecord = registry.size() - 1;
+  }
+
+  // The uninstaller's title in each language names the product. When the project gives the
+  // one UninstallTitle for every language, the texts are left to the writer, which drops them.
+  void ApplyUninstallerTitles() {
+    if (!product_ || given_.contains(setting::UninstallTitle)) return;
+    for (LanguageDefinition& language : project_.languages) {
+      std::string& title = language.texts[static_cast<size_t>(text::UninstallerTitle - 1)];
+      const size_t at = title.find(kProductNamePlaceholder);
+      if (at != std::string::npos) title.replace(at, kProductNamePlaceholder.size(), product_->name);
+    }
   }
 
   void ApplyDerivedFigures() {

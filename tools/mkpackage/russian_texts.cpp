@@ -86,6 +86,7 @@ constexpr DefaultText kRussian[] = {
     {text::RemovalLastLine, "Удаление завершено."},
     {text::RemovalDoneTitle, "Удаление завершено"},
     {text::RemovalDoneSubtitle, "Программа удалена с вашего компьютера."},
+    {text::UninstallerTitle, "Удаление {product}"},
     {text::DeletedFilePrefix, "Удалён файл: "},
     {text::RemovedFolderPrefix, "Удалена папка: "},
     {text::RemovalDoneMessage, "Программа удалена с вашего компьютера. Нажмите кнопку «Готово», чтобы закрыть мастер."},

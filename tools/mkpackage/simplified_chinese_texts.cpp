@@ -78,6 +78,7 @@ constexpr DefaultText kSimplifiedChinese[] = {
     {text::RemovalLastLine, "删除完成。"},
     {text::RemovalDoneTitle, "卸载完成"},
     {text::RemovalDoneSubtitle, "该程序已从您的计算机中删除。"},
+    {text::UninstallerTitle, "卸载 {product}"},
     {text::DeletedFilePrefix, "已删除文件: "},
     {text::RemovedFolderPrefix, "已删除文件夹: "},
     {text::RemovalDoneMessage, "该程序已从您的计算机中删除。单击“完成”关闭此向导。"},

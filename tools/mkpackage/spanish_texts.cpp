@@ -87,6 +87,7 @@ constexpr DefaultText kSpanish[] = {
     {text::RemovalLastLine, "Desinstalación completada."},
     {text::RemovalDoneTitle, "Desinstalación completada"},
     {text::RemovalDoneSubtitle, "El programa se ha quitado de su equipo."},
+    {text::UninstallerTitle, "Desinstalar {product}"},
     {text::DeletedFilePrefix, "Archivo eliminado: "},
     {text::RemovedFolderPrefix, "Carpeta quitada: "},
     {text::RemovalDoneMessage,

@@ -85,6 +85,7 @@ constexpr DefaultText kSwedish[] = {
     {text::RemovalLastLine, "Borttagningen är klar."},
     {text::RemovalDoneTitle, "Avinstallationen är klar"},
     {text::RemovalDoneSubtitle, "Programmet har tagits bort från datorn."},
+    {text::UninstallerTitle, "Ta bort {product}"},
     {text::DeletedFilePrefix, "Borttagen fil: "},
     {text::RemovedFolderPrefix, "Borttagen mapp: "},
     {text::RemovalDoneMessage, "Programmet har tagits bort från datorn. Klicka på Slutför om du vill stänga guiden."},

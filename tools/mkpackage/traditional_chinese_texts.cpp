@@ -78,6 +78,7 @@ constexpr DefaultText kTraditionalChinese[] = {
     {text::RemovalLastLine, "移除完成。"},
     {text::RemovalDoneTitle, "解除安裝完成"},
     {text::RemovalDoneSubtitle, "此程式已從您的電腦移除。"},
+    {text::UninstallerTitle, "解除安裝 {product}"},
     {text::DeletedFilePrefix, "已刪除檔案: "},
     {text::RemovedFolderPrefix, "已移除資料夾: "},
     {text::RemovalDoneMessage, "此程式已從您的電腦移除。按一下 [完成] 關閉這個精靈。"},

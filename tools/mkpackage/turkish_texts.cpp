@@ -84,6 +84,7 @@ constexpr DefaultText kTurkish[] = {
     {text::RemovalLastLine, "Kaldırma tamamlandı."},
     {text::RemovalDoneTitle, "Kaldırma Tamamlandı"},
     {text::RemovalDoneSubtitle, "Program bilgisayarınızdan kaldırıldı."},
+    {text::UninstallerTitle, "{product} kaldır"},
     {text::DeletedFilePrefix, "Silinen dosya: "},
     {text::RemovedFolderPrefix, "Kaldırılan klasör: "},
     {text::RemovalDoneMessage, "Program bilgisayarınızdan kaldırıldı. Bu sihirbazı kapatmak için Son'u tıklatın."},

@@ -84,6 +84,7 @@ constexpr DefaultText kUkrainian[] = {
     {text::RemovalLastLine, "Видалення завершено."},
     {text::RemovalDoneTitle, "Видалення завершено"},
     {text::RemovalDoneSubtitle, "Програму видалено з вашого комп'ютера."},
+    {text::UninstallerTitle, "Видалення {product}"},
     {text::DeletedFilePrefix, "Видалено файл: "},
     {text::RemovedFolderPrefix, "Видалено папку: "},
     {text::RemovalDoneMessage,
