@@ -29,6 +29,7 @@ constexpr HelpRow kExitCodes[] = {
     {"4", "uninstaller started without its log"},
     {"5", "finished, but some items could not be done"},
     {"6", "ended unexpectedly (killed, crashed): run it again"},
+    {"3010", "finished; a restart is needed to complete it (silent runs)"},
 };
 
 void AppendRows(std::string& text, const HelpRow* rows, size_t count) {

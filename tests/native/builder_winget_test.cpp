@@ -89,7 +89,8 @@ TEST_F(WingetManifest, IsValidAgainstTheSchemasAndSaysWhatTheSetupWrites) {
         "- silentWithProgress", "  Log: '/LOG=\"<LOGPATH>\"'", "  InstallLocation: '/P=\"<INSTALLPATH>\"'",
         "ProductCode: 'AcmeNotes'", "- DisplayName: 'Notes Pro'", "  DisplayVersion: '2.5.1'",
         "  Publisher: 'Acme Software'", "ReleaseDate: '2026-12-01'",
-        "- InstallerReturnCode: 1\n  ReturnResponse: 'cancelledByUser'", "  InstallerSha256: 'AAAA"})
+        "- InstallerReturnCode: 1\n  ReturnResponse: 'cancelledByUser'",
+        "- InstallerReturnCode: 3010\n  ReturnResponse: 'rebootRequiredToFinish'", "  InstallerSha256: 'AAAA"})
     EXPECT_NE(installer.find(line), std::string::npos) << line << "\n" << installer;
   // A quote in a text stays inside its scalar.
   EXPECT_NE(files[2].second.find("ShortDescription: 'Takes notes, it''s quick'"), std::string::npos);

@@ -27,6 +27,8 @@ constexpr ReturnCode kReturnCodes[] = {
     {2, "contactSupport"},      // damaged package
     {3, "systemNotSupported"},  // refused by a pre-install check, or a folder that cannot be used
     {5, "contactSupport"},      // installed, but some items could not be done
+    {6, "contactSupport"},      // the runtime ended without reporting (killed, crashed)
+    {3010, "rebootRequiredToFinish"},
 };
 
 // YAML single-quoted scalar: only the quote itself needs escaping, so no text can become a key,
