@@ -53,7 +53,8 @@ TEST(UninstallerWritten, SetupFileLeavesARunnableUninstallerPair) {
   EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"Uninstall.exe", "Uninstall.ini", "readme.txt"}));
   EXPECT_TRUE(uninstall_e2e::KeyExists(HKEY_CURRENT_USER, kEntryKey)) << "the Add/Remove Programs entry";
   EXPECT_EQ(test_support::ReadFileText(app + "\\Uninstall.ini"),
-            "[f]\r\n1=" + app + "\\readme.txt\r\n[s]\r\n0=1\r\n1=" + app + "\\\r\n2=0\r\n");
+            "[f]\r\n1=" + app + "\\readme.txt\r\n[s]\r\n0=1\r\n1=" + app + "\\\r\n2=0\r\n[registry]\r\n1=1\t" +
+                kEntryKey + "\tUninstallString\t\"" + app + "\\Uninstall.exe\"\t0\t1\t1\r\n");
   // The runtime reads it as a sound uninstaller package, not as a damaged one, and removes
   // what the log lists.
   test_support::ChildProcess uninstaller =

@@ -18,6 +18,7 @@
 #include "product_block.h"
 #include "project_file.h"
 #include "scratch_folder.h"
+#include "setup_front.h"
 #include "ui/control_ids.h"
 #include "uninstall_fixture.h"
 #include "window_controls.h"
@@ -95,8 +96,7 @@ class UpgradeTest : public testing::Test {
                              Quoted(kProductId) + R"(, "scope": )" + Quoted(scope) + R"(}, "files": [{"source": "v)" +
                              version + R"(/"})" + moreFiles + "]" + (members.empty() ? "" : ", " + members) + "}";
     setup::builder::PackageProject project = setup::builder::ParseProject(json, scratch_.Path());
-    project.front = setup::builder::LauncherFront{test_support::ProgramImage(LAUNCHER_EXE),
-                                                  test_support::ProgramImage(SETUPRT_EXE)};
+    project.front = test_support::SetupFront();
     const std::string setupFile = scratch_.Path() + "setup-v" + version + ".exe";
     setup::builder::BuildPackageFile(project, setupFile);
     return setupFile;
