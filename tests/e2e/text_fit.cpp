@@ -73,11 +73,11 @@ std::string NameOf(int control) {
 // A screen device context with a font selected, released with it.
 class Measure {
  public:
-  explicit Measure(const FontSpec& spec)
+  explicit Measure(const FontSpec& font)
       : dc_(GetDC(nullptr)),
-        font_(CreateFontW(spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        font_(CreateFontW(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                          spec.face)),
+                          font.face)),
         old_(SelectObject(dc_, font_)) {}
   ~Measure() {
     SelectObject(dc_, old_);
