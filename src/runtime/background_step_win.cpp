@@ -6,11 +6,12 @@
 namespace setup {
 
 void ShowBackgroundStep(SetupContext& context) {
-  if (context.Package.Tables.Settings.IsOptionSet(setting::ShowBackgroundWindow) && !context.Run.SilentMode) {
+  if (!context.Startup) return;  // a silent run shows none
+  if (context.Package.Tables.Settings.IsOptionSet(setting::ShowBackgroundWindow)) {
     context.Run.Log.Line("background screen shown");
-    ui::BuildBackgroundScreen(context.Startup, context.Install, context.TempFolder);
+    ui::BuildBackgroundScreen(*context.Startup, context.Install, context.TempFolder);
   } else {
-    context.Startup.Window().SetVisible(false);
+    context.Startup->Window().SetVisible(false);
   }
 }
 

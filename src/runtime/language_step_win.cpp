@@ -20,7 +20,7 @@ void AskForLanguage(SetupContext& context) {
     run.SelectedLanguageName = LanguageNameAt(list, run.SelectedLanguageIndex);
     return;
   }
-  context.Startup.Window().SetVisible(false);
+  context.Startup->Window().SetVisible(false);
   ui::RunLanguageDialog(context.Application.Handle(), context.Application.Icon(), list, run);
   if (!run.LanguageConfirmed) {
     run.Log.Line("the language dialog was cancelled");

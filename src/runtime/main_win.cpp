@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
   if (context.Run.SilentMode) setup::EndProcess(setup::RunSilently(context));
 
   const auto wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package,
-                                              context.Install, context.TempFolder, &context.Startup.Window(),
+                                              context.Install, context.TempFolder, &context.Startup->Window(),
                                               [&context] { return context.LogFile.Keep(); }});
-  context.Startup.BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
+  context.Startup->BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
   // An interactive run ends inside the loop, when the user cancels or leaves the last page.
   setup::ui::Application::Run();
   setup::EndProcess(setup::ExitCode::Finished);

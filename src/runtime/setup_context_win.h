@@ -1,6 +1,8 @@
 #pragma once
 // The objects one run lives on, created by the entry and passed by reference to every step.
 
+#include <optional>
+
 #include "base/temp_work_folder_win.h"
 #include "install/install_context.h"
 #include "install/machine_folders_win.h"
@@ -14,7 +16,8 @@ namespace setup {
 
 struct SetupContext {
   ui::Application Application;
-  ui::StartupWindow Startup{Application.Handle()};
+  // An interactive run's only: the splash, the background and the wizard's backdrop.
+  std::optional<ui::StartupWindow> Startup;
   RunState Run;
   SetupPackage Package;
   TempWorkFolder TempFolder;  // created by the driver

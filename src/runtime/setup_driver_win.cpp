@@ -87,7 +87,7 @@ void ReadPackage(SetupContext& context, const CommandLine& commandLine) {
 void ShowRunCaption(SetupContext& context) {
   const std::string caption = RunTitle(context.Install);
   context.Application.SetCaption(caption);
-  context.Startup.Window().SetText(caption);
+  if (context.Startup) context.Startup->Window().SetText(caption);
 }
 
 [[noreturn]] void RefuseUnreachablePackage(SetupContext& context) {
@@ -113,7 +113,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   const CommandLine commandLine = ParseCommandLine(arguments);
   context.Run.SilentMode = commandLine.Silent;  // until the package has its say
   StartRunRecord(context, commandLine);
-  EndUnlessWindowsExist(context.Run.Log, {context.Application.Handle(), context.Startup.Window().Handle()});
+  EndUnlessWindowsExist(context.Run.Log, {context.Application.Handle()});
   if (commandLine.TestStart) {
     StartBuilderProgram();
     EndProcess(ExitCode::Finished);
@@ -140,6 +140,10 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
     AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, context.Application.Handle(), damage.what());
   }
   LogRunMode(context);
+  if (!context.Run.SilentMode) {
+    context.Startup.emplace(context.Application.Handle());
+    EndUnlessWindowsExist(context.Run.Log, {context.Startup->Window().Handle()});
+  }
   ShowRunCaption(context);
 
   if (!context.Run.InstallMode) {

@@ -131,9 +131,9 @@ TEST(SilentRun, BuildsNoWizardLoadsNoCommonControlsAndInstallsWhatThePagesWould)
   for (const std::string& child : windows.children)
     for (const char* wizardClass : {"button", "edit", "syslistview32", "msctls_progress32", "richedit20a", "combobox"})
       EXPECT_NE(child, wizardClass) << "a control of the wizard's";
-  // The application window (the taskbar button's owner) and the start-up window: each an own
-  // window, hidden; the wizard window would be a third.
-  EXPECT_EQ(std::count(windows.topLevel.begin(), windows.topLevel.end(), "setuptoolkitwindow"), 2)
+  // One own window, hidden: the application window, which carries the run's caption and icon;
+  // the start-up window and the wizard are an interactive run's.
+  EXPECT_EQ(std::count(windows.topLevel.begin(), windows.topLevel.end(), "setuptoolkitwindow"), 1)
       << Joined(windows.topLevel);
   // Besides, only what the system makes for any program (the input method's window).
   for (const std::string& window : windows.topLevel)
