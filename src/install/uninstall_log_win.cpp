@@ -4,6 +4,7 @@
 
 #include "base/ascii_case.h"
 #include "base/stream.h"
+#include "install/destination_folders_win.h"
 #include "install/logged_lists.h"
 #include "install/path_macros.h"
 #include "package/path_macro_tokens.h"
@@ -44,14 +45,13 @@ std::optional<UninstallLog> ReadUninstallLogFile(const std::string& path) {
 }
 
 std::string SameItemPathKey(const std::string& path) {
-  char full[MAX_PATH];
-  const DWORD fullLength = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-  if (fullLength == 0 || fullLength >= MAX_PATH) return AsciiUpperCase(path);
-  std::string key(full, fullLength);
+  const std::string full = ResolvedSpelling(path);
+  // A plain path is already the only spelling Windows finds the item under: asking for its long
+  // form would look up every level of it, for each of thousands of files.
+  if (IsPlainPath(full)) return AsciiUpperCase(full);
   char longForm[MAX_PATH];
-  const DWORD length = GetLongPathNameA(key.c_str(), longForm, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) key.assign(longForm, length);
-  return AsciiUpperCase(key);
+  const DWORD length = GetLongPathNameA(full.c_str(), longForm, MAX_PATH);
+  return AsciiUpperCase(length > 0 && length < MAX_PATH ? std::string(longForm, length) : full);
 }
 
 UninstallLog InstallationLog(const InstallContext& context, const std::vector<std::string>& installedItems,
