@@ -20,7 +20,6 @@ namespace {
 // Uninstall.exe behind for good.
 constexpr DWORD kLauncherEndTimeoutMs = 60000;
 constexpr DWORD kDeleteTimeoutMs = 10000;
-constexpr DWORD kDeleteRetryPauseMs = 50;
 
 struct LauncherLink {
   UniqueHandle report;    // write end of the launcher's pipe
@@ -63,17 +62,6 @@ void Report(LauncherLink& link, ExitCode code, bool outlivesLauncher) {
   link.report.Reset();
 }
 
-bool DeleteWithRetries(const std::string& path) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    if (DeleteFileA(path.c_str())) return true;
-    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
-    if (GetTickCount() - start >= kDeleteTimeoutMs) return false;
-    // The launcher's image can stay locked for a moment after its process ended.
-    Sleep(kDeleteRetryPauseMs);
-  }
-}
-
 // This program lies in the launcher's private folder; Windows deletes a running program only
 // at the next restart.
 void MarkOwnCopyForRestart(RunLog& log) {
@@ -96,12 +84,9 @@ void FinishRemoval(SetupContext& context, LauncherLink& link, ExitCode code) {
     return;
   }
   const std::string uninstaller = context.Run.PackageFile;
-  if (DeleteWithRetries(uninstaller)) {
-    log.Line("deleted: " + uninstaller);
-    PruneEmptyFolders(ParentPath(uninstaller), MachineRemovalGuard(context.Machine));
-  } else {
-    log.Line("Uninstall.exe could not be deleted: " + uninstaller);
-  }
+  RemovalGuard& guard = MachineRemovalGuard(context.Machine);
+  // The launcher's image can stay locked for a moment after its process ended.
+  if (DeleteReleasedFile(uninstaller, guard, log, kDeleteTimeoutMs)) PruneEmptyFolders(ParentPath(uninstaller), guard);
   MarkOwnCopyForRestart(log);
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int32_t kShortRemovalSteps = 96;
 constexpr auto kShortRemovalPause = std::chrono::milliseconds(4);
-constexpr DWORD kTreeEntryAccess = DELETE | FILE_WRITE_ATTRIBUTES;
+// A file's read-only bit is cleared through the handle that deletes it.
+constexpr DWORD kFileAccess = DELETE | FILE_WRITE_ATTRIBUTES;
+constexpr DWORD kReleaseRetryPauseMs = 50;
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
@@ -25,16 +27,23 @@ std::string Narrowed(const std::wstring& text) {
   return narrow;
 }
 
-// The item goes when its last handle closes: the one that was checked.
+bool SetAttributes(HANDLE handle, DWORD attributes) {
+  FILE_BASIC_INFO basic{};
+  // Zero would leave them unchanged.
+  basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic) != FALSE;
+}
+
+// The item goes when its last handle closes: the one that was checked. One that stays keeps
+// its read-only bit.
 bool MarkForDeletion(OpenedItem& item, bool clearReadOnly, DWORD& error) {
-  if (clearReadOnly && (item.Info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
-    FILE_BASIC_INFO basic{};
-    basic.FileAttributes = (item.Info.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY) | FILE_ATTRIBUTE_NORMAL;
-    SetFileInformationByHandle(item.Handle.Get(), FileBasicInfo, &basic, sizeof basic);
-  }
+  const DWORD attributes = item.Info.dwFileAttributes;
+  const bool cleared = clearReadOnly && (attributes & FILE_ATTRIBUTE_READONLY) &&
+                       SetAttributes(item.Handle.Get(), attributes & ~FILE_ATTRIBUTE_READONLY);
   FILE_DISPOSITION_INFO dispose{TRUE};
   const bool marked = SetFileInformationByHandle(item.Handle.Get(), FileDispositionInfo, &dispose, sizeof dispose);
   error = marked ? ERROR_SUCCESS : GetLastError();
+  if (!marked && cleared) SetAttributes(item.Handle.Get(), attributes);
   item.Handle.Reset();
   return marked;
 }
@@ -129,7 +138,7 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile, bool prunePar
   const LanguageTexts& texts = context_.Texts();
   std::string prefix = texts.Text(isFile ? text::DeletedFilePrefix : text::RemovedFolderPrefix);
   OpenedItem item;
-  if (!Allowed(guard_.Open(path, DELETE, item), path)) return AddLine(prefix + path);
+  if (!Allowed(guard_.Open(path, isFile ? kFileAccess : DELETE, item), path)) return AddLine(prefix + path);
 
   // A file entry deletes no folder, a folder entry no file, as the platform calls would not.
   if (item.Handle && !item.IsLink && !item.LinkFollowed && IsFolder(item) == isFile) {
@@ -138,7 +147,7 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile, bool prunePar
   }
   // Only a file's failure is an item that failed: a folder entry names a folder that may
   // still hold what the user keeps.
-  if (DeleteOpened(item, path, false, !isFile)) {
+  if (DeleteOpened(item, path, isFile, !isFile)) {
     context_.Run.Log.Line((isFile ? "deleted: " : "removed folder: ") + path);
     if (!isFile) guard_.Forget(path);
   }
@@ -169,7 +178,7 @@ void Removal::DeleteTreeEntries(const std::wstring& folder) {
       const OpenedItem walked = guard_.OpenEntry(folder, entry, name, 0);
       if (walked.Handle && !walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
     }
-    OpenedItem item = guard_.OpenEntry(folder, entry, name, kTreeEntryAccess);
+    OpenedItem item = guard_.OpenEntry(folder, entry, name, kFileAccess);
     if (listedAsLink) item.LinkFollowed |= !item.IsLink;
     DeleteOpened(item, Narrowed(entry.rfind(L"\\\\?\\", 0) == 0 ? entry.substr(4) : entry), true);
   } while (FindNextFileW(search.Get(), &found));
@@ -182,15 +191,43 @@ void Removal::DeleteTree(const std::string& path) {
   // Walked here rather than by the shell, so that no link is ever followed.
   if (!walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
   OpenedItem item;
-  if (!Allowed(guard_.Open(path, kTreeEntryAccess, item), path)) return;
+  if (!Allowed(guard_.Open(path, kFileAccess, item), path)) return;
   if (DeleteOpened(item, path, true)) context_.Run.Log.Line("deleted tree: " + path);
   guard_.Forget(path);
 }
 
 void Removal::DeleteSingleFile(const std::string& path) {
   OpenedItem item;
-  if (path.empty() || !Allowed(guard_.Open(path, DELETE, item), path)) return;
-  if (DeleteOpened(item, path, false)) context_.Run.Log.Line("deleted: " + path);
+  if (path.empty() || !Allowed(guard_.Open(path, kFileAccess, item), path)) return;
+  if (DeleteOpened(item, path, true)) context_.Run.Log.Line("deleted: " + path);
+}
+
+bool DeleteReleasedFile(const std::string& path, RemovalGuard& guard, RunLog& log, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    OpenedItem item;
+    const RemovalRefusal refusal = guard.Open(path, kFileAccess, item);
+    if (refusal != RemovalRefusal::None) {
+      log.Line("skipped, " + RefusalReason(refusal) + ": " + path);
+      return false;
+    }
+    if (item.LinkFollowed) {
+      log.Line("kept, a link that the system would follow: " + path);
+      return false;
+    }
+    DWORD error = item.Error;
+    const bool isLink = item.IsLink;
+    if (item.Handle && MarkForDeletion(item, !isLink, error)) {
+      log.Line((isLink ? "removed link: " : "deleted: ") + path);
+      return true;
+    }
+    if (IsMissing(error)) return true;
+    if (GetTickCount() - start >= timeoutMs) {
+      log.Line("kept, it could not be deleted (Windows error " + std::to_string(error) + "): " + path);
+      return false;
+    }
+    Sleep(kReleaseRetryPauseMs);
+  }
 }
 
 void PruneEmptyFolders(const std::string& folder, RemovalGuard& guard) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/run_log.h"
 #include "install/install_context.h"
 #include "uninstall/removal_guard_win.h"
 #include "uninstall/uninstaller_ui.h"
@@ -54,6 +55,12 @@ class Removal {
   UninstallerUi& ui_;
   RemovalGuard& guard_;
 };
+
+// Deletes a file that another process held until a moment ago (the uninstaller's own file,
+// whose image outlives its launcher for a while), judged and opened as every other path:
+// a link goes as the link or stays, never what it points to. Tries again until `timeoutMs`
+// has passed; true when the file is gone.
+bool DeleteReleasedFile(const std::string& path, RemovalGuard& guard, RunLog& log, DWORD timeoutMs);
 
 // Removes `folder` and then each parent that is empty, stopping at the first that is not or
 // that the guard keeps; nothing is listed. Used once the uninstaller's own file is gone.

@@ -72,6 +72,31 @@ TEST(UninstallTraps, LinksInsideTheTreeGoAsLinksAndWhatTheyPointAtStays) {
   EXPECT_EQ(NamesIn(canary.Folder()), std::vector<std::string>{"canary.txt"});
 }
 
+// The uninstaller's own file goes last, after its launcher has ended: by the same rules.
+TEST(UninstallTraps, AnUninstallerThatIsALinkGoesAsTheLinkAndWhatItPointsAtStays) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  Canary canary;
+  const std::string target = canary.Folder() + "\\real uninstaller.exe";
+  ASSERT_TRUE(CopyFileA(installation.Uninstaller().c_str(), target.c_str(), TRUE));
+  ASSERT_TRUE(DeleteFileA(installation.Uninstaller().c_str()));
+  ASSERT_EQ(test_support::RunUnixScript("ln -s '" + test_support::UnixPath(target) + "' '" +
+                                            test_support::UnixPath(installation.Uninstaller()) + "'",
+                                        canary.Folder()),
+            0);
+
+  const DWORD code = installation.RunUninstaller();
+  const std::string log = test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  EXPECT_TRUE(test_support::FileExists(target)) << log;
+  EXPECT_EQ(log.find("deleted: " + installation.Uninstaller()), std::string::npos) << log;
+  // Wine opens what a file link points to, so there the link stays, and the run says so.
+  const std::vector<std::string> left = NamesIn(installation.App());
+  EXPECT_EQ(code, left.empty() ? kRemoved : static_cast<DWORD>(setup::ExitCode::ItemsFailed)) << log;
+  if (!left.empty()) {
+    EXPECT_EQ(left, std::vector<std::string>{"Uninstall.exe"});
+  }
+}
+
 TEST(UninstallTraps, ALoggedPathOutsideTheTreeThatDoesNotExistDeletesNothing) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());

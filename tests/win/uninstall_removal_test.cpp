@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <thread>
+
 #include "base/win_handles.h"
 #include "file_system.h"
 #include "install_fixture.h"
@@ -154,6 +157,64 @@ TEST_F(RemovalTest, AMachineFolderIsNeitherPrunedNorDeletedUnderAnySpelling) {
     }
   }
   EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u);
+}
+
+// Installed files may be read-only; the installation logged them, so they go like any other.
+TEST_F(RemovalTest, AReadOnlyFileGoesWhicheverStepDeletesIt) {
+  const std::string app = scratch_.Path() + "app";
+  struct Case {
+    const char* step;
+    std::string file;
+    std::function<void(Removal&)> remove;
+  };
+  const Case cases[] = {
+      {"logged file", app + "\\logged.txt", [&](Removal& r) { r.DeleteAndPrune(app + "\\logged.txt", true, false); }},
+      {"font file", app + "\\font.ttf", [&](Removal& r) { r.DeleteSingleFile(app + "\\font.ttf"); }},
+      {"tree", app + "\\tree\\deep\\inner.txt", [&](Removal& r) { r.DeleteTree(app + "\\tree"); }},
+  };
+  for (const std::string& folder : {app, app + "\\tree", app + "\\tree\\deep"})
+    CreateDirectoryA(folder.c_str(), nullptr);
+  Removal removal = MakeRemoval();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ASSERT_TRUE(test_support::WriteFileBytes(c.file, {'r'}));
+    ASSERT_TRUE(SetFileAttributesA(c.file.c_str(), FILE_ATTRIBUTE_READONLY));
+    c.remove(removal);
+    EXPECT_FALSE(test_support::FileExists(c.file));
+  }
+  EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u);
+}
+
+TEST_F(RemovalTest, AReleasedFileGoesOnceItsHolderLetsGoAndStaysWhileItIsHeld) {
+  std::vector<std::string> logged;
+  loaded_.run.Log.SetSink([&](std::string_view line) { logged.emplace_back(line); });
+  const std::string file = scratch_.Path() + "Uninstall.exe";
+  const auto hold = [&] {
+    return UniqueHandle(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  };
+
+  ASSERT_TRUE(test_support::WriteFileBytes(file, {'u'}));
+  ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  UniqueHandle held = hold();
+  ASSERT_TRUE(held);
+  std::thread releaser([&] {
+    Sleep(300);
+    held.Reset();
+  });
+  EXPECT_TRUE(DeleteReleasedFile(file, guard_, loaded_.run.Log, 10000));
+  releaser.join();
+  EXPECT_FALSE(test_support::FileExists(file));
+  EXPECT_EQ(logged, std::vector<std::string>{"deleted: " + file});
+  EXPECT_TRUE(DeleteReleasedFile(file, guard_, loaded_.run.Log, 0)) << "a file that is gone is deleted";
+
+  logged.clear();
+  ASSERT_TRUE(test_support::WriteFileBytes(file, {'u'}));
+  held = hold();
+  EXPECT_FALSE(DeleteReleasedFile(file, guard_, loaded_.run.Log, 200));
+  EXPECT_TRUE(test_support::FileExists(file));
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].rfind("kept, it could not be deleted", 0), 0u) << logged[0];
 }
 
 }  // namespace
