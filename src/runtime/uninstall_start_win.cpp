@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "base/file_system_win.h"
+#include "base/run_end_win.h"
 #include "base/run_refusal_win.h"
 #include "package/language_list.h"
 #include "package/record_fields.h"
 #include "package/setting_index.h"
 #include "runtime/run_title_win.h"
+#include "uninstall/finished_removal_win.h"
 #include "uninstall/removal_paths.h"
 #include "uninstall/removal_win.h"
 #include "uninstall/uninstall_state.h"
@@ -41,13 +43,26 @@ std::string StateValue(const std::string& logCopy, const char* key) {
                ExitCode::MissingUninstallLog);
 }
 
+// The end of the run then deletes the uninstaller and its emptied folders, as after any
+// removal; a silent deployment that runs it again gets its 0.
+[[noreturn]] void FinishCutShortRemoval(SetupContext& context) {
+  context.Run.Log.Line(
+      "no uninstall log, and nothing but the uninstaller in its folder: an earlier removal ran "
+      "its steps to the end, and this run deletes the uninstaller");
+  context.Run.RemovalDone = true;
+  EndProcess(ExitCode::Finished);
+}
+
 }  // namespace
 
 void PrepareUninstallRun(SetupContext& context) {
   RunState& run = context.Run;
   // The installation folder must not be held as this process's current folder.
   SetCurrentDirectoryA(context.Machine.TempFolder().c_str());
-  if (!FileExists(run.UninstallLogCopy)) Refuse(context, kMissingLogText);
+  if (!FileExists(run.UninstallLogCopy)) {
+    if (OnlyTheUninstallerIsLeft(run.PackageFile, MachineRemovalGuard(context.Machine))) FinishCutShortRemoval(context);
+    Refuse(context, kMissingLogText);
+  }
   for (int key = 0; key < 3; ++key)
     run.UninstallState[key] = StateValue(run.UninstallLogCopy, std::to_string(key).c_str());
 

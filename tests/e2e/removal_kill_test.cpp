@@ -1,6 +1,7 @@
 // A removal cut short at any step (a crash, a deployment tool's timeout, a power cut) is
 // finished by the next `Uninstall.exe /S`: Uninstall.ini stays until the removal's last step,
-// so the second run finds it, removes what is left and ends 0.
+// so the second run finds it, removes what is left and ends 0; cut short after that step, with
+// only Uninstall.exe left, the second run deletes it and ends 0 as well.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "base/exit_code.h"
+#include "base/win_handles.h"
 #include "file_system.h"
 #include "process_helpers.h"
 #include "uninstall_fixture.h"
@@ -58,6 +60,9 @@ struct KillPoint {
   // What the installation gets before the removal, and when the watcher kills it.
   std::function<void(Installation&)> prepare;
   std::function<bool(const Installation&)> reached;
+  // Past the removal's own steps: its launcher has the result, and the runtime is kept at the
+  // deletion of Uninstall.exe by a handle that the test holds (as a virus scanner might).
+  bool pastTheLog = false;
 };
 
 bool StepRan(const Installation& installation, const std::string& tag) {
@@ -82,6 +87,8 @@ const KillPoint kKillPoints[] = {
      [](const Installation& i) { return SomeGone(i.App() + "\\cache\\deep\\many"); }},
     {"AfterEverythingButTheLog", "after", [](Installation&) {},
      [](const Installation& i) { return StepRan(i, "after"); }},
+    {"BetweenTheLogAndTheUninstaller", "", [](Installation&) {},
+     [](const Installation& i) { return !test_support::FileExists(i.App() + "\\Uninstall.ini"); }, true},
 };
 
 class RemovalKillTest : public testing::TestWithParam<KillPoint> {};
@@ -97,6 +104,12 @@ TEST_P(RemovalKillTest, TheNextSilentRunFinishesTheRemoval) {
     }
   }
 
+  setup::UniqueHandle held;
+  if (GetParam().pastTheLog) {
+    held.Reset(CreateFileA(installation.Uninstaller().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held);
+  }
   test_support::ChildProcess first = test_support::ChildProcess::Start(
       installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"", {}, test_support::Elevation::Limited);
   ASSERT_TRUE(first.Started());
@@ -104,9 +117,16 @@ TEST_P(RemovalKillTest, TheNextSilentRunFinishesTheRemoval) {
   ASSERT_NE(runtime, 0u);
   ASSERT_TRUE(WaitClosely([&] { return GetParam().reached(installation); }))
       << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
-  ASSERT_TRUE(test_support::KillProcess(runtime, 0));
-  EXPECT_EQ(first.WaitForExit(), static_cast<DWORD>(setup::ExitCode::RuntimeEndedUnexpectedly));
-  EXPECT_TRUE(test_support::FileExists(installation.App() + "\\Uninstall.ini")) << "the log went before the end";
+  if (GetParam().pastTheLog) {
+    EXPECT_EQ(first.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
+    ASSERT_TRUE(test_support::KillProcess(runtime, 0));
+    held.Reset();
+    EXPECT_EQ(NamesIn(installation.App()), std::vector<std::string>{"Uninstall.exe"});
+  } else {
+    ASSERT_TRUE(test_support::KillProcess(runtime, 0));
+    EXPECT_EQ(first.WaitForExit(), static_cast<DWORD>(setup::ExitCode::RuntimeEndedUnexpectedly));
+    EXPECT_TRUE(test_support::FileExists(installation.App() + "\\Uninstall.ini")) << "the log went before the end";
+  }
   if (*GetParam().heldGate) {
     ASSERT_TRUE(test_support::WriteFileBytes(GateOf(installation, GetParam().heldGate), {'1'}));
   }
