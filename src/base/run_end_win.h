@@ -1,11 +1,16 @@
 #pragma once
-// Every end of a run goes through EndProcess, from whichever layer ends it, so each run ends
-// with the exit code that says how it ended. What must happen at an end is kept here, one
-// step each, set by the code that knows about it and run once, in the order of RunEndStep,
-// whoever ends the run. A step that is done before the end (the temporary folder once the
-// installation is through) is run ahead and left out at the end.
+// A run ends in one place: the entry calls EndProcess with the exit code that says how it
+// ended. Code that decides an end elsewhere (a refusal, a cancel, the last page) calls EndRun,
+// which keeps the code and unwinds to the entry; window procedures and timer callbacks stop it
+// at the system's frame and let the message loop they return to leave instead.
+//
+// What must happen at an end is kept here, one step each, set by the code that knows about it
+// and run once, in the order of RunEndStep, whoever ends the run. A step that is done before
+// the end (the temporary folder once the installation is through) is run ahead and left out at
+// the end; a step of a stretch of the run that is left because the run ends runs as it is left.
 
 #include <functional>
+#include <optional>
 
 #include "base/exit_code.h"
 
@@ -46,7 +51,7 @@ void ClearRunEndStep(RunEndStep step);
 void RunEndStepNow(RunEndStep step);
 
 // A step that belongs to a stretch of the run (the extraction, the removal): set while the
-// object lives.
+// object lives, and run when it goes because the run ends.
 class ScopedRunEndStep {
  public:
   ScopedRunEndStep(RunEndStep step, RunEndAction action);
@@ -58,7 +63,22 @@ class ScopedRunEndStep {
   RunEndStep step_;
 };
 
-// Runs every step that is set, in order, and ends the process with `code`.
+// What EndRun throws; nothing but the entry and the system's callbacks catch it.
+class RunEnding {
+ public:
+  explicit RunEnding(ExitCode code) : code_(code) {}
+  ExitCode Code() const { return code_; }
+
+ private:
+  ExitCode code_;
+};
+
+// Ends the run with `code`: the first end decided wins, a later one unwinds with it.
+[[noreturn]] void EndRun(ExitCode code);
+// The code of the end under way, once EndRun was called.
+std::optional<ExitCode> EndingCode();
+
+// Runs every step that is set, in order, and ends the process with `code`: the entry's call.
 [[noreturn]] void EndProcess(ExitCode code);
 
 }  // namespace setup

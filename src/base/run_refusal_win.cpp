@@ -10,7 +10,7 @@ void RefuseAndEnd(const RunLog& log, bool silent, const std::string& logLine, co
   log.Line(logLine);
   if (box && silent) LogUnshownMessage(log, box->Text, box->Caption);
   if (box && !silent) ShowRunMessageBox(log, box->Owner, box->Text, box->Caption, box->Flags);
-  EndProcess(code);
+  EndRun(code);
 }
 
 }  // namespace setup

@@ -1,6 +1,6 @@
 #pragma once
 // The one way a run refuses to go on: the reason goes into the run log, the user is told in a
-// box (a silent run logs the box instead), and the process ends with the code that says why.
+// box (a silent run logs the box instead), and the run ends with the code that says why.
 
 #include <windows.h>
 

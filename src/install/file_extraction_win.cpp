@@ -72,7 +72,7 @@ class StreamWindow final : public Stream {
 };
 
 // Pending messages run between files and inside them (the window paces them). A confirmed
-// cancel ends the process at once; the file being written is then removed on the way out,
+// cancel leaves the extraction at the pump; the file being written is removed on the way out,
 // so no half-written file or temporary file is left behind.
 // This thread decodes and decides; the writer thread creates, writes, stamps and closes the
 // files, and logs each outcome. Whatever this thread logs, asks or ends waits for the files
@@ -304,7 +304,7 @@ class Extraction {
       Log().Line("refused: the temporary file " + gatheredPath + " cannot be created (Windows error " +
                  std::to_string(GetLastError()) + ")");
       ui_.ShowError(kTempFolderFailedText, context_.Settings().Text(setting::SetupTitle));
-      ui_.EndProgram(ExitCode::CheckRefused);
+      EndRun(ExitCode::CheckRefused);
     }
     while (remaining > 0) {
       const auto piece = static_cast<uint32_t>(std::min<uint64_t>(remaining, Available()));
@@ -356,7 +356,7 @@ class Extraction {
       Log().Line("volume " + std::to_string(volume_) + " cannot be opened: " + name);
       if (!ui_.ConfirmWarning(context_.Texts().Text(text::VolumePrompt) + std::to_string(volume_), caption)) {
         ui_.ShowError(context_.Texts().Text(text::VolumeRefused), caption);
-        ui_.EndProgram(ExitCode::Cancelled);
+        EndRun(ExitCode::Cancelled);
       }
     }
     try {

@@ -92,7 +92,8 @@ void FileWriterThread::WaitWhile(std::unique_lock<SlimLock>& lock, const std::fu
       jobDone_.Wait(lock, static_cast<DWORD>(left.count()));
       continue;
     }
-    // The pump may end the process, whose end abandons this thread: never while holding the lock.
+    // The pump may end the run, which leaves through here and abandons this thread: never while
+    // holding the lock.
     callerWaiting_ = false;
     lock.unlock();
     pump_();

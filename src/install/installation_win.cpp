@@ -55,7 +55,7 @@ void RunInstallation(const InstallContext& context, InstallerUi& ui) {
   if (const auto problem = InstallFolderProblem(context.InstallDir)) {
     context.Run.Log.Line("refused: the installation folder " + context.InstallDir + " cannot be used: " + *problem);
     ui.ShowError(kInstallFolderRefusedText + context.InstallDir, context.Settings().Text(setting::SetupTitle));
-    ui.EndProgram(ExitCode::CheckRefused);
+    EndRun(ExitCode::CheckRefused);
   }
 
   RunPrograms(context, ui, kBeforeFiles);

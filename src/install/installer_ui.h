@@ -39,10 +39,24 @@ class InstallerUi : public InstallProgress {
   // is told how many failed and where that file is, after `detail` when there is one.
   virtual void ReportFailedItems(unsigned count, const std::string& detail) = 0;
 
-  // Both end the whole program and never return.
-  [[noreturn]] virtual void EndProgram(ExitCode code) = 0;
-  // `reason` says what was found damaged, for the run log.
+  // Ends the run as a damaged package (EndRun); `reason` says what was found damaged, for
+  // the run log.
   [[noreturn]] virtual void AbortCorruptedSetup(std::string_view reason) = 0;
+};
+
+// An InstallerUi whose progress another object shows (the wizard's page, the progress window,
+// or a silent run's stand-in for none): the questions are its own.
+class InstallerUiOverProgress : public InstallerUi {
+ public:
+  void SetStatus(const std::string& text) final { Progress().SetStatus(text); }
+  void SetProgressRange(int32_t maximum) final { Progress().SetProgressRange(maximum); }
+  int32_t ProgressMaximum() const final { return Progress().ProgressMaximum(); }
+  void StepProgress() final { Progress().StepProgress(); }
+  void ProgressToMaximum() final { Progress().ProgressToMaximum(); }
+  void ProcessMessages() final { Progress().ProcessMessages(); }
+
+ protected:
+  virtual InstallProgress& Progress() const = 0;
 };
 
 // One step of the progress bar; short installations wait a little at each step so the bar

@@ -1,6 +1,6 @@
 #pragma once
 // The end of a run whose package is damaged: the run log says why, the user is told unless
-// the run is silent, and the process ends with ExitCode::PackageDamaged (whose end removes
+// the run is silent, and the run ends with ExitCode::PackageDamaged (whose end removes
 // the temporary files).
 
 #include <windows.h>

@@ -24,7 +24,7 @@ void AskForLanguage(SetupContext& context) {
   ui::RunLanguageDialog(context.Application.Handle(), context.Application.Icon(), list, run);
   if (!run.LanguageConfirmed) {
     run.Log.Line("the language dialog was cancelled");
-    EndProcess(ExitCode::Cancelled);
+    EndRun(ExitCode::Cancelled);
   }
 }
 

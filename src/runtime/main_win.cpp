@@ -1,6 +1,7 @@
 // Process entry of the setup runtime: the start-up steps, then either the silent run or the
 // wizard's message loop, and one end.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,28 @@
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
 
+namespace {
+
+// The run up to the moment its end is decided: the exit code. Wherever an end is decided
+// before that (a refusal, the language dialog cancelled, the help shown), EndRun unwinds to
+// here with its code.
+setup::ExitCode RunUntilItsEnd(setup::SetupContext& context, const std::vector<std::string>& arguments,
+                               bool packageOutOfReach, std::unique_ptr<setup::ui::WizardRecord>& wizard) {
+  setup::TakeOverLauncherLink(context);
+  setup::RunSetupDriver(context, arguments, packageOutOfReach);
+  if (context.Run.SilentMode) return setup::RunSilently(context);
+
+  wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package, context.Install,
+                                   context.TempFolder, &context.Startup->Window(),
+                                   [&context] { return context.LogFile.Keep(); }});
+  context.Startup->BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
+  // An interactive run's end is decided inside the loop: the user cancels or leaves the last page.
+  setup::ui::Application::Run();
+  return setup::EndingCode().value_or(setup::ExitCode::Finished);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   setup::RestrictDllSearchPath();
   // What every end of the run does; the steps that set it know what they keep.
@@ -25,18 +48,15 @@ int main(int argc, char** argv) {
   const setup::ArgumentPath packageFile = setup::AnsiPathArgument(1);
   if (packageFile.Reach == setup::PathReach::Reachable && argc > 1) arguments[1] = packageFile.Ansi;
 
-  // Lives until the process ends: every end goes through EndProcess.
+  // Both live until the process ends: the end's steps use the context, and the wizard's
+  // windows stay up while they run, as they did before the end was decided.
   setup::SetupContext context;
-  setup::TakeOverLauncherLink(context);
-  setup::RunSetupDriver(context, arguments, packageFile.Reach == setup::PathReach::OutOfReach);
-
-  if (context.Run.SilentMode) setup::EndProcess(setup::RunSilently(context));
-
-  const auto wizard = setup::ui::BuildWizard({context.Application.Handle(), context.Run, context.Package,
-                                              context.Install, context.TempFolder, &context.Startup->Window(),
-                                              [&context] { return context.LogFile.Keep(); }});
-  context.Startup->BringWizardToFront = [&wizard] { setup::ui::BringWizardToFront(*wizard); };
-  // An interactive run ends inside the loop, when the user cancels or leaves the last page.
-  setup::ui::Application::Run();
-  setup::EndProcess(setup::ExitCode::Finished);
+  std::unique_ptr<setup::ui::WizardRecord> wizard;
+  setup::ExitCode code;
+  try {
+    code = RunUntilItsEnd(context, arguments, packageFile.Reach == setup::PathReach::OutOfReach, wizard);
+  } catch (const setup::RunEnding& ending) {
+    code = ending.Code();
+  }
+  setup::EndProcess(code);
 }

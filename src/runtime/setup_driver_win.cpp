@@ -104,7 +104,7 @@ void ShowRunCaption(SetupContext& context) {
     LogUnshownMessage(context.Run.Log, help, "Setup");
   else
     context.Application.Ask(context.Run.Log, help, "Setup", MB_OK | MB_ICONINFORMATION);
-  EndProcess(ExitCode::Finished);
+  EndRun(ExitCode::Finished);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   EndUnlessWindowsExist(context.Run.Log, {context.Application.Handle()});
   if (commandLine.TestStart) {
     StartBuilderProgram();
-    EndProcess(ExitCode::Finished);
+    EndRun(ExitCode::Finished);
   }
   if (commandLine.Help) ShowCommandLineHelp(context);
 

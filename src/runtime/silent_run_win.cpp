@@ -22,12 +22,13 @@ void TakePackageChoices(InstallContext& install) {
   install.Shortcuts = DefaultShortcutChoices(settings);
 }
 
-// Cancel in the progress window ends the run at once: a silent run asks nothing.
+// Cancel in the progress window ends the run at once: a silent run asks nothing. The
+// installation is left at its next message pump.
 std::function<void()> CancelHandler(const RunState& run) {
   if (run.NoCancel) return {};
   return [&run] {
     run.Log.Line("cancelled in the progress window");
-    EndProcess(ExitCode::Cancelled);
+    EndRun(ExitCode::Cancelled);
   };
 }
 
@@ -59,7 +60,7 @@ ExitCode RunSilently(SetupContext& context) {
   if (run.ShowProgress)
     progress.emplace(context.Application.Handle(), context.Application.Caption(),
                      context.Package.Tables.Texts.Text(text::CancelCaption), CancelHandler(run));
-  SilentInstallerUi ui(context, progress ? &*progress : nullptr);
+  SilentInstallerUi ui(context, progress ? &progress->Progress() : nullptr);
   RunInstallation(context.Install, ui);
   return SilentSetupExitCode(context.Install);
 }

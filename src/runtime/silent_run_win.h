@@ -8,7 +8,8 @@
 namespace setup {
 
 // Runs the installation (or the removal) to its end and returns how the run ends; an end
-// before that (a damaged package, a refused folder) ends the process on the way.
+// before that (a damaged package, a refused folder, Cancel in the progress window) unwinds
+// with EndRun.
 ExitCode RunSilently(SetupContext& context);
 
 }  // namespace setup

@@ -12,30 +12,42 @@
 
 namespace setup {
 
-class SilentInstallerUi final : public InstallerUi {
+// No window: the range is kept, so short installations pace their steps as they do in the
+// wizard, and pending messages of the process's own windows run at most every 10 ms.
+class UnseenProgress final : public InstallProgress {
+ public:
+  UnseenProgress();
+
+  void SetStatus(const std::string&) override {}
+  void SetProgressRange(int32_t maximum) override { maximum_ = maximum; }
+  int32_t ProgressMaximum() const override { return maximum_; }
+  void StepProgress() override {}
+  void ProgressToMaximum() override {}
+  void ProcessMessages() override;
+
+ private:
+  int32_t maximum_ = 100;  // a fresh bar's
+  IntervalPace messagePace_;
+};
+
+class SilentInstallerUi final : public InstallerUiOverProgress {
  public:
   // `progress`, when given, shows the status and the bar (a silent run with progress); it
   // asks nothing, so every question is answered here all the same.
   explicit SilentInstallerUi(SetupContext& context, InstallProgress* progress = nullptr);
 
-  void SetStatus(const std::string& text) override;
-  void SetProgressRange(int32_t maximum) override;
-  // The range as set: short installations pace their steps as they do in the wizard.
-  int32_t ProgressMaximum() const override { return maximum_; }
-  void StepProgress() override;
-  void ProgressToMaximum() override;
-  void ProcessMessages() override;
   bool ConfirmWarning(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text, const std::string& caption) override;
   void ReportFailedItems(unsigned count, const std::string& detail) override;
-  [[noreturn]] void EndProgram(ExitCode code) override;
   [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override;
+
+ protected:
+  InstallProgress& Progress() const override { return progress_ ? *progress_ : unseen_; }
 
  private:
   SetupContext& context_;
   InstallProgress* progress_;
-  int32_t maximum_ = 100;  // a fresh bar's
-  IntervalPace messagePace_;
+  mutable UnseenProgress unseen_;
 };
 
 class SilentUninstallerUi final : public UninstallerUi {

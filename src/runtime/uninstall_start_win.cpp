@@ -50,7 +50,7 @@ std::string StateValue(const std::string& logCopy, const char* key) {
       "no uninstall log, and nothing but the uninstaller in its folder: an earlier removal ran "
       "its steps to the end, and this run deletes the uninstaller");
   context.Run.RemovalDone = true;
-  EndProcess(ExitCode::Finished);
+  EndRun(ExitCode::Finished);
 }
 
 }  // namespace

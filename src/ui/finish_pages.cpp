@@ -128,7 +128,7 @@ void FinishSetup(WizardRecord& w) {
   if (sequence.size() < 2 || sequence[sequence.size() - 2] != PageKind::Finish)
     ShowRunMessageBox(env.Run.Log, w.Window->Handle(), env.Text(text::ClosingMessage), env.Setting(setting::SetupTitle),
                       MB_OK | MB_ICONINFORMATION);
-  EndProcess(FinishedExitCode(env.Run));
+  EndRun(FinishedExitCode(env.Run));
 }
 
 }  // namespace setup::ui

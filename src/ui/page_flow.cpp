@@ -41,16 +41,17 @@ void StartInstallation(WizardRecord& w) {
   ui.Flush();
 }
 
-// The end of the process removes the temporary folder, after what the step under way must
-// still do with it (a removal puts its log back from the copy there).
+// A confirmed cancel during the installation or the removal leaves it at its next message
+// pump; the step under way then does what it must on the way out (the extraction removes the
+// file it writes, a removal puts its log back) before the end removes the temporary folder.
 void OnCloseRequest(WizardRecord& w) {
   const RunState& run = w.Env.Run;
   if (run.NoCancel) return;
   // The finish page, where the installation has already cleaned up after itself.
-  if (NextCaptionIsFinish(w)) EndProcess(FinishedExitCode(run));
+  if (NextCaptionIsFinish(w)) EndRun(FinishedExitCode(run));
   if (ShowRunMessageBox(run.Log, w.Window->Handle(), w.Env.Text(text::CancelQuestion), w.Title(),
                         MB_YESNO | MB_ICONWARNING) == IDYES)
-    EndProcess(ExitCode::Cancelled);
+    EndRun(ExitCode::Cancelled);
 }
 
 void StartRemoval(WizardRecord& w) {
@@ -61,7 +62,7 @@ void StartRemoval(WizardRecord& w) {
 void OnUninstallNext(WizardRecord& w) {
   // The done state's caption; when the package gives Next that caption from the start, the
   // program ends before anything was removed.
-  if (NextCaptionIsFinish(w)) EndProcess(w.Env.Run.RemovalStarted ? FinishedExitCode(w.Env.Run) : ExitCode::Cancelled);
+  if (NextCaptionIsFinish(w)) EndRun(w.Env.Run.RemovalStarted ? FinishedExitCode(w.Env.Run) : ExitCode::Cancelled);
   for (Control* control : std::initializer_list<Control*>{w.AfterUninstallBox, w.UninstallFolderLabel,
                                                           w.UninstallFolderEdit, w.UninstallLabel})
     control->SetVisible(false);

@@ -11,8 +11,9 @@ ProgressWindow::ProgressWindow(HWND application, const std::string& caption, con
   LoadCommonControls();
   window_ =
       std::make_unique<Form>(application, caption, Bounds{0, 0, 400, 104}, Form::kDialogFrame, MakeFont("Tahoma", -11));
-  status_ = &window_->Add<Label>(id::StatusLabel, Bounds{16, 18, 368, 14}, Label::Wrap::None);
-  bar_ = &window_->Add<ProgressBar>(id::InstallProgressBar, Bounds{16, 40, 368, 18});
+  display_ = std::make_unique<ProgressDisplay>(
+      window_->Add<Label>(id::StatusLabel, Bounds{16, 18, 368, 14}, Label::Wrap::None),
+      window_->Add<ProgressBar>(id::InstallProgressBar, Bounds{16, 40, 368, 18}));
   if (onCancel) {
     auto& cancel = window_->Add<PushButton>(id::CancelButton, Bounds{309, 70, 75, 23});
     cancel.SetText(cancelCaption);
@@ -30,20 +31,5 @@ ProgressWindow::ProgressWindow(HWND application, const std::string& caption, con
   ShowWindow(window_->Handle(), SW_SHOWNORMAL);
   Application::ProcessMessages();
 }
-
-void ProgressWindow::SetStatus(const std::string& text) { status_->SetText(text); }
-
-void ProgressWindow::SetProgressRange(int32_t maximum) {
-  bar_->SetRange(0, maximum);
-  bar_->SetPosition(0);
-}
-
-int32_t ProgressWindow::ProgressMaximum() const { return bar_->Maximum(); }
-
-void ProgressWindow::StepProgress() { bar_->Move(1); }
-
-void ProgressWindow::ProgressToMaximum() { bar_->SetPosition(bar_->Maximum()); }
-
-void ProgressWindow::ProcessMessages() { Application::ProcessMessages(); }
 
 }  // namespace setup::ui

@@ -8,28 +8,23 @@
 #include <string>
 
 #include "install/installer_ui.h"
-#include "ui/toolkit/controls.h"
+#include "ui/progress_display.h"
 #include "ui/toolkit/form.h"
 
 namespace setup::ui {
 
-class ProgressWindow final : public InstallProgress {
+class ProgressWindow {
  public:
   // Shown at once, centred; `onCancel` empty leaves the window without Cancel.
   ProgressWindow(HWND application, const std::string& caption, const std::string& cancelCaption,
                  std::function<void()> onCancel);
 
-  void SetStatus(const std::string& text) override;
-  void SetProgressRange(int32_t maximum) override;
-  int32_t ProgressMaximum() const override;
-  void StepProgress() override;
-  void ProgressToMaximum() override;
-  void ProcessMessages() override;
+  // The status line and the bar, paced as the wizard's installing page.
+  InstallProgress& Progress() { return *display_; }
 
  private:
   std::unique_ptr<Form> window_;
-  Label* status_ = nullptr;
-  ProgressBar* bar_ = nullptr;
+  std::unique_ptr<ProgressDisplay> display_;
 };
 
 }  // namespace setup::ui

@@ -1,18 +1,22 @@
 // Cancelling while one large file is written: messages run inside the file, so the question
-// comes at once, and the half-written file is removed when the run ends.
+// comes at once; the extraction is left at once too, the half-written file is removed, and
+// the run log ends with the answer and the exit code.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/exit_code.h"
 #include "file_system.h"
 #include "noise_bytes.h"
 #include "package/setting_index.h"
+#include "pages_wine.h"
 #include "process_helpers.h"
+#include "scratch_folder.h"
 #include "ui/control_ids.h"
 #include "wizard_run.h"
 #include "wizard_window.h"
@@ -40,7 +44,9 @@ TEST(CancelDuringFile, TheQuestionComesWithinTwoSecondsAndTheUnfinishedFileIsRem
   large.destination = "@$&%04\\large.bin";
   large.fileTime = kFileTime;
   project.files.push_back(std::move(large));
-  WizardRun run(std::move(project));
+  ScratchFolder scratch;
+  const std::string log = scratch.Path() + "cancel.log";
+  WizardRun run(std::move(project), "\"/LOG=" + log + "\"");
   const std::string target = run.AppFolder() + "\\large.bin";
 
   Wizard w{WaitForWizard(run.Pid())};
@@ -61,6 +67,13 @@ TEST(CancelDuringFile, TheQuestionComesWithinTwoSecondsAndTheUnfinishedFileIsRem
   const uint64_t sizeAtQuestion = SizeOf(target);
   PressBoxButton(box, IDYES);
   EXPECT_EQ(run.Child().WaitForExit(), static_cast<DWORD>(ExitCode::Cancelled));
+  const std::vector<std::string> lines = ReadLines(log);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"message answered: Yes", "exit code 1 (cancelled)"}))
+      << Joined(lines);
+  EXPECT_FALSE(HasLineStartingWith(lines, "installation finished"));
+  EXPECT_EQ(RunTempFolders(), std::vector<std::string>{});
   if (sizeAtQuestion < kLargeSize)
     EXPECT_FALSE(test_support::FileExists(target)) << "the unfinished file stays behind";
   else

@@ -12,6 +12,7 @@
 #include "package/text_index.h"
 #include "pages_wine.h"
 #include "process_helpers.h"
+#include "scratch_folder.h"
 #include "ui/control_ids.h"
 #include "uninstall_fixture.h"
 #include "wizard_window.h"
@@ -71,8 +72,10 @@ std::vector<std::string> ExpectedLines(const Installation& installation) {
 TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
-  test_support::ChildProcess uninstaller =
-      test_support::ChildProcess::Start(installation.Uninstaller(), "", {}, test_support::Elevation::Limited);
+  test_support::ScratchFolder scratch;
+  const std::string runLog = scratch.Path() + "removal.log";
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(
+      installation.Uninstaller(), "\"/LOG=" + runLog + "\"", {}, test_support::Elevation::Limited);
   ASSERT_TRUE(uninstaller.Started());
   test_support::Wizard w{test_support::WaitForWizard(0)};
   ASSERT_NE(w.window, nullptr);
@@ -122,6 +125,8 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
   EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
   EXPECT_FALSE(test_support::FolderExists(installation.App()));
+  const std::vector<std::string> lines = test_support::ReadLines(runLog);
+  EXPECT_EQ(lines.empty() ? "" : lines.back(), "exit code 0 (finished)") << test_support::Joined(lines);
 }
 
 void ManyLoggedFiles(setup::builder::PackageProject& project) {
@@ -140,14 +145,16 @@ TEST(UninstallPage, ConfirmedCancelDuringTheRemovalPutsTheLogBackAndTheUninstall
   const std::string log = installation.App() + "\\Uninstall.ini";
   const auto logBefore = test_support::ReadFileBytes(log);
   ASSERT_TRUE(logBefore.has_value());
-  test_support::ChildProcess uninstaller =
-      test_support::ChildProcess::Start(installation.Uninstaller(), "", {}, test_support::Elevation::Limited);
+  test_support::ScratchFolder scratch;
+  const std::string runLog = scratch.Path() + "cancelled removal.log";
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(
+      installation.Uninstaller(), "\"/LOG=" + runLog + "\"", {}, test_support::Elevation::Limited);
   test_support::Wizard w{test_support::WaitForWizard(0)};
   ASSERT_NE(w.window, nullptr);
   ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));
   Click(w.Control(id::NextButton));
   const HWND list = w.Control(id::UninstallLogList);
-  // Past the lines of the uninstaller and its log: both were deleted when the cancel comes.
+  // Past the lines of the uninstaller and its first files: the removal is under way.
   ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) >= 5; }, 20000));
   Click(w.Control(id::CancelButton));
   HWND box = test_support::WaitForMessageBox(test_support::ProcessOf(w.window));
@@ -161,6 +168,12 @@ TEST(UninstallPage, ConfirmedCancelDuringTheRemovalPutsTheLogBackAndTheUninstall
   EXPECT_TRUE(ValueExists(HKEY_CURRENT_USER, kArpKey, "DisplayName")) << "the registry comes after the files";
   EXPECT_TRUE(test_support::FileExists(installation.App() + "\\many\\file59.txt"));
   EXPECT_EQ(test_support::ReadFileBytes(log), logBefore) << "the log is back as it was";
+  // The log itself goes last, so here it was never gone: the removal is left at the answer.
+  const std::vector<std::string> lines = test_support::ReadLines(runLog);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"message answered: Yes", "exit code 1 (cancelled)"}))
+      << test_support::Joined(lines);
   for (const std::string& name : NamesIn(installation.App()))
     EXPECT_EQ(name.rfind("Uninstall.ini.", 0), std::string::npos) << "no staged copy is left: " << name;
 

@@ -232,8 +232,8 @@ TEST_P(FileExtractionTest, DamagedDataLeavesNoWrongBytes) {
     try {
       ExtractFiles(loaded.Context(), ui, items);
       ADD_FAILURE() << "damaged data was accepted";
-    } catch (const ProgramEnded& end) {
-      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    } catch (const RunEnding& end) {
+      EXPECT_EQ(end.Code(), ExitCode::PackageDamaged);
     }
     EXPECT_EQ(ui.aborts, 1);
     EXPECT_NE(ui.abortReason.find(target + "data.bin"), std::string::npos) << ui.abortReason;

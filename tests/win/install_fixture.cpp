@@ -7,6 +7,7 @@
 #include <random>
 
 #include "base/path_parts.h"
+#include "base/run_end_win.h"
 #include "base/stream.h"
 #include "base/temp_work_folder_win.h"
 #include "base/win_handles.h"
@@ -52,6 +53,17 @@ IndependentPackage IndependentFrom(const builder::PackageProject& project) {
   }
   return package;
 }
+
+// An end a test decides (a refusal, a damaged package) is kept by the process as the run's
+// end; the next test starts as a fresh run does.
+class FreshRunEndForEachTest final : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { const RunEnd fresh; }
+};
+
+const bool kFreshRunEndForEachTest = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunEndForEachTest);
+  return true;
+}();
 
 }  // namespace
 

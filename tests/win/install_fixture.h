@@ -20,11 +20,6 @@
 
 namespace setup::test {
 
-// Thrown where the program would end, so a test sees how it ended.
-struct ProgramEnded {
-  ExitCode code;
-};
-
 class RecordingUi final : public InstallerUi {
  public:
   struct Box {
@@ -48,11 +43,10 @@ class RecordingUi final : public InstallerUi {
   void ReportFailedItems(unsigned count, const std::string& detail) override {
     failedItemReports.push_back({count, detail});
   }
-  [[noreturn]] void EndProgram(ExitCode code) override { throw ProgramEnded{code}; }
   [[noreturn]] void AbortCorruptedSetup(std::string_view reason) override {
     ++aborts;
     abortReason = reason;
-    throw ProgramEnded{ExitCode::PackageDamaged};
+    EndRun(ExitCode::PackageDamaged);
   }
 
   std::function<bool()> answerWarning;  // no answer: Cancel

@@ -101,8 +101,8 @@ class IntegrityTest : public testing::Test {
       RunInstallation(loaded->Context(), ui_);
     } catch (const PackageDamaged&) {
       return ExitCode::PackageDamaged;
-    } catch (const ProgramEnded& end) {
-      return end.code;
+    } catch (const RunEnding& end) {
+      return end.Code();
     }
     return ExitCode::Finished;
   }
@@ -289,8 +289,8 @@ TEST_F(IntegrityTest, DataWithConsistentChunkCrcsNeverReplacesAFile) {
           ExtractFiles(loaded.Context(), ui_, items);
         }
         ADD_FAILURE() << "installed from damaged data";
-      } catch (const ProgramEnded& end) {
-        EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+      } catch (const RunEnding& end) {
+        EXPECT_EQ(end.Code(), ExitCode::PackageDamaged);
       }
       ExpectOldFilesOnly(checkedFirst ? "whole installation" : "extraction alone");
       EXPECT_FALSE(test_support::FileExists(loaded.CompressedTempFile()));
@@ -315,8 +315,8 @@ TEST_F(IntegrityTest, AVolumeInsertedLaterIsCheckedBeforeItsBytesAreUsed) {
     try {
       RunInstallation(loaded.Context(), ui);
       ADD_FAILURE() << "installed";
-    } catch (const ProgramEnded& end) {
-      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    } catch (const RunEnding& end) {
+      EXPECT_EQ(end.Code(), ExitCode::PackageDamaged);
     }
     EXPECT_EQ(ui.warnings.size(), 1u) << "asked once for volume 3";
     EXPECT_EQ(ReadFileBytes(Destination(2)), kOld);
@@ -341,8 +341,8 @@ TEST_F(IntegrityTest, SizesPastTheLastVolumeAreDamageNotAVolumePrompt) {
       else
         ExtractFiles(loaded.Context(), ui_, items);
       ADD_FAILURE() << "installed";
-    } catch (const ProgramEnded& end) {
-      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+    } catch (const RunEnding& end) {
+      EXPECT_EQ(end.Code(), ExitCode::PackageDamaged);
     }
     EXPECT_TRUE(ui_.warnings.empty()) << "asked for a volume";
   }

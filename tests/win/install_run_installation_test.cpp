@@ -56,8 +56,8 @@ TEST_F(RunInstallationTest, ASilentRunReturnsToo) {
   loaded.run.SilentMode = true;
   try {
     RunInstallation(loaded.Context(), ui_);
-  } catch (const ProgramEnded& end) {
-    ADD_FAILURE() << "the installation ended the program with " << static_cast<unsigned>(end.code);
+  } catch (const RunEnding& end) {
+    ADD_FAILURE() << "the installation ended the program with " << static_cast<unsigned>(end.Code());
   }
   EXPECT_TRUE(test_support::FileExists(Installed()));
   EXPECT_EQ(tempFolderRemovals_.count, 1);
@@ -93,9 +93,9 @@ TEST_F(RunInstallationTest, IntegrityTestOverSettingsZeroToThirtyFour) {
     try {
       RunInstallation(loaded.Context(), ui);
       EXPECT_TRUE(c.passes);
-    } catch (const ProgramEnded& end) {
+    } catch (const RunEnding& end) {
       EXPECT_FALSE(c.passes);
-      EXPECT_EQ(end.code, ExitCode::PackageDamaged);
+      EXPECT_EQ(end.Code(), ExitCode::PackageDamaged);
     }
     EXPECT_EQ(test_support::FileExists(Installed()), c.passes);
     EXPECT_EQ(ui.aborts, c.passes ? 0 : 1);

@@ -111,8 +111,8 @@ TEST_F(VolumeLayoutTest, CancelledVolumePromptEndsTheRunAsCancelled) {
   try {
     ExtractFiles(loaded.Context(), ui_, items_);
     ADD_FAILURE() << "the run went on without volume 2";
-  } catch (const ProgramEnded& end) {
-    EXPECT_EQ(end.code, ExitCode::Cancelled);
+  } catch (const RunEnding& end) {
+    EXPECT_EQ(end.Code(), ExitCode::Cancelled);
   }
   ASSERT_EQ(ui_.warnings.size(), 1u);
   ASSERT_EQ(ui_.errors.size(), 1u);

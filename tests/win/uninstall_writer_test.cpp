@@ -49,8 +49,8 @@ class UninstallWriterTest : public testing::Test {
     const TempFolderRemovals removals;
     try {
       RunInstallation(context, ui);
-    } catch (const ProgramEnded& end) {
-      ended_ = end.code;
+    } catch (const RunEnding& end) {
+      ended_ = end.Code();
     }
     failedItems_ = loaded.run.Log.FailedItemCount();
     tempFolderRemovals_ = removals.count;

@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <optional>
+
+#include "base/run_end_win.h"
 #include "base/run_message_box_win.h"
 #include "base/system_library_win.h"
 #include "ui/toolkit/control.h"
@@ -24,6 +27,12 @@ void Dispatch(MSG& message) {
   if (TranslateFormKey(message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
+}
+
+// A loop inside long work or a modal window: once a message has ended the run, the work
+// under way is left too, up to the entry or the window procedure that called it.
+void LeaveIfTheRunEnds() {
+  if (const std::optional<ExitCode> code = EndingCode()) throw RunEnding(*code);
 }
 
 }  // namespace
@@ -76,16 +85,18 @@ void Application::ProcessMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
+      LeaveIfTheRunEnds();
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
     Dispatch(message);
+    LeaveIfTheRunEnds();
   }
 }
 
 void Application::Run() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  while (!EndingCode() && GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
 }
 
 void Application::RunUntil(const std::function<bool()>& done) {
@@ -93,10 +104,12 @@ void Application::RunUntil(const std::function<bool()>& done) {
   while (!done()) {
     const BOOL got = GetMessageA(&message, nullptr, 0, 0);
     if (got <= 0) {
+      LeaveIfTheRunEnds();
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
     Dispatch(message);
+    LeaveIfTheRunEnds();
   }
 }
 

@@ -40,12 +40,14 @@ class Application {
   // with every window that waits for the user. Returns the button pressed.
   int Ask(const RunLog& log, const std::string& text, const std::string& caption, UINT flags) const;
 
-  // Lets every pending message run, then returns.
+  // Lets every pending message run, then returns; throws RunEnding once a message has ended
+  // the run, so the work that pumps is left.
   static void ProcessMessages();
-  // Runs the message loop; it returns only when a quit message arrives.
+  // Runs the message loop; it returns when a message has ended the run (EndingCode says how)
+  // or a quit message arrives.
   static void Run();
-  // Runs the message loop until `done` answers true after a message (or a quit message
-  // arrives, which is left for the outer loop).
+  // Runs the message loop until `done` answers true after a message; a message that ends the
+  // run throws RunEnding, a quit message from elsewhere is left for the outer loop.
   static void RunUntil(const std::function<bool()>& done);
 
  private:

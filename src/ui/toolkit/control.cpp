@@ -5,6 +5,7 @@
 #include "base/win_gdi.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/form.h"
+#include "ui/toolkit/system_callback.h"
 
 namespace setup::ui {
 
@@ -89,12 +90,16 @@ void Control::Subclass() {
 }
 
 LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  Control* control = FromHandle(hwnd);
-  LRESULT result = 0;
-  if (control->OwnMessage(message, wParam, lParam, result)) return result;
-  result = CallWindowProcA(control->original_, hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) Forget(hwnd, control);
-  return result;
+  return CallFromSystem(
+      [&]() -> LRESULT {
+        Control* control = FromHandle(hwnd);
+        LRESULT result = 0;
+        if (control->OwnMessage(message, wParam, lParam, result)) return result;
+        result = CallWindowProcA(control->original_, hwnd, message, wParam, lParam);
+        if (message == WM_NCDESTROY) Forget(hwnd, control);
+        return result;
+      },
+      LRESULT{0});
 }
 
 LRESULT CALLBACK Control::OwnClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -108,7 +113,7 @@ LRESULT CALLBACK Control::OwnClassProc(HWND hwnd, UINT message, WPARAM wParam, L
   }
   if (Control* control = FromHandle(hwnd)) {
     LRESULT result = 0;
-    if (control->OwnMessage(message, wParam, lParam, result)) return result;
+    if (CallFromSystem([&] { return control->OwnMessage(message, wParam, lParam, result); }, true)) return result;
   }
   if (message == WM_NCDESTROY) Forget(hwnd, FromHandle(hwnd));
   return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "ui/toolkit/system_callback.h"
+
 namespace setup::ui {
 
 namespace {
@@ -35,7 +37,7 @@ void CALLBACK OneShotTimer::Fire(HWND, UINT, UINT_PTR id, DWORD) {
   // otherwise let the timer fire again.
   timer->Stop();
   auto handler = std::move(timer->handler_);
-  if (handler) handler();
+  if (handler) CallFromSystem([&] { return (handler(), true); }, false);
 }
 
 }  // namespace setup::ui
