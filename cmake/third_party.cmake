@@ -1,8 +1,11 @@
 # Dependencies come from Debian packages as sources or headers, so both worlds build them the same way.
 
 # LZMA SDK C sources (lzma-dev). The decoder serves the runtime; encoder and match finder serve the builder.
+# The encoder is compiled through tools/mkpackage/lzma_encoder.c, which lets the builder hand it a
+# match finder of its own.
 set(LZMA_SDK_DIR /usr/include/lzma CACHE PATH "Folder with the LZMA SDK C sources")
-add_library(lzma_sdk STATIC ${LZMA_SDK_DIR}/LzmaDec.c ${LZMA_SDK_DIR}/LzmaEnc.c ${LZMA_SDK_DIR}/LzFind.c)
+add_library(lzma_sdk STATIC ${LZMA_SDK_DIR}/LzmaDec.c ${CMAKE_SOURCE_DIR}/tools/mkpackage/lzma_encoder.c
+                            ${LZMA_SDK_DIR}/LzFind.c)
 target_compile_definitions(lzma_sdk PUBLIC _7ZIP_ST)
 target_compile_options(lzma_sdk PRIVATE -w)
 # Only this folder is exposed, never all of /usr/include, so the mingw build sees no glibc headers.

@@ -9,6 +9,7 @@
 #include "base/little_endian.h"
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
+#include "match_finder_thread.h"
 
 namespace setup::builder {
 namespace {
@@ -98,7 +99,11 @@ bool Encode(ChunkSink& sink, const BlockSource& source, const BlockCompression& 
   if (ok) {
     InAdapter in{{ReadFromSource}, &source};
     OutAdapter out{{WriteToSink}, &sink};
-    ok = LzmaEnc_Encode(encoder, &out.vtable, &in.vtable, nullptr, &g_lzmaAlloc, &g_lzmaAlloc) == SZ_OK;
+    // Below level 5 the encoder skips most positions cheaply, which a finder running ahead
+    // cannot know, so it would only add work.
+    const bool ahead = compression.findMatchesAhead && compression.level >= 5;
+    ok = (ahead ? EncodeWithMatchFinderThread(encoder, &out.vtable, &in.vtable, &g_lzmaAlloc, &g_lzmaAlloc)
+                : LzmaEnc_Encode(encoder, &out.vtable, &in.vtable, nullptr, &g_lzmaAlloc, &g_lzmaAlloc)) == SZ_OK;
   }
   LzmaEnc_Destroy(encoder, &g_lzmaAlloc, &g_lzmaAlloc);
   return ok;

@@ -18,6 +18,10 @@ struct BlockCompression {
   // The block's size when known (0: not known): the encoder then declares no larger a
   // dictionary than the data needs, so the runtime's decoder allocates no more.
   uint64_t inputSize = 0;
+  // The match finder on a thread of its own, ahead of the encoder (levels 5 to 9, where it
+  // finds matches at every position anyway): the same bytes in less time, for a block that
+  // is compressed while other cores are idle.
+  bool findMatchesAhead = false;
 };
 
 // Fills the buffer with up to `count` bytes of block data; 0 at the end. Failures are

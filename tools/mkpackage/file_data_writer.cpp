@@ -39,8 +39,10 @@ FileDataResult WriteSolid(const PackageProject& project, const std::vector<Resol
     }
     return 0;
   };
+  BlockCompression compression = project.fileDataCompression;
+  compression.findMatchesAhead = true;  // one stream: the other cores have nothing else to do
   const uint64_t start = package.Position();
-  const bool written = WriteBlock(package, chain, project.fileDataCompression);
+  const bool written = WriteBlock(package, chain, compression);
   if (!error.empty()) throw BuildError(error);
   if (!written) ThrowWriteFailure(package, "the file data");
   result.regionLength = package.Position() - start;
