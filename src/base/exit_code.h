@@ -16,4 +16,24 @@ enum class ExitCode : unsigned {
   RestartNeeded = 3010,  // a silent setup finished and the package asks for a restart
 };
 
+// Every exit code as the runtime's /? text states it, and what a package manager tells the
+// user when setup.exe ends with it (winget's ReturnResponse): none for success and for the
+// uninstaller's own code. The builder's winget manifest and the runtime's help both read it.
+struct ExitCodeMeaning {
+  ExitCode code;
+  const char* meaning;
+  const char* packageManagerResponse;
+};
+
+inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
+    {ExitCode::Finished, "finished", nullptr},
+    {ExitCode::Cancelled, "cancelled by the user", "cancelledByUser"},
+    {ExitCode::PackageDamaged, "damaged package", "contactSupport"},
+    {ExitCode::CheckRefused, "refused (a pre-install check, an unusable folder)", "systemNotSupported"},
+    {ExitCode::MissingUninstallLog, "uninstaller started without its log", nullptr},
+    {ExitCode::ItemsFailed, "finished, but some items could not be done", "contactSupport"},
+    {ExitCode::RuntimeEndedUnexpectedly, "ended unexpectedly (killed, crashed): run it again", "contactSupport"},
+    {ExitCode::RestartNeeded, "finished; a restart is needed to complete it (silent runs)", "rebootRequiredToFinish"},
+};
+
 }  // namespace setup

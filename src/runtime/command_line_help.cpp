@@ -1,5 +1,7 @@
 #include "runtime/command_line_help.h"
 
+#include "base/exit_code.h"
+
 namespace setup {
 namespace {
 
@@ -21,17 +23,6 @@ constexpr HelpRow kSwitches[] = {
     {"/?, /HELP", "this text; nothing is installed"},
 };
 
-constexpr HelpRow kExitCodes[] = {
-    {"0", "finished"},
-    {"1", "cancelled by the user"},
-    {"2", "damaged package"},
-    {"3", "refused (a pre-install check, an unusable folder)"},
-    {"4", "uninstaller started without its log"},
-    {"5", "finished, but some items could not be done"},
-    {"6", "ended unexpectedly (killed, crashed): run it again"},
-    {"3010", "finished; a restart is needed to complete it (silent runs)"},
-};
-
 void AppendRows(std::string& text, const HelpRow* rows, size_t count) {
   for (size_t i = 0; i < count; ++i) text += std::string("  ") + rows[i].name + "\t" + rows[i].meaning + "\r\n";
 }
@@ -42,7 +33,8 @@ std::string CommandLineHelpText() {
   std::string text = "Switches (any letter case; a later one of the same kind wins):\r\n";
   AppendRows(text, kSwitches, std::size(kSwitches));
   text += "\r\nExit codes:\r\n";
-  AppendRows(text, kExitCodes, std::size(kExitCodes));
+  for (const ExitCodeMeaning& exit : kExitCodeMeanings)
+    text += "  " + std::to_string(static_cast<unsigned>(exit.code)) + "\t" + exit.meaning + "\r\n";
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/exit_code.h"
 #include "build_error.h"
 #include "sha256.h"
 
@@ -15,21 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kManifestVersion = "1.6.0";
-
-// The codes of setup.exe that mean something to a package manager, and what winget tells the
-// user for each. 0 is success by default for an exe installer.
-struct ReturnCode {
-  int code;
-  const char* response;
-};
-constexpr ReturnCode kReturnCodes[] = {
-    {1, "cancelledByUser"},     // the user cancelled (an interactive run)
-    {2, "contactSupport"},      // damaged package
-    {3, "systemNotSupported"},  // refused by a pre-install check, or a folder that cannot be used
-    {5, "contactSupport"},      // installed, but some items could not be done
-    {6, "contactSupport"},      // the runtime ended without reporting (killed, crashed)
-    {3010, "rebootRequiredToFinish"},
-};
 
 // YAML single-quoted scalar: only the quote itself needs escaping, so no text can become a key,
 // a list or a comment.
@@ -131,8 +117,11 @@ std::string InstallerManifest(const WingetDescription& d, const std::string& sha
       .Field("  ", "Log", "/LOG=\"<LOGPATH>\"")
       .Field("  ", "InstallLocation", "/P=\"<INSTALLPATH>\"");
   yaml.Line("ExpectedReturnCodes:");
-  for (const ReturnCode& code : kReturnCodes)
-    yaml.Number("- ", "InstallerReturnCode", code.code).Field("  ", "ReturnResponse", code.response);
+  // 0 is success by default for an exe installer.
+  for (const ExitCodeMeaning& exit : kExitCodeMeanings)
+    if (exit.packageManagerResponse)
+      yaml.Number("- ", "InstallerReturnCode", static_cast<long>(exit.code))
+          .Field("  ", "ReturnResponse", exit.packageManagerResponse);
   // An installation over an earlier one replaces it in place and takes over its uninstall log.
   yaml.Field("", "UpgradeBehavior", "install");
   yaml.Field("", "ProductCode", d.productCode);
