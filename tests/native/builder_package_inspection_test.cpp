@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "command_line.h"
+#include "default_languages.h"
 #include "independent_package_writer.h"
 #include "package_project.h"
 #include "package_writer.h"
@@ -95,6 +96,23 @@ class PackageInspection : public ::testing::Test {
   fs::path folder_;
   std::ostringstream out_, err_;
 };
+
+// Each language's name is stored in its own code page; the report shows every one as written.
+TEST_F(PackageInspection, ShowsEachLanguageNameInItsOwnScript) {
+  builder::PackageProject project;
+  project.languages.clear();
+  for (const char* name : {"English", "Russian", "Greek", "Japanese", "Korean"})
+    project.languages.push_back(*builder::DefaultLanguageNamed(name));
+  const std::string package = Path("languages.pkg");
+  builder::BuildPackageFile(project, package);
+  ASSERT_EQ(Run({"inspect", "--json", package}), kIntact) << err_.str();
+  const auto report = nlohmann::json::parse(out_.str());
+  std::vector<std::string> names;
+  for (const auto& language : report["languages"]) names.push_back(language["name"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"English", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
+                                             "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", "\u65e5\u672c\u8a9e",
+                                             "\ud55c\uad6d\uc5b4"}));
+}
 
 TEST_F(PackageInspection, EveryWritersPackageReadsIntactAndExtractsAsWritten) {
   const std::string big(5000, 'd');

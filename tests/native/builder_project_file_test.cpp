@@ -279,9 +279,29 @@ TEST(BuilderCodePages, ConvertWhatTheCodePageHoldsAndRefuseTheRest) {
     ASSERT_EQ(converted.text.has_value(), c.stored != nullptr);
     if (c.stored) {
       EXPECT_EQ(*converted.text, c.stored);
+      EXPECT_EQ(builder::CodePageToUtf8(c.stored, c.codePage), c.utf8);  // and back, as a package report shows it
     } else if (c.unmapped) {
       EXPECT_EQ(converted.unmapped, c.unmapped);
     }
+  }
+}
+
+// A package's bytes that its code page does not define are shown as such, never dropped.
+TEST(BuilderCodePages, ShowBytesTheCodePageLacksAsReplacementCharacters) {
+  struct Case {
+    const char* stored;
+    int codePage;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"\x98!", 1251, "\uFFFD!"},  // the one byte Windows-1251 leaves undefined
+      {"a\x83", 932, "a\uFFFD"},   // a lead byte with no second byte
+      {"\x81", 1252, "\uFFFD"},    // undefined in Windows-1252
+      {"\xC0", 65001, "\u00C0"},   // an unknown code page reads as Windows-1252
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.codePage));
+    EXPECT_EQ(builder::CodePageToUtf8(c.stored, c.codePage), c.shown);
   }
 }
 

@@ -87,4 +87,9 @@ std::string Windows1252ToUtf8(std::string_view ansi) {
   return out;
 }
 
+std::string CodePageToUtf8(std::string_view ansi, int codePage) {
+  if (codePage == 1252 || !IsKnownCodePage(codePage)) return Windows1252ToUtf8(ansi);
+  return DecodeCodePage(ansi, codePage);
+}
+
 }  // namespace setup::builder

@@ -30,11 +30,17 @@ bool IsValidUtf8(std::string_view text);
 // bytes become U+FFFD.
 std::string Windows1252ToUtf8(std::string_view ansi);
 
+// The UTF-8 form of a text stored in `codePage`, as Windows shows it: a byte the code page
+// does not define becomes U+FFFD. Windows-1252 for a code page the builder does not know.
+std::string CodePageToUtf8(std::string_view ansi, int codePage);
+
 // The next code point of `s` from `i` on, `i` moved past it; 0xFFFD for a malformed sequence.
 char32_t DecodeUtf8(std::string_view s, size_t& i);
 
 // One character in the code page, or nullopt when the code page has no form for it. The one
 // platform-bound part: iconv natively, the system's own conversion on Windows.
 std::optional<std::string> CharacterInCodePage(char32_t c, int codePage);
+// `ansi` decoded from a known code page into UTF-8, U+FFFD for what the code page lacks.
+std::string DecodeCodePage(std::string_view ansi, int codePage);
 
 }  // namespace setup::builder

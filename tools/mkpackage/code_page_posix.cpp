@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <iconv.h>
 
 #include <string>
@@ -23,9 +24,11 @@ std::string Utf8Of(char32_t c) {
   return s;
 }
 
+std::string CodePageName(int codePage) { return "CP" + std::to_string(codePage); }
+
 class Converter {
  public:
-  explicit Converter(int codePage) : handle_(iconv_open(("CP" + std::to_string(codePage)).c_str(), "UTF-8")) {}
+  Converter(const std::string& to, const std::string& from) : handle_(iconv_open(to.c_str(), from.c_str())) {}
   ~Converter() {
     if (Usable()) iconv_close(handle_);
   }
@@ -42,7 +45,7 @@ class Converter {
 
 // Without "//TRANSLIT" iconv refuses what the code page lacks instead of approximating it.
 std::optional<std::string> CharacterInCodePage(char32_t c, int codePage) {
-  const Converter converter(codePage);
+  const Converter converter(CodePageName(codePage), "UTF-8");
   if (!converter.Usable()) return std::nullopt;
   std::string in = Utf8Of(c);
   char out[8];
@@ -53,6 +56,29 @@ std::optional<std::string> CharacterInCodePage(char32_t c, int codePage) {
   const size_t approximated = iconv(converter.Get(), &inAt, &inLeft, &outAt, &outLeft);
   if (approximated != 0 || inLeft != 0) return std::nullopt;
   return std::string(out, outAt);
+}
+
+std::string DecodeCodePage(std::string_view ansi, int codePage) {
+  const Converter converter("UTF-8", CodePageName(codePage));
+  if (!converter.Usable()) return Windows1252ToUtf8(ansi);
+  std::string in(ansi), text;
+  char* inAt = in.data();
+  size_t inLeft = in.size();
+  while (inLeft > 0) {
+    char out[256];
+    char* outAt = out;
+    size_t outLeft = sizeof out;
+    const size_t converted = iconv(converter.Get(), &inAt, &inLeft, &outAt, &outLeft);
+    text.append(out, outAt);
+    // A byte the code page does not define, or a lead byte without its second one.
+    if (converted == static_cast<size_t>(-1) && errno != E2BIG) {
+      text += "\xEF\xBF\xBD";
+      ++inAt;
+      --inLeft;
+      iconv(converter.Get(), nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  return text;
 }
 
 }  // namespace setup::builder

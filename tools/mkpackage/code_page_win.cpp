@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
+
 #include "ansi_text.h"
 
 namespace setup::builder {
@@ -20,6 +22,20 @@ std::optional<std::string> CharacterInCodePage(char32_t c, int codePage) {
                                           sizeof out, nullptr, &usedDefault);
   if (written <= 0 || usedDefault) return std::nullopt;
   return std::string(out, static_cast<size_t>(written));
+}
+
+// Windows puts U+FFFD (or the code page's own default character) where a byte is undefined.
+std::string DecodeCodePage(std::string_view ansi, int codePage) {
+  if (ansi.empty()) return {};
+  const int size = static_cast<int>(ansi.size());
+  const int length = MultiByteToWideChar(static_cast<UINT>(codePage), 0, ansi.data(), size, nullptr, 0);
+  if (length <= 0) return Windows1252ToUtf8(ansi);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(static_cast<UINT>(codePage), 0, ansi.data(), size, wide.data(), length);
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(std::max(bytes, 0)), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), bytes, nullptr, nullptr);
+  return text;
 }
 
 }  // namespace setup::builder

@@ -7,6 +7,7 @@
 #include "file_time.h"
 #include "folder_names.h"
 #include "named_values.h"
+#include "package/language_identity.h"
 #include "package/record_fields.h"
 #include "package/setting_index.h"
 #include "record_lists.h"
@@ -166,8 +167,12 @@ ReportJson PackageReport(const std::string& path, const OpenedPackage* opened, c
 
   ReportJson languages = ReportJson::array();
   const auto& list = package.Tables.LanguageList;
-  for (size_t i = 0; i + 1 < list.size(); i += record::LanguageList)
-    languages.push_back({{"name", Windows1252ToUtf8(list[i])}, {"id", ParseLenientInt(list[i + 1])}});
+  for (size_t i = 0; i + 1 < list.size(); i += record::LanguageList) {
+    // Each language's name is stored in its own code page, as the runtime's language list shows it.
+    const int32_t id = ParseLenientInt(list[i + 1]);
+    const int codePage = AnsiCodePageOfLanguage(id).value_or(1252);
+    languages.push_back({{"name", CodePageToUtf8(list[i], codePage)}, {"id", id}});
+  }
   report["languages"] = std::move(languages);
 
   ReportJson sections = ReportJson::array();
