@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "command_line.h"
+#include "mkpackage_fixture.h"
 #include "project_file.h"
 #include "staged_outputs.h"
 #include "windows_programs.h"
@@ -16,27 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MkpackageCommandLine : public ::testing::Test {
+class MkpackageCommandLine : public test::MkpackageFixture {
  protected:
+  MkpackageCommandLine() : MkpackageFixture("builder-cli") {}
   void SetUp() override {
-    folder_ = test::TestFolder("builder-cli");
+    MkpackageFixture::SetUp();
     fs::create_directories(folder_ / "out");
     Write("payload.bin", std::string(50000, 'p'));
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   void Write(const std::string& name, const std::string& content) const {
     std::ofstream(folder_ / name, std::ios::binary) << content;
-  }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-  int Run(std::vector<std::string> args) {
-    args.insert(args.begin(), "mkpackage");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    out_.str("");
-    err_.str("");
-    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_);
   }
 
   std::vector<std::string> OutputNames() const {
@@ -45,9 +36,6 @@ class MkpackageCommandLine : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path folder_;
-  std::ostringstream out_, err_;
 };
 
 // An installed mkpackage finds the programs in its prefix, a built one in its build tree; the
@@ -66,13 +54,7 @@ TEST_F(MkpackageCommandLine, ASetupExeTakesTheProgramsOfTheFirstFolderThatHoldsB
   EXPECT_FALSE(builder::FindWindowsPrograms({folder_ / "only-launcher"}));
 
   Write("project.json", R"({"product": {"name": "Found"}, "files": [{"source": "payload.bin"}]})");
-  const auto run = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), "mkpackage");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    err_.str("");
-    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_, {folders});
-  };
+  const auto run = [&](std::vector<std::string> args) { return Run(std::move(args), {folders}); };
   // The stand-ins are no programs: that the builder says so shows which files it took.
   EXPECT_EQ(run({Path("project.json"), "-o", Path("out/setup.exe")}), 1);
   EXPECT_NE(err_.str().find("the launcher image: "), std::string::npos) << err_.str();

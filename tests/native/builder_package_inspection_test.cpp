@@ -15,6 +15,7 @@
 #include "command_line.h"
 #include "default_languages.h"
 #include "independent_package_writer.h"
+#include "mkpackage_fixture.h"
 #include "package_project.h"
 #include "package_writer.h"
 
@@ -26,20 +27,10 @@ namespace fs = std::filesystem;
 constexpr int kIntact = 0;
 constexpr int kDamaged = 2;
 
-class PackageInspection : public ::testing::Test {
+class PackageInspection : public test::MkpackageFixture {
  protected:
-  void SetUp() override { folder_ = test::TestFolder("builder-inspection"); }
-  void TearDown() override { fs::remove_all(folder_); }
+  PackageInspection() : MkpackageFixture("builder-inspection") {}
 
-  int Run(std::vector<std::string> args) {
-    args.insert(args.begin(), "mkpackage");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    out_.str("");
-    err_.str("");
-    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_);
-  }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   static std::string Text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -92,9 +83,6 @@ class PackageInspection : public ::testing::Test {
   static test::IndependentFile File(std::string destination, std::string content) {
     return {std::move(destination), 1, 133801632000000000, true, std::vector<uint8_t>(content.begin(), content.end())};
   }
-
-  fs::path folder_;
-  std::ostringstream out_, err_;
 };
 
 // Each language's name is stored in its own code page; the report shows every one as written.

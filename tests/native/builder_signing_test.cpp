@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "command_line.h"
+#include "mkpackage_fixture.h"
 #include "package/package_reader.h"
 #include "package_fixtures.h"
 #include "signing.h"
@@ -20,10 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BuilderSigning : public ::testing::Test {
+class BuilderSigning : public test::MkpackageFixture {
  protected:
+  BuilderSigning() : MkpackageFixture("builder-signing") {}
   void SetUp() override {
-    folder_ = test::TestFolder("builder-signing");
+    MkpackageFixture::SetUp();
     fs::create_directories(folder_ / "out");
     WriteProject("");
     std::ofstream(folder_ / "payload.bin") << std::string(20000, 'p');
@@ -32,9 +34,6 @@ class BuilderSigning : public ::testing::Test {
         .write(reinterpret_cast<const char*>(pe.data()), pe.size());
     std::ofstream(folder_ / "setuprt.exe", std::ios::binary) << "MZ runtime";
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
   // `signing`: the project's "signing" block, or "" for none.
   void WriteProject(const std::string& signing) const {
@@ -64,20 +63,13 @@ class BuilderSigning : public ::testing::Test {
   }
 
   int Build(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"mkpackage",  Path("project.json"), "-o",        Path("out/setup.exe"),
-                                     "--launcher", Path("launcher.exe"), "--runtime", Path("setuprt.exe")};
+    std::vector<std::string> args = {Path("project.json"), "-o",        Path("out/setup.exe"), "--launcher",
+                                     Path("launcher.exe"), "--runtime", Path("setuprt.exe")};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    out_.str("");
-    err_.str("");
-    return builder::RunMkpackage(static_cast<int>(argv.size()), argv.data(), out_, err_);
+    return Run(std::move(args));
   }
 
   bool OutputIsEmpty() const { return fs::is_empty(folder_ / "out"); }
-
-  fs::path folder_;
-  std::ostringstream out_, err_;
 };
 
 TEST_F(BuilderSigning, SignsWithOsslsigncodeAndTheSignedFileReadsAsItsPackage) {
