@@ -6,11 +6,9 @@
 #include <sddl.h>
 
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
 #include "base/file_system_win.h"
-
+#include "base/process_token_win.h"
 #include "base/win_handles.h"
 
 namespace setup {
@@ -27,29 +25,11 @@ std::string RandomName() {
   return kNamePrefix + std::string(digits);
 }
 
-bool ProcessIsElevated() {
-  UniqueHandle token;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive())) return false;
-  TOKEN_ELEVATION elevation{};
-  DWORD size = 0;
-  return GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size) &&
-         elevation.TokenIsElevated != 0;
-}
-
 // "D:P(A;OICI;FA;;;<the user's SID>)": full access for the current user alone, nothing
 // inherited from the temporary folder above.
 std::string CurrentUserOnlyDescriptor() {
-  UniqueHandle token;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive())) return {};
-  DWORD size = 0;
-  GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
-  std::vector<uint8_t> buffer(size);
-  if (size == 0 || !GetTokenInformation(token.Get(), TokenUser, buffer.data(), size, &size)) return {};
-  char* sid = nullptr;
-  if (!ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid)) return {};
-  std::string descriptor = std::string("D:P(A;OICI;FA;;;") + sid + ")";
-  LocalFree(sid);
-  return descriptor;
+  const std::string sid = ProcessUserSid();
+  return sid.empty() ? std::string() : "D:P(A;OICI;FA;;;" + sid + ")";
 }
 
 // The folders of `folder` (a path with a trailing backslash) that are missing, from the top
@@ -65,10 +45,6 @@ void CreateMissingFolders(const std::string& folder) {
   }
 }
 
-struct LocalFreeDeleter {
-  void operator()(void* memory) const { LocalFree(memory); }
-};
-
 bool CreatePrivateFolder(const std::string& path, bool userOnly) {
   if (!userOnly) return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
   const std::string descriptor = CurrentUserOnlyDescriptor();
@@ -76,7 +52,7 @@ bool CreatePrivateFolder(const std::string& path, bool userOnly) {
   if (descriptor.empty() ||
       !ConvertStringSecurityDescriptorToSecurityDescriptorA(descriptor.c_str(), SDDL_REVISION_1, &raw, nullptr))
     return false;
-  const std::unique_ptr<void, LocalFreeDeleter> owned(raw);
+  const UniqueLocalMemory owned(raw);
   SECURITY_ATTRIBUTES attributes{sizeof attributes, raw, FALSE};
   return CreateDirectoryA(path.c_str(), &attributes) != FALSE;
 }

@@ -70,6 +70,9 @@ struct FindHandleTraits {
 };
 using UniqueFindHandle = UniqueWinHandle<FindHandleTraits>;
 
+// Memory that the system allocated for the caller to LocalFree (descriptors, SID texts).
+using UniqueLocalMemory = UniqueWinHandle<NullIsEmptyTraits<HLOCAL, &LocalFree>>;
+
 // Opened or created registry keys; the predefined roots are never wrapped.
 using UniqueRegKey = UniqueWinHandle<NullIsEmptyTraits<HKEY, &RegCloseKey>>;
 

@@ -4,6 +4,7 @@
 #include <aclapi.h>
 
 #include "base/path_parts.h"
+#include "base/process_token_win.h"
 
 namespace setup {
 namespace {
@@ -13,34 +14,20 @@ constexpr DWORD kChangesAnObject =
 // For a folder: a file added, or one of its entries deleted or renamed.
 constexpr DWORD kChangesAFolder = kChangesAnObject | FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD;
 
-bool IsElevated() {
-  UniqueHandle token;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive())) return false;
-  TOKEN_ELEVATION elevation{};
-  DWORD size = 0;
-  return GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size) &&
-         elevation.TokenIsElevated != 0;
-}
-
-struct LocalMemory {
-  ~LocalMemory() { LocalFree(pointer); }
-  PSECURITY_DESCRIPTOR pointer = nullptr;
-};
-
 bool OpenToTokenAt(const std::string& path, HANDLE token, bool isFolder) {
-  LocalMemory descriptor;
+  UniqueLocalMemory descriptor;
   if (GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT,
                             OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
-                            nullptr, nullptr, nullptr, nullptr, &descriptor.pointer) != ERROR_SUCCESS)
+                            nullptr, nullptr, nullptr, nullptr, descriptor.Receive()) != ERROR_SUCCESS)
     return true;
-  return OpenToToken(descriptor.pointer, token, isFolder);
+  return OpenToToken(descriptor.Get(), token, isFolder);
 }
 
 }  // namespace
 
 UniqueHandle NonAdministratorToken() {
-  UniqueHandle own;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, own.Receive())) return UniqueHandle();
+  const UniqueHandle own = OwnProcessToken(TOKEN_DUPLICATE | TOKEN_QUERY);
+  if (!own) return UniqueHandle();
   SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
   PSID administrators = nullptr;
   if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
@@ -72,7 +59,7 @@ bool OpenToToken(PSECURITY_DESCRIPTOR descriptor, HANDLE token, bool isFolder) {
 }
 
 bool ElevatedWithLogOpenToNonAdministrators(const std::string& logFile) {
-  if (!IsElevated()) return false;
+  if (!ProcessIsElevated()) return false;
   const UniqueHandle token = NonAdministratorToken();
   if (!token) return true;
   return OpenToTokenAt(logFile, token.Get(), false) ||

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/ansi_text_win.h"
 #include "base/win_handles.h"
 #include "uninstall/removal_win.h"
 #include "uninstall/system_registry_keys.h"
@@ -42,10 +43,7 @@ std::string RegistryName(HKEY key) {
   const ULONG bytes = *reinterpret_cast<const ULONG*>(buffer.data());
   const auto* name = reinterpret_cast<const wchar_t*>(buffer.data() + sizeof(ULONG));
   const int count = static_cast<int>(std::min<ULONG>(bytes, static_cast<ULONG>(buffer.size() - sizeof(ULONG))) / 2);
-  const int length = WideCharToMultiByte(CP_ACP, 0, name, count, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, name, count, text.data(), length, nullptr, nullptr);
-  return text;
+  return NarrowedToAnsi(std::wstring(name, static_cast<size_t>(count)));
 }
 
 bool MayPrune(int32_t rootCode, const std::string& keyPath, HKEY key) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/ansi_text_win.h"
 #include "base/path_parts.h"
 #include "uninstall/known_folders_win.h"
 
@@ -12,21 +13,6 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kAsItself = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT;
-
-std::wstring Widened(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
-
-std::string Narrowed(const std::wstring& text) {
-  const int length =
-      WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
 
 std::wstring Upper(std::wstring text) {
   if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
@@ -146,8 +132,8 @@ RemovalGuard::RemovalGuard(const std::vector<std::wstring>& protectedFolders) {
   std::vector<std::string> texts;
   std::set<std::wstring> seen;
   for (const std::wstring& folder : protectedFolders) {
-    if (!IsAbsolutePath(Narrowed(folder))) continue;
-    texts.push_back(Narrowed(folder));
+    if (!IsAbsolutePath(NarrowedToAnsi(folder))) continue;
+    texts.push_back(NarrowedToAnsi(folder));
     AddProtected(folder, seen);
   }
   textFilter_ = ProtectedFolders(texts);
@@ -240,8 +226,8 @@ RemovalRefusal RemovalGuard::Resolve(const std::string& path, std::wstring& full
     case PathRefusal::Protected:
       return RemovalRefusal::Protected;
   }
-  full = WithoutTrailingSeparator(FullPath(Widened(plain)));
-  if (full.empty() || IsRoot(full) || textFilter_.Covers(Narrowed(full))) return RemovalRefusal::Protected;
+  full = WithoutTrailingSeparator(FullPath(WidenedFromAnsi(plain)));
+  if (full.empty() || IsRoot(full) || textFilter_.Covers(NarrowedToAnsi(full))) return RemovalRefusal::Protected;
   const FolderVerdict& folder = Folder(ParentOf(full));
   if (folder.Refusal != RemovalRefusal::None) return folder.Refusal;
   if (folder.IsLink) return RemovalRefusal::ThroughLink;
@@ -309,7 +295,7 @@ bool RemovalGuard::WithinConfinement(const std::wstring& final) const {
 }
 
 void RemovalGuard::ConfineTo(const std::string& installDir) {
-  const std::wstring full = WithoutTrailingSeparator(FullPath(Widened(installDir)));
+  const std::wstring full = WithoutTrailingSeparator(FullPath(WidenedFromAnsi(installDir)));
   const UniqueHandle opened(
       CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr));
   // A folder that cannot be opened confines to nothing at all.
@@ -320,7 +306,7 @@ void RemovalGuard::ConfineTo(const std::string& installDir) {
 void RemovalGuard::Forget(const std::string& path) {
   std::string plain;
   if (!PlainForm(path, plain)) return;
-  const std::wstring key = Upper(WithoutTrailingSeparator(FullPath(Widened(plain))));
+  const std::wstring key = Upper(WithoutTrailingSeparator(FullPath(WidenedFromAnsi(plain))));
   for (auto entry = folders_.begin(); entry != folders_.end();) {
     const std::wstring& cached = entry->first;
     const bool below = cached == key || (cached.size() > key.size() && cached.compare(0, key.size(), key) == 0 &&
@@ -334,7 +320,7 @@ RemovalGuard& MachineRemovalGuard(const MachineFolders& machine) {
   if (!guard) {
     std::vector<std::wstring> folders = ShellKnownFolders();
     for (const std::string& own : {machine.WindowsFolder(), machine.SystemFolder(), machine.TempFolder()})
-      if (!own.empty()) folders.push_back(Widened(own));
+      if (!own.empty()) folders.push_back(WidenedFromAnsi(own));
     // And every folder a package can name by a folder code (Quick Launch among them, which
     // the known-folder list of some systems lacks); codes for names give no absolute path.
     const std::string none;
@@ -342,7 +328,7 @@ RemovalGuard& MachineRemovalGuard(const MachineFolders& machine) {
     const FolderInputs inputs{none, none, none, noValues};
     for (int code = 1; code < folder_code::ShortFormFirst; ++code) {
       const std::string folder = WithTrailingBackslash(FolderValue(code, inputs, machine));
-      if (IsAbsolutePath(folder)) folders.push_back(Widened(folder));
+      if (IsAbsolutePath(folder)) folders.push_back(WidenedFromAnsi(folder));
     }
     guard = std::make_unique<RemovalGuard>(folders);
   }

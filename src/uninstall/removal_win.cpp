@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "base/ansi_text_win.h"
 #include "base/pause.h"
 #include "base/win_handles.h"
 #include "package/text_index.h"
@@ -18,14 +19,6 @@ constexpr DWORD kFileAccess = DELETE | FILE_WRITE_ATTRIBUTES;
 constexpr DWORD kReleaseRetryPauseMs = 50;
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
-
-std::string Narrowed(const std::wstring& text) {
-  const int length =
-      WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
 
 bool SetAttributes(HANDLE handle, DWORD attributes) {
   FILE_BASIC_INFO basic{};
@@ -180,7 +173,7 @@ void Removal::DeleteTreeEntries(const std::wstring& folder) {
     }
     OpenedItem item = guard_.OpenEntry(folder, entry, name, kFileAccess);
     if (listedAsLink) item.LinkFollowed |= !item.IsLink;
-    DeleteOpened(item, Narrowed(entry.rfind(L"\\\\?\\", 0) == 0 ? entry.substr(4) : entry), true);
+    DeleteOpened(item, NarrowedToAnsi(entry.rfind(L"\\\\?\\", 0) == 0 ? entry.substr(4) : entry), true);
   } while (FindNextFileW(search.Get(), &found));
 }
 
