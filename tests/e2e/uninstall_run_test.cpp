@@ -123,6 +123,18 @@ TEST(UninstallRun, RemovalOfAnUntouchedInstallationRemovesTheFolderAndItsEmptied
   EXPECT_FALSE(test_support::FolderExists(installation.Product()));
 }
 
+// Read-only files, the uninstaller's pair among them, go as any other.
+TEST(UninstallRun, ReadOnlyInstalledFilesAreRemovedToo) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  const std::string app = installation.App();
+  for (const char* name : {"\\readme.txt", "\\bin\\tool.dll", "\\Uninstall.exe", "\\Uninstall.ini"})
+    ASSERT_TRUE(SetFileAttributesA((app + name).c_str(), FILE_ATTRIBUTE_READONLY)) << name;
+  EXPECT_EQ(installation.RunUninstaller(), static_cast<DWORD>(setup::ExitCode::Finished))
+      << test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  EXPECT_FALSE(test_support::FolderExists(app)) << NamesIn(app).size() << " names left";
+}
+
 void OfferingAProgramAfterTheRemoval(setup::builder::PackageProject& project) {
   project.Set(setup::setting::OfferAfterUninstallPage, "1");
   project.Set(setup::setting::AfterUninstallPage, test_support::DosPath(STAND_IN_RECORDER_EXE));

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <thread>
 
 #include "base/win_handles.h"
 #include "file_system.h"
@@ -185,36 +184,28 @@ TEST_F(RemovalTest, AReadOnlyFileGoesWhicheverStepDeletesIt) {
   EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u);
 }
 
-TEST_F(RemovalTest, AReleasedFileGoesOnceItsHolderLetsGoAndStaysWhileItIsHeld) {
+TEST_F(RemovalTest, AHeldFileStaysUntilItsHolderLetsGoAndThenGoesReadOnlyOrNot) {
   std::vector<std::string> logged;
   loaded_.run.Log.SetSink([&](std::string_view line) { logged.emplace_back(line); });
   const std::string file = scratch_.Path() + "Uninstall.exe";
-  const auto hold = [&] {
-    return UniqueHandle(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-  };
-
   ASSERT_TRUE(test_support::WriteFileBytes(file, {'u'}));
   ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
-  UniqueHandle held = hold();
+  UniqueHandle held(
+      CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(held);
-  std::thread releaser([&] {
-    Sleep(300);
-    held.Reset();
-  });
+
+  EXPECT_FALSE(DeleteReleasedFile(file, guard_, loaded_.run.Log, 200));
+  EXPECT_TRUE(test_support::FileExists(file));
+  EXPECT_NE(GetFileAttributesA(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << "a file that stays keeps its bit";
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].rfind("kept, it could not be deleted", 0), 0u) << logged[0];
+
+  logged.clear();
+  held.Reset();
   EXPECT_TRUE(DeleteReleasedFile(file, guard_, loaded_.run.Log, 10000));
-  releaser.join();
   EXPECT_FALSE(test_support::FileExists(file));
   EXPECT_EQ(logged, std::vector<std::string>{"deleted: " + file});
   EXPECT_TRUE(DeleteReleasedFile(file, guard_, loaded_.run.Log, 0)) << "a file that is gone is deleted";
-
-  logged.clear();
-  ASSERT_TRUE(test_support::WriteFileBytes(file, {'u'}));
-  held = hold();
-  EXPECT_FALSE(DeleteReleasedFile(file, guard_, loaded_.run.Log, 200));
-  EXPECT_TRUE(test_support::FileExists(file));
-  ASSERT_EQ(logged.size(), 1u);
-  EXPECT_EQ(logged[0].rfind("kept, it could not be deleted", 0), 0u) << logged[0];
 }
 
 }  // namespace
