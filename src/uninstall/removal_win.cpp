@@ -93,37 +93,32 @@ bool Removal::Allowed(RemovalRefusal refusal, const std::string& path) {
   return false;
 }
 
-void Removal::NoteFailedDeletion(const std::string& what, const std::string& path, DWORD error) {
-  if (IsMissing(error)) return;
+Removal::Outcome Removal::FailedDeletion(const std::string& path, DWORD error, bool quiet) {
+  if (IsMissing(error)) return Outcome::AlreadyGone;
   if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) &&
       IsSameFile(path, context_.Run.PackageFile)) {
     context_.Run.Log.Line("held by its launcher until the end of the run: " + path);
-    return;
+    return Outcome::GoesAtTheEnd;
   }
-  context_.Run.Log.ItemFailed(what + " " + path, error);
+  if (!quiet) context_.Run.Log.ItemFailed("delete " + path, error);
+  return Outcome::Stays;
 }
 
-bool Removal::DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet) {
+Removal::Outcome Removal::DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet) {
   RunLog& log = context_.Run.Log;
-  if (!item.Handle) {
-    if (!quiet) NoteFailedDeletion("delete", path, item.Error);
-    return false;
-  }
+  if (!item.Handle) return FailedDeletion(path, item.Error, quiet);
   // Windows removes a link as the link. Where the system opens what a link points to even
   // when asked for the link itself (Wine does, and deletes the target through any name), the
   // link stays.
   if (item.LinkFollowed) {
     item.Handle.Reset();
     log.ItemFailed("remove link (the system would follow it) " + path, ERROR_NOT_SUPPORTED);
-    return false;
+    return Outcome::Stays;
   }
   DWORD error = ERROR_SUCCESS;
-  if (!MarkForDeletion(item, clearReadOnly && !item.IsLink, error)) {
-    if (!quiet) NoteFailedDeletion("delete", path, error);
-    return false;
-  }
+  if (!MarkForDeletion(item, clearReadOnly && !item.IsLink, error)) return FailedDeletion(path, error, quiet);
   if (item.IsLink) log.Line("removed link: " + path);
-  return true;
+  return Outcome::Deleted;
 }
 
 void Removal::DeleteAndPrune(const std::string& path, bool isFile, bool pruneParents) {
@@ -131,7 +126,8 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile, bool prunePar
   const LanguageTexts& texts = context_.Texts();
   std::string prefix = texts.Text(isFile ? text::DeletedFilePrefix : text::RemovedFolderPrefix);
   OpenedItem item;
-  if (!Allowed(guard_.Open(path, isFile ? kFileAccess : DELETE, item), path)) return AddLine(prefix + path);
+  // The page lists only what the removal did: a refused item has its reason in the run log.
+  if (!Allowed(guard_.Open(path, isFile ? kFileAccess : DELETE, item), path)) return;
 
   // A file entry deletes no folder, a folder entry no file, as the platform calls would not.
   if (item.Handle && !item.IsLink && !item.LinkFollowed && IsFolder(item) == isFile) {
@@ -140,7 +136,9 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile, bool prunePar
   }
   // Only a file's failure is an item that failed: a folder entry names a folder that may
   // still hold what the user keeps.
-  if (DeleteOpened(item, path, isFile, !isFile)) {
+  const Outcome outcome = DeleteOpened(item, path, isFile, !isFile);
+  if (outcome == Outcome::Stays) return;
+  if (outcome == Outcome::Deleted) {
     context_.Run.Log.Line((isFile ? "deleted: " : "removed folder: ") + path);
     if (!isFile) guard_.Forget(path);
   }
@@ -178,21 +176,22 @@ void Removal::DeleteTreeEntries(const std::wstring& folder) {
 }
 
 void Removal::DeleteTree(const std::string& path) {
-  AddLine(context_.Texts().Text(text::RemovedFolderPrefix) + path);
   OpenedItem walked;
-  if (!Allowed(guard_.Open(path, 0, walked), path) || !walked.Handle) return;
+  if (!Allowed(guard_.Open(path, 0, walked), path)) return;
   // Walked here rather than by the shell, so that no link is ever followed.
-  if (!walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
+  if (walked.Handle && !walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
   OpenedItem item;
   if (!Allowed(guard_.Open(path, kFileAccess, item), path)) return;
-  if (DeleteOpened(item, path, true)) context_.Run.Log.Line("deleted tree: " + path);
+  const Outcome outcome = DeleteOpened(item, path, true);
   guard_.Forget(path);
+  if (outcome == Outcome::Deleted) context_.Run.Log.Line("deleted tree: " + path);
+  if (outcome != Outcome::Stays) AddLine(context_.Texts().Text(text::RemovedFolderPrefix) + path);
 }
 
 void Removal::DeleteSingleFile(const std::string& path) {
   OpenedItem item;
   if (path.empty() || !Allowed(guard_.Open(path, kFileAccess, item), path)) return;
-  if (DeleteOpened(item, path, true)) context_.Run.Log.Line("deleted: " + path);
+  if (DeleteOpened(item, path, true) == Outcome::Deleted) context_.Run.Log.Line("deleted: " + path);
 }
 
 bool DeleteReleasedFile(const std::string& path, RemovalGuard& guard, RunLog& log, DWORD timeoutMs) {

@@ -29,7 +29,9 @@ class Removal {
   // Moves the bar on by one and lets messages run.
   void Advance();
 
-  // Without `pruneParents` the emptied parents are left for a later path of the same folder.
+  // Lists the path when it is gone (or goes at the end of the run), then each emptied parent
+  // it prunes. Without `pruneParents` the emptied parents are left for a later path of the
+  // same folder.
   void DeleteAndPrune(const std::string& path, bool isFile, bool pruneParents = true);
   void DeleteTree(const std::string& path);
   void RemoveRegistryValue(int32_t rootCode, const std::string& keyPath, const std::string& valueName);
@@ -43,12 +45,17 @@ class Removal {
  private:
   // True when the guard lets the path through; otherwise the run log says why.
   bool Allowed(RemovalRefusal refusal, const std::string& path);
-  // A failed deletion goes into the run log as a failed item, unless the file is missing or
-  // is the uninstaller's own file, which its launcher keeps until the end of the run.
-  void NoteFailedDeletion(const std::string& what, const std::string& path, DWORD error);
-  // Deletes an opened item; a link goes as the link. False when it stays (its failure logged
-  // unless `quiet`).
-  bool DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet = false);
+  enum class Outcome {
+    Deleted,
+    AlreadyGone,
+    GoesAtTheEnd,  // the uninstaller's own file, which its launcher keeps until the end of the run
+    Stays,
+  };
+  // What became of an item that could not be deleted; one that stays goes into the run log as
+  // a failed item unless `quiet`.
+  Outcome FailedDeletion(const std::string& path, DWORD error, bool quiet);
+  // Deletes an opened item; a link goes as the link.
+  Outcome DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet = false);
   void DeleteTreeEntries(const std::wstring& folder);
 
   const InstallContext& context_;

@@ -78,14 +78,42 @@ TEST_F(RemovalTest, PruningStopsAtAMachineFolderEvenWhenItIsEmpty) {
   EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::DeletedFilePrefix) + link,
                                                  Text(text::RemovedFolderPrefix) + Desktop() + "\\Group"}));
   EXPECT_TRUE(test_support::FolderExists(Desktop()));
+}
+
+// The page lists what the removal did: an item that stays gets no line, whatever kept it
+// (the run log says why), while one that is already gone keeps its line.
+TEST_F(RemovalTest, OnlyWhatIsGoneIsListedAsRemoved) {
+  const std::string app = scratch_.Path() + "app";
+  for (const std::string& folder : {Desktop(), app, app + "\\sub"}) CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(test_support::WriteFileBytes(app + "\\held.txt", {'h'}));
+  const UniqueHandle held(CreateFileA((app + "\\held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(held);
+  struct Case {
+    const char* kept;
+    std::string stays;
+    std::function<void(Removal&)> remove;
+  };
+  const Case cases[] = {
+      {"a machine folder as a folder entry", Desktop(), [&](Removal& r) { r.DeleteAndPrune(Desktop(), false); }},
+      {"a machine folder as a tree", Desktop(), [&](Removal& r) { r.DeleteTree(Desktop()); }},
+      {"a file held open", app + "\\held.txt", [&](Removal& r) { r.DeleteAndPrune(app + "\\held.txt", true); }},
+      {"a file entry naming a folder", app + "\\sub", [&](Removal& r) { r.DeleteAndPrune(app + "\\sub", true); }},
+  };
+  Removal removal = MakeRemoval();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    ui_.lines.clear();
+    c.remove(removal);
+    EXPECT_EQ(ui_.lines, std::vector<std::string>{});
+    EXPECT_TRUE(GetFileAttributesA(c.stays.c_str()) != INVALID_FILE_ATTRIBUTES);
+  }
 
   ui_.lines.clear();
-  removal.DeleteTree(Desktop());
-  removal.DeleteAndPrune(Desktop(), false);
-  EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::RemovedFolderPrefix) + Desktop(),
-                                                 Text(text::RemovedFolderPrefix) + Desktop()}))
-      << "each keeps its line";
-  EXPECT_TRUE(test_support::FolderExists(Desktop()));
+  removal.DeleteAndPrune(app + "\\sub\\gone.txt", true);
+  EXPECT_EQ(ui_.lines, (std::vector<std::string>{Text(text::DeletedFilePrefix) + app + "\\sub\\gone.txt",
+                                                 Text(text::RemovedFolderPrefix) + app + "\\sub"}))
+      << "a file already gone is listed, and its emptied folder pruned";
 }
 
 TEST_F(RemovalTest, FolderWithATrailingBackslashDoesNotPruneItsParents) {
