@@ -31,6 +31,30 @@ bool FileIsGoneOrEmpty(const std::string& path) {
   return data.nFileSizeHigh == 0 && data.nFileSizeLow == 0;
 }
 
+enum class IniFileAccess { Writable, Missing, Refused };
+
+// The profile calls write through whatever the name leads to, so the file is judged first as
+// a deletion would be: the guard's verdict on its path, and no link at its end. A missing one
+// is not written to either, which would create it wherever a dangling link points.
+IniFileAccess JudgeIniFile(Removal& removal, const std::string& file, const std::string& entry) {
+  RunLog& log = removal.Context().Run.Log;
+  OpenedItem item;
+  const RemovalRefusal refusal = removal.Guard().Open(file, FILE_READ_ATTRIBUTES, item);
+  if (refusal != RemovalRefusal::None) {
+    log.Line("skipped, " + RefusalReason(refusal) + ": " + file);
+    log.ItemFailed("remove INI key " + entry, ERROR_ACCESS_DENIED);
+    return IniFileAccess::Refused;
+  }
+  if (item.IsLink || item.LinkFollowed) {
+    log.ItemFailed("remove INI key (the file is a link) " + entry, ERROR_NOT_SUPPORTED);
+    return IniFileAccess::Refused;
+  }
+  if (item.Handle) return IniFileAccess::Writable;
+  if (item.Error == ERROR_FILE_NOT_FOUND || item.Error == ERROR_PATH_NOT_FOUND) return IniFileAccess::Missing;
+  log.ItemFailed("remove INI key " + entry, item.Error);
+  return IniFileAccess::Refused;
+}
+
 UniqueHandle StartUnregistration(const InstallContext& context, const std::string& path) {
   // The system's own tool, by its full path, so nothing planted elsewhere runs instead.
   const std::string tool = context.Machine.SystemFolder() + "\\regsvr32.exe";
@@ -90,11 +114,17 @@ void RemoveIniEntries(Removal& removal) {
       const std::string file = Expanded(removal, entries.Field(r, field::ini::File));
       const std::string section = Expanded(removal, entries.Field(r, field::ini::Section));
       const std::string key = Expanded(removal, entries.Field(r, field::ini::Key));
-      WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str());
-      log.Line("removed INI key: " + file + " [" + section + "] " + key);
+      const std::string entry = file + " [" + section + "] " + key;
+      const IniFileAccess access = JudgeIniFile(removal, file, entry);
+      if (access == IniFileAccess::Writable) {
+        WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str());
+        log.Line("removed INI key: " + entry);
+      }
       std::vector<char> remaining(kSectionBufferSize);
-      if (GetPrivateProfileSectionA(section.c_str(), remaining.data(), kSectionBufferSize, file.c_str()) == 0) {
-        WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str());
+      if (access != IniFileAccess::Refused &&
+          GetPrivateProfileSectionA(section.c_str(), remaining.data(), kSectionBufferSize, file.c_str()) == 0) {
+        if (access == IniFileAccess::Writable)
+          WritePrivateProfileStringA(section.c_str(), nullptr, nullptr, file.c_str());
         if (FileIsGoneOrEmpty(file)) removal.DeleteAndPrune(file, true);
       }
     }

@@ -97,6 +97,41 @@ TEST(UninstallTraps, AnUninstallerThatIsALinkGoesAsTheLinkAndWhatItPointsAtStays
   }
 }
 
+void IniFileInAFolderOfItsOwn(setup::builder::PackageProject& project) {
+  project.List(ListId::IniEntries).push_back({"@$&%04\\conf\\conf.ini", "main", "key", "value", "1", "1"});
+}
+
+// The profile calls write through whatever a name leads to; a planted link must not carry the
+// removal's writes to the file it points at.
+TEST(UninstallTraps, AnIniFileReachedThroughALinkIsNotWrittenAndIsAFailedItem) {
+  Installation installation(IniFileInAFolderOfItsOwn);
+  ASSERT_TRUE(installation.Installed());
+  Canary canary;
+  const std::string app = installation.App();
+  const std::string canaryText = "[main]\r\nkey=value\r\nother=value\r\n";
+  for (const char* name : {"\\settings.ini", "\\conf.ini"})
+    ASSERT_TRUE(test_support::WriteFileBytes(canary.Folder() + name, {canaryText.begin(), canaryText.end()}));
+  ASSERT_TRUE(DeleteFileA(installation.IniFile().c_str()));
+  ASSERT_TRUE(test_support::RemoveTree(app + "\\conf"));
+  // One link as the file itself, one as the folder on its way.
+  const std::string script = "ln -s '" + test_support::UnixPath(canary.Folder() + "\\settings.ini") + "' '" +
+                             test_support::UnixPath(installation.IniFile()) + "' && ln -s '" +
+                             test_support::UnixPath(canary.Folder()) + "' '" + test_support::UnixPath(app) + "/conf'";
+  ASSERT_EQ(test_support::RunUnixScript(script, canary.Folder()), 0);
+
+  const DWORD code = installation.RunUninstaller();
+  const std::string log = test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  for (const char* name : {"\\settings.ini", "\\conf.ini"})
+    EXPECT_EQ(test_support::ReadFileText(canary.Folder() + name), canaryText) << name << "\n" << log;
+  EXPECT_TRUE(canary.Alive());
+  EXPECT_EQ(code, static_cast<DWORD>(setup::ExitCode::ItemsFailed)) << log;
+  for (const std::string& entry : {"remove INI key (the file is a link) " + installation.IniFile() + " [main] key",
+                                   "remove INI key (the file is a link) " + installation.IniFile() + " [main] other",
+                                   "remove INI key " + app + "\\conf\\conf.ini [main] key"})
+    EXPECT_NE(log.find("failed: " + entry + " (Windows error"), std::string::npos) << entry << "\n" << log;
+  EXPECT_EQ(log.find("removed INI key"), std::string::npos) << log;
+}
+
 TEST(UninstallTraps, ALoggedPathOutsideTheTreeThatDoesNotExistDeletesNothing) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
