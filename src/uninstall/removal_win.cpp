@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "base/ansi_text_win.h"
+#include "base/ascii_case.h"
 #include "base/pause.h"
 #include "base/win_handles.h"
 #include "package/text_index.h"
@@ -56,6 +57,13 @@ std::string ResolvedPath(const std::string& path) {
   return text;
 }
 
+// The same item under each spelling that only differs in its separators or dots.
+std::string FullPathOf(const std::string& path) {
+  char full[MAX_PATH * 4];
+  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return length == 0 || length >= sizeof full ? path : std::string(full, length);
+}
+
 // Two spellings of one file, such as its long and short names.
 bool IsSameFile(const std::string& one, const std::string& other) {
   if (lstrcmpiA(one.c_str(), other.c_str()) == 0) return true;
@@ -93,6 +101,12 @@ bool Removal::Allowed(RemovalRefusal refusal, const std::string& path) {
   return false;
 }
 
+void Removal::ItemFailed(const std::string& what, const std::string& path, DWORD error) {
+  const std::string line = what + " " + path;
+  if (failedPaths_.insert(AsciiUpperCase(FullPathOf(path))).second) return context_.Run.Log.ItemFailed(line, error);
+  context_.Run.Log.Line("failed again, counted once: " + line + " (Windows error " + std::to_string(error) + ")");
+}
+
 Removal::Outcome Removal::FailedDeletion(const std::string& path, DWORD error, bool quiet) {
   if (IsMissing(error)) return Outcome::AlreadyGone;
   if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) &&
@@ -100,7 +114,7 @@ Removal::Outcome Removal::FailedDeletion(const std::string& path, DWORD error, b
     context_.Run.Log.Line("held by its launcher until the end of the run: " + path);
     return Outcome::GoesAtTheEnd;
   }
-  if (!quiet) context_.Run.Log.ItemFailed("delete " + path, error);
+  if (!quiet) ItemFailed("delete", path, error);
   return Outcome::Stays;
 }
 
@@ -112,7 +126,7 @@ Removal::Outcome Removal::DeleteOpened(OpenedItem& item, const std::string& path
   // link stays.
   if (item.LinkFollowed) {
     item.Handle.Reset();
-    log.ItemFailed("remove link (the system would follow it) " + path, ERROR_NOT_SUPPORTED);
+    ItemFailed("remove link (the system would follow it)", path, ERROR_NOT_SUPPORTED);
     return Outcome::Stays;
   }
   DWORD error = ERROR_SUCCESS;

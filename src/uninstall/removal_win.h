@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "base/run_log.h"
 #include "install/install_context.h"
@@ -51,6 +52,9 @@ class Removal {
     GoesAtTheEnd,  // the uninstaller's own file, which its launcher keeps until the end of the run
     Stays,
   };
+  // An item that two steps name (a font's file is among the logged files too) counts as one
+  // failed item; the second failure only has its line.
+  void ItemFailed(const std::string& what, const std::string& path, DWORD error);
   // What became of an item that could not be deleted; one that stays goes into the run log as
   // a failed item unless `quiet`.
   Outcome FailedDeletion(const std::string& path, DWORD error, bool quiet);
@@ -61,6 +65,7 @@ class Removal {
   const InstallContext& context_;
   UninstallerUi& ui_;
   RemovalGuard& guard_;
+  std::unordered_set<std::string> failedPaths_;  // upper-case full paths
 };
 
 // Deletes a file that another process held until a moment ago (the uninstaller's own file,

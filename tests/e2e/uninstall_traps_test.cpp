@@ -132,6 +132,28 @@ TEST(UninstallTraps, AnIniFileReachedThroughALinkIsNotWrittenAndIsAFailedItem) {
   EXPECT_EQ(log.find("removed INI key"), std::string::npos) << log;
 }
 
+// The font's file is among the logged files too: where Wine keeps a link that both steps try,
+// it is one item that failed, not two.
+TEST(UninstallTraps, AFontFileThatIsALinkStaysAndCountsAsOneFailedItem) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  Canary canary;
+  ASSERT_TRUE(DeleteFileA(installation.FontFile().c_str()));
+  ASSERT_EQ(test_support::RunUnixScript("ln -s '" + test_support::UnixPath(canary.File()) + "' '" +
+                                            test_support::UnixPath(installation.FontFile()) + "'",
+                                        canary.Folder()),
+            0);
+
+  installation.RunUninstaller();
+  const std::string log = test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  EXPECT_TRUE(canary.Alive());
+  size_t failures = 0;
+  for (size_t at = log.find("failed: "); at != std::string::npos; at = log.find("failed: ", at + 1))
+    failures += log.substr(at, log.find('\n', at) - at).find(installation.FontFile()) != std::string::npos;
+  EXPECT_EQ(failures, 1u) << log;
+  EXPECT_NE(log.find("failed again, counted once: "), std::string::npos) << log;
+}
+
 TEST(UninstallTraps, ALoggedPathOutsideTheTreeThatDoesNotExistDeletesNothing) {
   Installation installation;
   ASSERT_TRUE(installation.Installed());
