@@ -1,7 +1,8 @@
 #pragma once
 // COM and OLE for the operations that need them (shell links, the folder browser): the
 // apartment or OLE for the duration of one operation, an owning interface pointer and memory
-// the shell hands over.
+// the shell hands over. ole32 is loaded at the first call: a run that needs none of them never
+// maps it, nor the COM libraries it brings (about 2 MB).
 
 #include <windows.h>
 #include <objbase.h>
@@ -12,6 +13,16 @@
 #include "base/win_handles.h"
 
 namespace setup {
+
+// ole32's functions of those names; each fails (E_FAIL, or does nothing) when ole32 cannot be loaded.
+namespace ole32 {
+HRESULT CoInitialize(LPVOID reserved);
+void CoUninitialize();
+HRESULT OleInitialize(LPVOID reserved);
+void OleUninitialize();
+HRESULT CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId, LPVOID* object);
+void CoTaskMemFree(LPVOID memory);
+}  // namespace ole32
 
 // The thread joined to COM's single-threaded apartment (CoInitialize) or to OLE
 // (OleInitialize, which the folder browser's dialog needs) for the object's lifetime; left
@@ -30,12 +41,12 @@ class ThreadJoin {
  private:
   HRESULT result_;
 };
-using ComApartment = ThreadJoin<&CoInitialize, &CoUninitialize>;
-using OleSession = ThreadJoin<&OleInitialize, &OleUninitialize>;
+using ComApartment = ThreadJoin<&ole32::CoInitialize, &ole32::CoUninitialize>;
+using OleSession = ThreadJoin<&ole32::OleInitialize, &ole32::OleUninitialize>;
 
 // Memory the shell allocates for the caller (item ID lists and the like).
 template <typename Pointer>
-using UniqueCoTaskMemory = UniqueWinHandle<NullIsEmptyTraits<Pointer, &CoTaskMemFree>>;
+using UniqueCoTaskMemory = UniqueWinHandle<NullIsEmptyTraits<Pointer, &ole32::CoTaskMemFree>>;
 
 template <typename Interface>
 class ComPtr {
@@ -59,7 +70,7 @@ class ComPtr {
   void Reset() {
     if (pointer_) std::exchange(pointer_, nullptr)->Release();
   }
-  // For CoCreateInstance and QueryInterface.
+  // For ole32::CoCreateInstance and QueryInterface.
   void** Receive() {
     Reset();
     return reinterpret_cast<void**>(&pointer_);

@@ -78,8 +78,8 @@ void MakeLink(const InstallContext& context, const RecordView& records, size_t r
   ComPtr<IUnknown> object;
   ComPtr<IShellLinkA> link;
   ComPtr<IPersistFile> file;
-  HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
-                                    object.Receive());
+  HRESULT result = ole32::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                           IID_IUnknown, object.Receive());
   if (SUCCEEDED(result)) result = object->QueryInterface(IID_IShellLinkA, link.Receive());
   if (SUCCEEDED(result)) result = object->QueryInterface(IID_IPersistFile, file.Receive());
   if (FAILED(result)) {
@@ -109,9 +109,10 @@ void MakeLink(const InstallContext& context, const RecordView& records, size_t r
 
 void CreateShortcuts(const InstallContext& context, InstallProgress& ui, std::vector<std::string>& installedItems) {
   namespace f = field::shortcut;
-  const ComApartment apartment;
   const ShortcutChoices& choices = context.Shortcuts;
   const RecordView records(context.Package.Tables.ShortcutEntries, record::ShortcutEntries);
+  if (records.Count() == 0) return;
+  const ComApartment apartment;
   for (size_t r = 0; r < records.Count(); ++r) {
     const std::string linkPath = LinkPath(context, choices, ParseLenientInt(records.Field(r, f::Kind)),
                                           ExpandPath(context, records.Field(r, f::Name)));

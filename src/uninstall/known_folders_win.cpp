@@ -23,8 +23,8 @@ bool IsPlainAbsolute(const std::wstring& path) {
 void AddKnownFolders(std::vector<std::wstring>& folders) {
   const ComApartment apartment;
   ComPtr<IKnownFolderManager> manager;
-  if (FAILED(CoCreateInstance(CLSID_KnownFolderManager, nullptr, CLSCTX_INPROC_SERVER, IID_IKnownFolderManager,
-                              manager.Receive())))
+  if (FAILED(ole32::CoCreateInstance(CLSID_KnownFolderManager, nullptr, CLSCTX_INPROC_SERVER, IID_IKnownFolderManager,
+                                     manager.Receive())))
     return;
   KNOWNFOLDERID* ids = nullptr;
   UINT count = 0;
