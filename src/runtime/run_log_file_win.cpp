@@ -23,12 +23,18 @@ bool RunLogFile::Open(const std::string& path) {
 
 void RunLogFile::Write(std::string_view line) {
   if (inMemory_) {
-    pending_.emplace_back(line);
+    // One block for all lines: a line of its own would cost an allocation's overhead, per installed file.
+    pending_.append(line).append("\r\n");
     return;
   }
   if (!file_) return;
   std::string text(line);
   text += "\r\n";
+  WriteText(text);
+}
+
+void RunLogFile::WriteText(std::string_view text) {
+  if (!file_) return;
   DWORD written = 0;
   WriteFile(file_.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
@@ -36,9 +42,8 @@ void RunLogFile::Write(std::string_view line) {
 std::string RunLogFile::Keep() {
   if (inMemory_) {
     inMemory_ = false;
-    if (Open(fallbackPath_))
-      for (const std::string& line : pending_) Write(line);
-    pending_.clear();
+    if (Open(fallbackPath_)) WriteText(pending_);
+    std::string().swap(pending_);
   }
   return path_;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The run log's file: plain text, one line each, handed to Windows as soon as it is logged,
 // so a run that ends abruptly still leaves every line before its end. A run without "/LOG"
-// keeps its lines in memory, so the log can still be written out once items have failed.
+// keeps its lines in memory, as the file's text, so the log can still be written out once
+// items have failed.
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/run_log.h"
 #include "base/win_handles.h"
@@ -26,13 +26,14 @@ class RunLogFile {
 
  private:
   void Write(std::string_view line);
+  void WriteText(std::string_view text);
   bool Open(const std::string& path);
 
   UniqueHandle file_;
   std::string path_;
   std::string fallbackPath_;
   bool inMemory_ = false;
-  std::vector<std::string> pending_;
+  std::string pending_;  // lines with their line ends, while in memory
 };
 
 }  // namespace setup
