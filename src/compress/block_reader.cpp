@@ -42,6 +42,12 @@ bool TCompressedBlockReader::ReadHeader(bool& compressed) {
   return true;
 }
 
+bool TCompressedBlockReader::AtEnd() {
+  if (!headerAccepted_ || damaged_) return false;
+  if (decoder_ && !decoder_->AtStreamEnd()) return false;
+  return chunkAvail_ == 0 && bytesLeft_ == 0;
+}
+
 TCompressedBlockReader::~TCompressedBlockReader() {
   // A borrowed decoder keeps no way back into this reader.
   if (decoder_ && !ownDecoder_) decoder_->RestartStream({});

@@ -35,6 +35,9 @@ class TCompressedBlockReader {
   // The raw chunk payloads, as the decompressor's input operation.
   size_t ReadChunks(uint8_t* buffer, size_t count);
 
+  // True when the reads so far took the block's last byte of data: nothing follows them.
+  bool AtEnd();
+
   bool HeaderAccepted() const { return headerAccepted_; }
   bool Damaged() const { return damaged_; }
   TCustomDecompressor* Decoder() { return decoder_; }

@@ -120,4 +120,13 @@ size_t TLZMADecompressor::ReadDecompressed(uint8_t* buffer, size_t count) {
   return produced;
 }
 
+// Without an end mark a stream ends where its range coder was flushed: the decoder has taken
+// every input byte and its code value is back to 0 (what the LZMA SDK reports as "maybe
+// finished without mark" once the output is complete).
+bool TLZMADecompressor::AtStreamEnd() {
+  if (damaged_ || !ready_ || inputAvail_ > 0 || decoderState_.tempBufSize > 0) return false;
+  if (FillInput()) return false;
+  return decoderState_.remainLen == 0 && decoderState_.code == 0;
+}
+
 }  // namespace setup

@@ -30,6 +30,10 @@ class TCustomDecompressor {
   // previous input is used.
   virtual void RestartStream(InputOperation input) = 0;
   virtual bool Damaged() const = 0;
+  // True when the stream ends right behind the bytes produced so far: its input is used up
+  // and the decoder stands where a finished stream leaves it. It may take further input to
+  // find out; a stream that goes on is to be read no further.
+  virtual bool AtStreamEnd() = 0;
 
  protected:
   size_t ReadInput(uint8_t* buffer, size_t count) { return input_(buffer, count); }
@@ -56,6 +60,7 @@ class TLZMADecompressor final : public TCustomDecompressor {
   void RestartStream() override;
   void RestartStream(InputOperation input) override;
   bool Damaged() const override { return damaged_; }
+  bool AtStreamEnd() override;
 
   // Bytes of the one allocation holding the probability model and the dictionary; kept for
   // the next stream when it is large enough, so a run of small streams allocates once.

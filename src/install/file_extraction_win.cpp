@@ -12,7 +12,6 @@
 #include "base/ascii_case.h"
 #include "base/file_system_win.h"
 #include "base/lenient_int.h"
-#include "base/little_endian.h"
 #include "base/path_parts.h"
 #include "base/run_end_win.h"
 #include "base/stream_copy.h"
@@ -22,6 +21,7 @@
 #include "install/destination_folders_win.h"
 #include "install/file_writer_thread_win.h"
 #include "install/install_folder.h"
+#include "package/file_content.h"
 #include "package/file_names.h"
 #include "package/package_data_check.h"
 #include "package/package_reader.h"
@@ -185,22 +185,21 @@ class Extraction {
   }
 
   // Both layouts: behind the reader's position lie a 4-byte count and that many bytes, which
-  // go to the writer when `write` is set. False when they did not arrive in full, or when the
-  // bytes of a written file differ from the integrity record's: the caller then discards the
-  // file, so a destination is never replaced by wrong bytes.
+  // go to the writer when `write` is set. False when they did not arrive in full, when the
+  // count is negative, or when the bytes of a written file differ from the integrity record's:
+  // the caller then discards the file, so a destination is never replaced by wrong bytes.
   bool CopyContent(const FileRecord& file, TCompressedBlockReader& reader, bool write) {
-    uint8_t countBytes[4];
-    if (!reader.ReadExact(countBytes, sizeof countBytes)) return false;
-    auto remaining = ReadLittleEndian<int32_t>(countBytes);
+    const std::optional<uint32_t> count = ReadContentCount(reader);
+    if (!count) return false;
     uint32_t crc = 0;
-    while (remaining > 0) {
-      const auto piece = static_cast<uint32_t>(std::min<int32_t>(remaining, kWorkBufferSize));
+    for (uint32_t remaining = *count; remaining > 0;) {
+      const auto piece = static_cast<uint32_t>(std::min<uint32_t>(remaining, kWorkBufferSize));
       if (!reader.ReadExact(buffer_.data(), piece)) return false;
       if (write) {
         writer_.Write(buffer_.data(), piece);
         crc = Crc32(buffer_.data(), piece, crc);
       }
-      remaining -= static_cast<int32_t>(piece);
+      remaining -= piece;
       ui_.ProcessMessages();
     }
     const auto& integrity = context_.Package.Integrity;
@@ -243,6 +242,7 @@ class Extraction {
         LogKept(file);
       }
     }
+    if (RecordCount() > 0 && !reader.AtEnd()) Abort("the file data goes on past the last file");
   }
 
   void RunVolumes() {

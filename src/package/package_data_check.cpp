@@ -1,11 +1,19 @@
 #include "package/package_data_check.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "compress/block_reader.h"
 #include "compress/crc32.h"
+#include "package/file_content.h"
+#include "package/setting_index.h"
 
 namespace setup {
 namespace {
 
 [[noreturn]] void Damaged(const char* what) { throw PackageDamaged(what); }
+
+constexpr uint32_t kSkipPieceSize = 64 * 1024;
 
 bool Checked(const SetupPackage& package) { return package.Integrity && package.Trailer.Marker == kSetupMarker; }
 
@@ -34,9 +42,32 @@ void CheckVolume(const SetupPackage& package, int number, Stream& volume, const 
   volume.Seek(0);
 }
 
+void CheckSolidStream(const SetupPackage& package, Stream& packageFile, const MessagePump& pump) {
+  const int32_t files = package.Tables.Settings.OptionInt(setting::FileCount);
+  if (files <= 0) return;
+  if (!packageFile.Seek(static_cast<uint64_t>(package.Trailer.FileDataOffset))) Damaged("file data unreadable");
+  TCompressedBlockReader reader(packageFile, TLZMADecompressor::Create);
+  std::vector<uint8_t> buffer(kSkipPieceSize);
+  for (int32_t i = 0; i < files; ++i) {
+    const std::optional<uint32_t> count = ReadContentCount(reader);
+    if (!count) Damaged("a file's size in the solid stream is unreadable or negative");
+    for (uint32_t left = *count; left > 0;) {
+      const auto piece = std::min<uint32_t>(left, kSkipPieceSize);
+      if (!reader.ReadExact(buffer.data(), piece)) Damaged("the solid stream ends inside a file");
+      left -= piece;
+      if (pump) pump();
+    }
+  }
+  if (!reader.AtEnd()) Damaged("the solid stream goes on past its last file");
+}
+
 void CheckPackageData(const SetupPackage& package, Stream& packageFile, bool volumeLayout,
                       const VolumeSource& openVolume, const MessagePump& pump) {
-  if (!Checked(package)) return;
+  if (package.Trailer.Marker != kSetupMarker) return;
+  if (!package.Integrity) {
+    if (!volumeLayout) CheckSolidStream(package, packageFile, pump);
+    return;
+  }
   const PackageTrailer& t = package.Trailer;
   if (volumeLayout) CheckSizeTable(package);
   const auto crc =

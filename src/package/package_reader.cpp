@@ -172,6 +172,7 @@ MemoryStream ReadPackageFile(Stream& file, const std::string& tempFolder, SetupP
   if (!file.Seek(static_cast<uint64_t>(package.Trailer.StreamOffset)) ||
       CopyStreamPart(setupStream, file, streamLength, pump) != streamLength)
     Damaged("setup stream short");
+  if (package.Integrity) CheckSetupStream(*package.Integrity, setupStream.Data().data(), setupStream.Data().size());
   setupStream.Seek(0);
 
   const uint64_t maxBody = kSectionExpansionAllowance + streamLength * kSectionExpansionRatio;

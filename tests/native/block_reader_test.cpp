@@ -208,5 +208,41 @@ TEST(BlockReader, OneLentDecoderServesARunOfBlocks) {
   EXPECT_EQ(source.Position(), source.Size());
 }
 
+// The end of a block's data is found exactly, stored or compressed, for data that compresses
+// to almost nothing (where the decoder could go on producing bytes from its state alone), for
+// noise, at sizes around the chunk and input-buffer sizes and for many level and dictionary
+// choices: a reader that has taken every byte is at the end, one that left a byte is not.
+TEST(BlockReader, AtEndExactlyWhenEveryByteWasRead) {
+  std::mt19937 rng(7);
+  std::vector<std::vector<uint8_t>> samples = {std::vector<uint8_t>(1, 'x'), std::vector<uint8_t>(100000, 0),
+                                               SampleData(4096), SampleData(65536 + 3, 2), SampleData(300000, 3)};
+  for (int i = 0; i < 60; ++i) {
+    std::vector<uint8_t> data(1 + rng() % 20000);
+    const unsigned kind = rng() % 3;
+    for (size_t k = 0; k < data.size(); ++k)
+      data[k] = kind == 0 ? static_cast<uint8_t>(rng()) : kind == 1 ? static_cast<uint8_t>(k / 1000) : 'a' + k % 3;
+    samples.push_back(std::move(data));
+  }
+  for (size_t s = 0; s < samples.size(); ++s) {
+    const auto& data = samples[s];
+    for (const bool compressed : {false, true}) {
+      SCOPED_TRACE(std::to_string(s) + (compressed ? " compressed" : " stored") + ", " + std::to_string(data.size()));
+      BlockCompression compression;
+      compression.compressed = compressed;
+      compression.level = static_cast<int>(s % 10);
+      compression.dictionarySize = s % 2 ? 1u << 16 : 1u << 22;
+      MemoryStream block;
+      ASSERT_TRUE(WriteBlock(block, data.data(), data.size(), compression));
+      for (const size_t left : {size_t{0}, size_t{1}}) {
+        block.Seek(0);
+        TCompressedBlockReader reader(block, TLZMADecompressor::Create);
+        std::vector<uint8_t> read(data.size() - left);
+        ASSERT_TRUE(reader.ReadExact(read.data(), read.size()));
+        EXPECT_EQ(reader.AtEnd(), left == 0) << left << " left";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace setup

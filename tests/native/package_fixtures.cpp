@@ -204,6 +204,8 @@ Bytes ResealIntegrityRecord(Bytes package) {
   record->Trailer = t;
   const size_t tables = static_cast<size_t>(t.FileDataOffset + t.FileDataLength);
   record->TablesCrc = Crc32(package.data() + tables, package.size() - kTrailerSize - tables);
+  if (record->StreamCrc)
+    record->StreamCrc = Crc32(package.data() + t.StreamOffset, static_cast<size_t>(t.StreamLength));
   const Bytes encoded = EncodeIntegrityRecord(*record);
   std::copy(encoded.begin(), encoded.end(), package.begin() + t.PayloadOffset + t.PayloadLength - encoded.size());
   return package;

@@ -35,8 +35,8 @@ std::vector<DamageCase> DamageCases();
 Bytes RepackSetupStream(const Bytes& package, const std::function<void(Bytes&)>& edit);
 // The same for one string of the main section (setting i is string i).
 Bytes ReplaceMainSectionString(const Bytes& package, size_t stringIndex, const std::string& value);
-// Rewrites the package's integrity record (when it has one) for its trailer and tables as
-// they stand, so that an edit is seen by the check it aims at rather than by the record.
+// Rewrites the package's integrity record (when it has one) for its trailer, tables and
+// setup stream as they stand, so that an edit is seen by the check it aims at rather than by the record.
 Bytes ResealIntegrityRecord(Bytes package);
 // The package as a builder without integrity records would have made it.
 Bytes WithoutIntegrityRecord(const Bytes& package);

@@ -4,7 +4,8 @@
 // the builder's code, so a runtime that reads both alike reads the layout, not one writer's
 // habits. It writes every block stored (no compressor needed) and orders the regions
 // differently from the builder: launcher image, setup stream, payload with the integrity
-// record at its end, file data, tables, trailer. It carries the main section's settings,
+// record at its end, file data, tables, trailer. Its record is of version 1, as the first
+// runtimes with a record read it. It carries the main section's settings,
 // file list and languages, and no other lists.
 
 #include <array>

@@ -96,7 +96,10 @@ int RunVerify(int argc, const char* const* argv, std::ostream& out, std::ostream
       return kDamaged;
     }
     out << path << ": intact (" << result.fileSizes.size() << " files"
-        << (result.opened->package.Integrity ? ", every CRC of the integrity record checked" : ", no integrity record")
+        << (result.opened->package.Integrity
+                ? ", every CRC of the integrity record of version " +
+                      std::to_string(result.opened->package.Integrity->Version()) + " checked"
+                : std::string(", no integrity record"))
         << ")\n";
     return kIntact;
   } catch (const BuildError& error) {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <random>
 
-#include "base/little_endian.h"
 #include "build_error.h"
 #include "compress/block_reader.h"
 #include "compress/crc32.h"
+#include "package/file_content.h"
 #include "package/file_names.h"
 #include "package/package_data_check.h"
 #include "package/package_reader.h"
@@ -86,13 +86,12 @@ std::unique_ptr<FileStream> OpenOrFail(const std::string& path) {
 void DecodeContent(TCompressedBlockReader& reader, const OpenedPackage& opened, size_t index,
                    const FileContentSink& sink) {
   const std::string name = "file " + std::to_string(index + 1);
-  uint8_t countBytes[4];
-  if (!reader.ReadExact(countBytes, sizeof countBytes)) Damaged(name + ": its size cannot be read");
-  const int32_t count = ReadLittleEndian<int32_t>(countBytes);
+  const std::optional<uint32_t> count = ReadContentCount(reader);
+  if (!count) Damaged(name + ": its size cannot be read or is negative");
   if (sink.begin) sink.begin(index);
   std::vector<uint8_t> piece(kPieceSize);
   uint32_t crc = 0;
-  for (uint64_t left = count > 0 ? static_cast<uint64_t>(count) : 0; left > 0;) {
+  for (uint64_t left = *count; left > 0;) {
     const size_t n = static_cast<size_t>(std::min<uint64_t>(left, piece.size()));
     if (!reader.ReadExact(piece.data(), n)) Damaged(name + ": its data is damaged or short");
     crc = Crc32(piece.data(), n, crc);
@@ -101,7 +100,7 @@ void DecodeContent(TCompressedBlockReader& reader, const OpenedPackage& opened, 
   }
   const auto& integrity = opened.package.Integrity;
   if (integrity && integrity->ContentCrcs[index] != crc) Damaged(name + ": content does not match its CRC");
-  if (sink.end) sink.end(index, count > 0 ? static_cast<uint64_t>(count) : 0);
+  if (sink.end) sink.end(index, *count);
 }
 
 // The compressed bytes of the files one after another, from the package's region and then
@@ -198,6 +197,7 @@ void ReadFileContents(const OpenedPackage& opened, const FileContentSink& sink) 
     TCompressedBlockReader reader(region, TLZMADecompressor::Create);
     if (!reader.HeaderAccepted()) Damaged("the file data's block header is refused");
     for (size_t i = 0; i < files; ++i) DecodeContent(reader, opened, i, sink);
+    if (!reader.AtEnd()) Damaged("the file data goes on past the last file");
     return;
   }
   VolumeChain chain(opened, *file);

@@ -152,6 +152,7 @@ ReportJson PackageReport(const std::string& path, const OpenedPackage* opened, c
   report["size"] = opened->fileSize;
   report["signed"] = opened->packageEnd < opened->fileSize;
   report["integrityRecord"] = package.Integrity.has_value();
+  report["integrityVersion"] = package.Integrity ? ReportJson(package.Integrity->Version()) : ReportJson(nullptr);
   report["layout"] = opened->solid ? "solid" : "volumes";
 
   ReportJson settings = ReportJson::object();
@@ -204,7 +205,10 @@ std::string ReportText(const ReportJson& report) {
   if (!report.contains("kind")) return text.str();
   text << "kind: " << value(report["kind"]) << ", " << value(report["size"]) << " bytes"
        << (report["signed"].get<bool>() ? ", signed" : "") << ", " << value(report["layout"]) << " layout, "
-       << (report["integrityRecord"].get<bool>() ? "with" : "without") << " integrity record\n";
+       << (report["integrityRecord"].get<bool>()
+               ? "with an integrity record of version " + value(report["integrityVersion"])
+               : std::string("without an integrity record"))
+       << "\n";
   text << "settings:\n";
   for (const auto& [name, setting] : report["settings"].items()) text << "  " << name << ": " << value(setting) << "\n";
   text << "languages:\n";

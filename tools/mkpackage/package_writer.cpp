@@ -110,6 +110,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   summary.continuationVolumes = data.continuationVolumes;
 
   IntegrityRecord record;
+  record.StreamCrc = 0;  // a record of version 2; its value once the setup stream is final
   record.ContentCrcs = std::move(data.contentCrcs);
   const auto fileDataCrc = RangeCrc(fileData.Stream(), 0, data.regionLength);
   if (!fileDataCrc) throw BuildError("the file data could not be read back from its temporary file");
@@ -185,6 +186,7 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   tail.insert(tail.end(), summary.sectionTypeTable.begin(), summary.sectionTypeTable.end());
   record.TablesCrc = Crc32(tail.data(), tail.size());
   record.PayloadCrc = Crc32(payload.data(), payload.size());
+  record.StreamCrc = Crc32(setupStream.Data().data(), setupStream.Data().size());
   record.Trailer = trailer;
   const std::vector<uint8_t> recordBytes = EncodeIntegrityRecord(record);
   const auto encoded = EncodeTrailer(trailer);
