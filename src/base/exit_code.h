@@ -28,8 +28,8 @@ struct ExitCodeMeaning {
 inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {ExitCode::Finished, "finished", nullptr},
     {ExitCode::Cancelled, "cancelled by the user", "cancelledByUser"},
-    {ExitCode::PackageDamaged, "damaged package", "contactSupport"},
-    {ExitCode::CheckRefused, "refused (a pre-install check, an unusable folder)", "systemNotSupported"},
+    {ExitCode::PackageDamaged, "damaged or incomplete package (silent: a volume missing)", "contactSupport"},
+    {ExitCode::CheckRefused, "refused (a pre-install check, an unusable or full folder)", "systemNotSupported"},
     {ExitCode::MissingUninstallLog, "uninstaller started without its log", nullptr},
     {ExitCode::ItemsFailed, "finished, but some items could not be done", "contactSupport"},
     {ExitCode::RuntimeEndedUnexpectedly, "ended unexpectedly (killed, crashed): run it again", "contactSupport"},

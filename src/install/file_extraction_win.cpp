@@ -51,6 +51,10 @@ struct FileRecord {
   bool record;
 };
 
+std::string MissingVolumeReason(int number, const std::string& path) {
+  return "continuation volume " + std::to_string(number) + " is missing: " + path;
+}
+
 // Reads of `source` limited to [begin, end): a file's compressed bytes inside one volume,
 // decoded in place without reaching into the next file's bytes.
 class StreamWindow final : public Stream {
@@ -295,28 +299,17 @@ class Extraction {
     EndFile(file, action);
   }
 
-  // The file's compressed bytes span volumes: gathered into one file first.
-  void WriteFromVolumes(const FileRecord& file, uint32_t remaining, DestinationAction action) {
-    const std::string gatheredPath = CompressedTempFile();
-    gathered_ = FileStream::Open(gatheredPath, FileStream::Mode::Create);
-    if (!gathered_) {
-      // The run's own folder refuses a file: nothing later can be trusted to work either.
-      Log().Line("refused: the temporary file " + gatheredPath + " cannot be created (Windows error " +
-                 std::to_string(GetLastError()) + ")");
-      ui_.ShowError(kTempFolderFailedText, context_.Settings().Text(setting::SetupTitle));
-      EndRun(ExitCode::CheckRefused);
-    }
-    while (remaining > 0) {
-      const auto piece = static_cast<uint32_t>(std::min<uint64_t>(remaining, Available()));
-      if (piece > 0) {
-        // Inside a volume every byte asked for is there; fewer means the volume is unreadable.
-        if (CopyStreamPart(*gathered_, *stream_, piece, [this] { ui_.ProcessMessages(); }) != piece) {
-          DiscardGathered();
-          Abort("volume " + std::to_string(volume_) + " cannot be read in full");
-        }
-        remaining -= piece;
-      }
-      if (remaining > 0) ChangeVolume();
+  // The file's compressed bytes span volumes: gathered into one file first. A temporary folder
+  // that fills up meanwhile is a full disk, not damage: the file is gathered anew from where
+  // its bytes begin once the user has made room, and a silent run ends as refused.
+  void WriteFromVolumes(const FileRecord& file, uint32_t size, DestinationAction action) {
+    const int firstVolume = volume_;
+    const uint64_t firstByte = stream_->Position();
+    while (!Gather(size)) {
+      const DWORD error = GetLastError();
+      DiscardGathered();
+      AskForRoom(error);
+      ReturnTo(firstVolume, firstByte);
     }
     gathered_->Seek(0);
     BeginFile(file, action);
@@ -328,6 +321,59 @@ class Extraction {
     DiscardGathered();
     if (!complete) Abort("the data of " + file.destination + " is damaged");
     EndFile(file, action);
+  }
+
+  // False when the temporary file took fewer bytes than the volumes gave.
+  bool Gather(uint32_t size) {
+    const std::string gatheredPath = CompressedTempFile();
+    gathered_ = FileStream::Open(gatheredPath, FileStream::Mode::Create);
+    if (!gathered_) {
+      // The run's own folder refuses a file: nothing later can be trusted to work either.
+      Log().Line("refused: the temporary file " + gatheredPath + " cannot be created (Windows error " +
+                 std::to_string(GetLastError()) + ")");
+      ui_.ShowError(kTempFolderFailedText, context_.Settings().Text(setting::SetupTitle));
+      EndRun(ExitCode::CheckRefused);
+    }
+    for (uint32_t remaining = size; remaining > 0;) {
+      const auto piece = static_cast<uint32_t>(std::min<uint64_t>(remaining, Available()));
+      if (piece > 0) {
+        const uint64_t before = stream_->Position();
+        const uint64_t copied = CopyStreamPart(*gathered_, *stream_, piece, [this] { ui_.ProcessMessages(); });
+        if (copied < stream_->Position() - before) return false;
+        // Inside a volume every byte asked for is there; fewer means the volume is unreadable.
+        if (copied != piece) {
+          DiscardGathered();
+          Abort("volume " + std::to_string(volume_) + " cannot be read in full");
+        }
+        remaining -= piece;
+      }
+      if (remaining > 0) ChangeVolume();
+    }
+    // A write the C library held back fails when it is flushed: the file's size tells.
+    return gathered_->Size() == size;
+  }
+
+  // The disk of the temporary folder is full: the not-enough-space message for its drive, as
+  // a question whether to try again.
+  void AskForRoom(DWORD error) {
+    const std::string& folder = context_.TempFolder.Path;
+    Log().Line("the temporary folder " + folder + " has no room for a file's data from the volumes (Windows error " +
+               std::to_string(error) + ")");
+    const LanguageTexts& texts = context_.Texts();
+    const std::string drive = folder.size() > 1 && folder[1] == ':' ? AsciiUpperCase(folder.substr(0, 1)) : folder;
+    if (!ui_.ConfirmWarning(texts.Text(text::NoSpaceBeforeDrive) + drive + texts.Text(text::NoSpaceAfterDrive),
+                            texts.Text(text::NoSpaceCaption)))
+      EndRun(ExitCode::CheckRefused);
+  }
+
+  // Back to where a file's compressed bytes begin, in the package or a volume.
+  void ReturnTo(int volume, uint64_t position) {
+    if (volume != volume_) {
+      stream_.reset();
+      volume_ = volume;
+      OpenCurrentVolume();
+    }
+    stream_->Seek(position);
   }
 
   void PassOver(uint32_t remaining) {
@@ -346,6 +392,15 @@ class Extraction {
     writer_.WaitUntilDone();
     stream_.reset();
     ++volume_;
+    OpenCurrentVolume();
+  }
+
+  void OpenCurrentVolume() {
+    if (volume_ == 1) {
+      stream_ = FileStream::Open(context_.Run.PackageFile, FileStream::Mode::Read);
+      if (!stream_) Abort("the file data cannot be read");
+      return;
+    }
     // The record knows how many volumes were made: asking for one more cannot help.
     if (!VolumeWasMade(context_.Package, volume_))
       Abort("the file sizes reach past the last volume, " + std::to_string(volume_ - 1));
@@ -353,6 +408,9 @@ class Extraction {
     const std::string& caption = context_.Settings().Text(setting::SetupTitle);
     // Asked again after OK for as long as the volume cannot be opened.
     while (!(stream_ = FileStream::Open(name, FileStream::Mode::Read))) {
+      // Nobody can insert a volume during a silent run: the files so far stay written, and the
+      // run ends as for any other incomplete package.
+      if (context_.Run.SilentMode) Abort(MissingVolumeReason(volume_, name));
       Log().Line("volume " + std::to_string(volume_) + " cannot be opened: " + name);
       if (!ui_.ConfirmWarning(context_.Texts().Text(text::VolumePrompt) + std::to_string(volume_), caption)) {
         ui_.ShowError(context_.Texts().Text(text::VolumeRefused), caption);
@@ -404,7 +462,12 @@ void CheckFileData(const InstallContext& context, InstallerUi& ui) {
   if (!package) ui.AbortCorruptedSetup("the package cannot be opened again");
   const bool volumeLayout = !context.Settings().IsOptionSet(setting::SolidFileData);
   const auto openVolume = [&](int number) -> std::unique_ptr<Stream> {
-    return FileStream::Open(VolumePath(context, number), FileStream::Mode::Read);
+    const std::string path = VolumePath(context, number);
+    auto volume = FileStream::Open(path, FileStream::Mode::Read);
+    // Nobody can insert a volume during a silent run: one that is not there now never comes,
+    // and the run ends before it writes anything.
+    if (!volume && context.Run.SilentMode) throw PackageDamaged(MissingVolumeReason(number, path));
+    return volume;
   };
   try {
     CheckPackageData(context.Package, *package, volumeLayout, openVolume, [&] { ui.ProcessMessages(); });

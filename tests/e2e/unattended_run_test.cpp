@@ -1,7 +1,9 @@
 // Runs a deployment tool can trust, watched from outside: a silent run shows no box and ends
-// with the code the box would have led to; an installation folder that is no real folder is
-// refused before anything is written; items that fail end the run with 5; every run has a
-// temporary folder of its own that nothing planted can stand in for, and none is left.
+// with the code the box would have led to; an installation folder that is no real folder, a
+// volume that is not there and a changed setup stream are refused before anything is written;
+// a temporary folder that fills up is a full disk; items that fail end the run with 5; every
+// run has a temporary folder of its own that nothing planted can stand in for, and none is
+// left.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +13,18 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/exit_code.h"
+#include "base/little_endian.h"
 #include "base/win_handles.h"
+#include "compress/crc32.h"
 #include "file_system.h"
+#include "package/package_layout.h"
 #include "package/setting_index.h"
 #include "package_writer.h"
 #include "pages_wine.h"
@@ -174,7 +180,7 @@ TEST(UnattendedRun, ASilentRunShowsNoBoxAndEndsWithTheCodeTheBoxWouldHaveLedTo) 
              DeleteFileA((folder + "absent" + std::to_string(volume) + ".bin").c_str());
          });
        },
-       ExitCode::Cancelled, "message not shown (silent run): "},
+       ExitCode::PackageDamaged, "package refused: continuation volume 2 is missing: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -488,6 +494,116 @@ TEST(UnattendedRun, ARunWithoutADesktopToDrawOnEndsWithThree) {
   EXPECT_TRUE(HasLineStartingWith(ReadLines(log), "refused: the windows cannot be created")) << Joined(ReadLines(log));
   EXPECT_FALSE(test_support::FileExists(scratch.Path() + "app\\" + kProbeName));
   EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
+}
+
+// Stored noise of 3 x 3000 bytes over volumes of 4000: the package and two continuation volumes.
+PackageProject ThreeVolumeProject(const std::string& folder) {
+  PackageProject project = ProbeProject(folder);
+  project.layout.kind = setup::builder::FileLayoutKind::Volumes;
+  project.layout.volumeSize = 4000;
+  project.layout.volumeNamePattern = "part@$&%19.bin";
+  project.fileDataCompression.compressed = false;
+  project.setupStreamCompression.compressed = false;
+  for (int i = 0; i < 3; ++i)
+    project.files.push_back(FileTo("@$&%04\\noise" + std::to_string(i) + ".bin", Noise(3000, 20 + i)));
+  return project;
+}
+
+// A file's destination changed in the stored setup stream, and the CRC of the chunk that holds
+// it made to match, so that the block reader accepts the stream.
+void ChangeStoredDestination(const std::string& package, const std::string& from, const std::string& to) {
+  std::vector<uint8_t> bytes = test_support::ReadFileBytes(package).value();
+  uint8_t raw[setup::kTrailerSize];
+  std::copy(bytes.end() - setup::kTrailerSize, bytes.end(), raw);
+  const setup::PackageTrailer t = setup::DecodeTrailer(raw);
+  const auto begin = bytes.begin() + t.StreamOffset, end = begin + t.StreamLength;
+  const auto found = std::search(begin, end, from.begin(), from.end());
+  ASSERT_NE(found, end);
+  std::copy(to.begin(), to.end(), found);
+  constexpr size_t kHeader = 9, kFrame = 4 + 4096;
+  const size_t chunk = static_cast<size_t>(found - begin - kHeader) / kFrame;
+  const size_t at = static_cast<size_t>(t.StreamOffset) + kHeader + chunk * kFrame;
+  const size_t payload = std::min<size_t>(static_cast<size_t>(t.StreamLength) - kHeader - chunk * kFrame - 4, 4096);
+  setup::WriteLittleEndian(bytes.data() + at, setup::Crc32(bytes.data() + at + 4, payload));
+  ASSERT_TRUE(test_support::WriteFileBytes(package, bytes));
+}
+
+TEST(UnattendedRun, AnIncompleteOrChangedPackageIsRefusedBeforeAnythingIsWritten) {
+  ScratchFolder targets("unattended refused");
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder)> change;
+    const char* logLine;
+  };
+  const Case cases[] = {
+      {"the last of three volumes missing",
+       [](const std::string& folder) { ASSERT_TRUE(DeleteFileA((folder + "part3.bin").c_str())); },
+       "package refused: continuation volume 3 is missing: "},
+      {"the setup stream changed, its chunk CRC recomputed",
+       [](const std::string& folder) { ChangeStoredDestination(folder + "package.exe", "noise1.bin", "moved1.bin"); },
+       "package refused: setup stream differs from the integrity record"},
+  };
+  {
+    SCOPED_TRACE("as built");
+    SilentRun run(ThreeVolumeProject(targets.Path() + "built"), "");
+    ASSERT_TRUE(run.Code().has_value());
+    EXPECT_EQ(*run.Code(), Code(ExitCode::Finished)) << Joined(run.Log());
+    EXPECT_EQ(Entries(targets.Path() + "built\\"),
+              (std::vector<std::string>{"noise0.bin", "noise1.bin", "noise2.bin", kProbeName}));
+    EXPECT_EQ(Entries(run.Folder()),
+              (std::vector<std::string>{"package.exe", "part2.bin", "part3.bin", "run.log", "work"}));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::RemoveRunTempFolders();
+    const std::string folder = targets.Path() + "app";
+    SilentRun run(ThreeVolumeProject(folder), "", c.change);
+    ASSERT_TRUE(run.Code().has_value()) << "still running: a box waits";
+    EXPECT_EQ(*run.Code(), Code(ExitCode::PackageDamaged)) << Joined(run.Log());
+    EXPECT_TRUE(HasLineStartingWith(run.Log(), c.logLine)) << Joined(run.Log());
+    EXPECT_FALSE(test_support::FolderExists(folder)) << "nothing written";
+    EXPECT_EQ(Entries(run.Work()), std::vector<std::string>{});
+    EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
+  }
+}
+
+// A file of 60 KB of stored noise over two volumes of 40 KB: gathered in the temporary folder.
+PackageProject SpanningFileProject(const std::string& folder) {
+  PackageProject project = ProbeProject(folder);
+  project.layout.kind = setup::builder::FileLayoutKind::Volumes;
+  project.layout.volumeSize = 40000;
+  project.layout.volumeNamePattern = "span@$&%19.bin";
+  project.fileDataCompression.compressed = false;
+  project.files.push_back(FileTo("@$&%04\\spanning.bin", Noise(60000, 31)));
+  return project;
+}
+
+// The temporary folder on a drive too small for the gathered file: a full disk, exit 3 with
+// the not-enough-space message for that drive, not a damaged package; nothing is left on the
+// drive.
+TEST(UnattendedRun, ATemporaryFolderThatFillsUpWhileAFileIsGatheredIsAFullDisk) {
+  ScratchFolder scratch("unattended full temp");
+  test_support::SmallDrive drive(scratch.Path(), 32 * 1024);
+  if (!drive.Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
+  const std::string temp = drive.Root() + "temp";
+  ASSERT_TRUE(CreateDirectoryA(temp.c_str(), nullptr));
+  // Only the run's: the builder keeps its own scratch files in the temporary folder.
+  std::optional<test_support::ScopedEnvironment> tempVariable, tmpVariable;
+  const std::string folder = scratch.Path() + "app";
+  SilentRun run(SpanningFileProject(folder), "", [&](const std::string&) {
+    tempVariable.emplace("TEMP", temp);
+    tmpVariable.emplace("TMP", temp);
+  });
+  ASSERT_TRUE(run.Code().has_value()) << "still running: a box waits";
+  EXPECT_EQ(*run.Code(), Code(ExitCode::CheckRefused)) << Joined(run.Log());
+  EXPECT_TRUE(HasLineStartingWith(
+      run.Log(),
+      "message not shown (silent run): Not Enough Disk Space: There is not enough free disk space on drive " +
+          std::string(1, drive.Letter()) + ":."))
+      << Joined(run.Log());
+  EXPECT_FALSE(HasLineStartingWith(run.Log(), "package refused")) << Joined(run.Log());
+  EXPECT_FALSE(test_support::FileExists(folder + "\\spanning.bin"));
+  EXPECT_EQ(Entries(temp + "\\"), std::vector<std::string>{}) << "the run's temporary folder is removed";
 }
 
 }  // namespace
