@@ -6,23 +6,26 @@
 #include <sddl.h>
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "base/file_system_win.h"
+#include "base/held_folder_win.h"
 #include "base/process_token_win.h"
 #include "base/win_handles.h"
+#include "base/work_folder_names.h"
 
 namespace setup {
 namespace {
 
 constexpr int kNameAttempts = 100;
-constexpr char kNamePrefix[] = "$inst-";
 
 std::string RandomName() {
   unsigned int value = 0;
   rand_s(&value);
   char digits[9];
   wsprintfA(digits, "%08x", value);
-  return kNamePrefix + std::string(digits);
+  return kWorkFolderPrefix + std::string(digits);
 }
 
 // "D:P(A;OICI;FA;;;<the user's SID>)": full access for the current user alone, nothing
@@ -69,10 +72,10 @@ std::optional<TempWorkFolder> CreateTempWorkFolder(const std::string& tempFolder
     const std::string path = base + RandomName();
     // Creating it is what makes it ours: an existing entry of that name, whatever it is, fails.
     if (CreatePrivateFolder(path, userOnly)) {
-      const DWORD attributes = GetFileAttributesA(path.c_str());
-      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-          !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return TempWorkFolder{path + "\\"};
+      if (UniqueHandle hold = HoldFolder(path))
+        return TempWorkFolder{path + "\\", std::shared_ptr<void>(hold.Release(), CloseHandle)};
+      // Another run's sweep can take the new, still empty folder before it is held.
+      if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
       SetLastError(ERROR_CANNOT_MAKE);
       return std::nullopt;
     }
@@ -81,23 +84,10 @@ std::optional<TempWorkFolder> CreateTempWorkFolder(const std::string& tempFolder
   return std::nullopt;
 }
 
-void RemoveTempWorkFolder(const TempWorkFolder& folder) {
+void RemoveTempWorkFolder(TempWorkFolder& folder) {
   if (folder.Path.empty()) return;
-  WIN32_FIND_DATAA entry;
-  {
-    UniqueFindHandle search(FindFirstFileA((folder.Path + "*").c_str(), &entry));
-    if (search) {
-      do {
-        const std::string path = folder.Path + entry.cFileName;
-        const DWORD attributes = entry.dwFileAttributes;
-        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
-          DeleteFileA(path.c_str());
-        else if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-          RemoveDirectoryA(path.c_str());  // the link itself, never what it points to
-      } while (FindNextFileA(search.Get(), &entry));
-    }
-  }
-  RemoveDirectoryA(folder.Path.substr(0, folder.Path.size() - 1).c_str());
+  folder.Hold.reset();
+  RemoveUnheldFolder(folder.Path.substr(0, folder.Path.size() - 1));
 }
 
 }  // namespace setup

@@ -3,6 +3,7 @@
 // user's temporary folder, holding the numbered section files of the package. Nothing outside
 // the run ever chooses it, so a folder, file or link planted under any name is never used.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace setup {
 
 struct TempWorkFolder {
   std::string Path;  // ends with a backslash; empty until the folder is created
+  // The folder's hold (base/held_folder_win.h), closed when the folder is removed: until then
+  // a later run takes the folder for in use. A plain pointer, as portable code includes this.
+  std::shared_ptr<void> Hold;
 };
 
 // Creates a fresh folder "$inst-" followed by random hexadecimal digits in `tempFolder` (empty
@@ -20,8 +24,8 @@ struct TempWorkFolder {
 // folder could be created; GetLastError() then says why.
 std::optional<TempWorkFolder> CreateTempWorkFolder(const std::string& tempFolder = {});
 
-// Deletes every file in the folder, then the folder. Only the folder's own entries are
-// touched: a link inside it is deleted as a link, and nothing is followed.
-void RemoveTempWorkFolder(const TempWorkFolder& folder);
+// Lets go of the folder, deletes every file in it, then the folder. Only the folder's own
+// files are touched: a link inside it is never followed, and keeps the folder.
+void RemoveTempWorkFolder(TempWorkFolder& folder);
 
 }  // namespace setup

@@ -5,11 +5,10 @@
 #include <tuple>
 
 #include "base/path_parts.h"
+#include "install/handle_write_stream_win.h"
 
 namespace setup {
 namespace {
-
-constexpr char kTemporaryPrefix[] = "~in";
 
 FILETIME ToFileTime(int64_t value) {
   const auto bits = static_cast<uint64_t>(value);
@@ -35,13 +34,6 @@ bool StoredTimeIsLater(const std::string& destination, int64_t storedTime) {
   return CalendarFields(storedCalendar) > CalendarFields(existingCalendar);
 }
 
-std::string TemporaryFileBeside(const std::string& destination) {
-  const std::string folder = FolderPart(destination);
-  char name[MAX_PATH];
-  if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), kTemporaryPrefix, 0, name) == 0) return {};
-  return name;
-}
-
 }  // namespace
 
 DestinationAction ChooseDestinationAction(const std::string& destination, int32_t existingFileMode,
@@ -62,17 +54,10 @@ DestinationAction ChooseDestinationAction(const std::string& destination, int32_
 }
 
 DestinationFile::DestinationFile(const std::string& destination, DestinationAction action)
-    : destination_(destination), replaces_(action == DestinationAction::Replace) {
-  const std::string target = replaces_ ? TemporaryFileBeside(destination) : destination;
-  if (target.empty()) {
-    Fail();
-    return;
-  }
-  // GetTempFileNameA made the temporary file; a new destination must not exist yet.
-  file_.Reset(CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                          replaces_ ? CREATE_ALWAYS : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file_ || replaces_) written_ = target;
-  if (!file_) Fail();
+    : destination_(destination),
+      replaces_(action == DestinationAction::Replace),
+      file_(replaces_ ? PendingFile::Staged(FolderPart(destination)) : PendingFile::At(destination)) {
+  if (!file_.Created()) Fail();
 }
 
 // Keeps the first error: later calls fail only because this one did.
@@ -84,34 +69,27 @@ void DestinationFile::Fail() {
 DestinationFile::~DestinationFile() { Discard(); }
 
 void DestinationFile::Write(const void* data, uint32_t size) {
-  if (failed_) return;
-  DWORD written = 0;
-  if (!WriteFile(file_.Get(), data, size, &written, nullptr)) return Fail();
-  if (written != size) {
-    SetLastError(ERROR_WRITE_FAULT);
-    Fail();
-  }
+  if (!failed_ && !WriteAllToHandle(file_.Handle(), data, size)) Fail();
 }
 
 bool DestinationFile::Commit(int64_t fileTime) {
   if (!failed_) {
     const FILETIME time = ToFileTime(fileTime);
-    SetFileTime(file_.Get(), &time, &time, &time);  // a stamp that cannot be set does not stop the file
-    if (!CloseHandle(file_.Release())) Fail();
+    SetFileTime(file_.Handle(), &time, &time, &time);  // a stamp that cannot be set does not stop the file
+    if (!file_.Keep()) Fail();
   }
-  if (!failed_ && (!replaces_ || MoveFileExA(written_.c_str(), destination_.c_str(), MOVEFILE_REPLACE_EXISTING))) {
-    written_.clear();
-    return true;
+  if (failed_) {
+    Discard();
+    return false;
   }
-  Fail();
-  Discard();
-  return false;
+  if (replaces_ && !MoveFileExA(file_.Path().c_str(), destination_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    Fail();
+    DeleteFileA(file_.Path().c_str());
+    return false;
+  }
+  return true;
 }
 
-void DestinationFile::Discard() {
-  file_.Reset();
-  if (!written_.empty()) DeleteFileA(written_.c_str());
-  written_.clear();
-}
+void DestinationFile::Discard() { file_.Drop(); }
 
 }  // namespace setup

@@ -1,13 +1,15 @@
 #pragma once
 // The destination side of one installed file: whether it is written, and the write itself.
 // A file whose destination does not exist is created in place (never over something that
-// appeared meanwhile) and removed again unless it is completed; one that replaces an existing
-// file goes to a temporary file beside it and replaces it only once every byte has arrived.
+// appeared meanwhile); one that replaces an existing file goes to a staged file beside it
+// (install/staged_file_name.h) and replaces it only once every byte has arrived. Either stays
+// marked for deletion until it is complete, so a run killed while writing leaves the old
+// state: no file, or the old one.
 
 #include <cstdint>
 #include <string>
 
-#include "base/win_handles.h"
+#include "install/staged_file_win.h"
 
 namespace setup {
 
@@ -43,9 +45,8 @@ class DestinationFile {
 
  private:
   std::string destination_;
-  std::string written_;  // the file this object created; empty once committed or removed
   bool replaces_;
-  UniqueHandle file_;
+  PendingFile file_;
   bool failed_ = false;
   uint32_t error_ = 0;
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/file_system_win.h"
+#include "install/staged_file_win.h"
 
 namespace setup {
 namespace {
@@ -43,7 +44,10 @@ FileWriterThread::~FileWriterThread() { Abandon(); }
 
 void FileWriterThread::Run(Job& job) {
   if (job.open) {
-    if (!job.open->folder.empty()) CreateFolderChain(job.open->folder);
+    if (!job.open->folder.empty()) {
+      CreateFolderChain(job.open->folder);
+      RemoveStaleStagedFiles(job.open->folder);  // once per folder, as a killed run may have left them
+    }
     current_ = std::make_unique<DestinationFile>(job.open->destination, job.open->action);
   }
   if (job.buffer) {

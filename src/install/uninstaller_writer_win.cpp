@@ -7,7 +7,8 @@
 #include "base/file_system_win.h"
 #include "base/stream.h"
 #include "base/win_handles.h"
-#include "install/destination_file_win.h"
+#include "install/handle_write_stream_win.h"
+#include "install/staged_file_win.h"
 #include "install/uninstall_log.h"
 #include "install/uninstall_log_win.h"
 #include "install/uninstaller_package.h"
@@ -15,37 +16,35 @@
 namespace setup {
 namespace {
 
-constexpr char kTemporaryPrefix[] = "uns";
-
 DWORD LastErrorOr(DWORD fallback) {
   const DWORD error = GetLastError();
   return error != ERROR_SUCCESS ? error : fallback;
 }
 
-// A uniquely named file beside the destinations, removed again unless moved into place.
-class TemporaryBeside {
+// A staged file beside the destinations (install/staged_file_win.h), kept only to be moved
+// into place; until then a kill or a failure leaves nothing of it.
+class StagedBeside {
  public:
-  explicit TemporaryBeside(const std::string& folder) {
-    char name[MAX_PATH];
-    if (GetTempFileNameA(folder.c_str(), kTemporaryPrefix, 0, name) != 0) path_ = name;
+  explicit StagedBeside(const std::string& folder) : file_(PendingFile::Staged(folder)) {}
+  ~StagedBeside() {
+    if (kept_) DeleteFileA(file_.Path().c_str());
   }
-  ~TemporaryBeside() {
-    if (!path_.empty()) DeleteFileA(path_.c_str());
-  }
-  TemporaryBeside(const TemporaryBeside&) = delete;
-  TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+  StagedBeside(const StagedBeside&) = delete;
+  StagedBeside& operator=(const StagedBeside&) = delete;
 
-  bool Created() const { return !path_.empty(); }
-  const std::string& Path() const { return path_; }
+  bool Created() const { return file_.Created(); }
+  HANDLE Handle() const { return file_.Handle(); }
+  bool Keep() { return kept_ = file_.Keep(); }
   bool MoveTo(const std::string& destination) {
-    if (!MoveFileExA(path_.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExA(file_.Path().c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       return false;
-    path_.clear();
+    kept_ = false;
     return true;
   }
 
  private:
-  std::string path_;
+  PendingFile file_;
+  bool kept_ = false;
 };
 
 // An existing file that a move could not replace (read-only, in use) is found before either
@@ -62,7 +61,7 @@ bool CanBeReplaced(const std::string& path) {
   return static_cast<bool>(probe);
 }
 
-bool WriteExe(const InstallContext& context, const std::string& launcherImagePath, const std::string& target,
+bool WriteExe(const InstallContext& context, const std::string& launcherImagePath, HANDLE target,
               const MessagePump& pump) {
   const auto launcher = FileStream::Open(launcherImagePath, FileStream::Mode::Read);
   if (!launcher) {
@@ -70,19 +69,10 @@ bool WriteExe(const InstallContext& context, const std::string& launcherImagePat
     return false;
   }
   const auto package = FileStream::Open(context.Run.PackageFile, FileStream::Mode::Read);
-  const auto out = FileStream::Open(target, FileStream::Mode::Create);
-  if (!package || !out) return false;
+  if (!package) return false;
+  HandleWriteStream out(target);
   SetLastError(ERROR_SUCCESS);
-  const bool assembled = AssembleUninstaller(*out, *launcher, *package, context.Package.Trailer, pump);
-  return out->Close() && assembled;
-}
-
-bool WriteLog(const std::string& text, const std::string& target) {
-  const auto out = FileStream::Open(target, FileStream::Mode::Create);
-  if (!out) return false;
-  SetLastError(ERROR_SUCCESS);
-  const bool written = out->WriteAll(text.data(), text.size());
-  return out->Close() && written;
+  return AssembleUninstaller(out, *launcher, *package, context.Package.Trailer, pump) && out.Ok();
 }
 
 }  // namespace
@@ -97,11 +87,15 @@ bool WriteUninstaller(const InstallContext& context, const std::string& launcher
   };
 
   CreateFolderChain(context.InstallDir);
-  TemporaryBeside exe(context.InstallDir), log(context.InstallDir);
+  // What a killed run may have left between keeping a staged file and moving it.
+  RemoveStaleStagedFiles(context.InstallDir);
+  StagedBeside exe(context.InstallDir), log(context.InstallDir);
   if (!exe.Created() || !log.Created()) return fail(ERROR_PATH_NOT_FOUND);
-  if (!WriteExe(context, launcherImagePath, exe.Path(), pump)) return fail(ERROR_WRITE_FAULT);
+  if (!WriteExe(context, launcherImagePath, exe.Handle(), pump)) return fail(ERROR_WRITE_FAULT);
   const std::string logText = FormatUninstallLog(InstallationLog(context, installedItems, logPath));
-  if (!WriteLog(logText, log.Path())) return fail(ERROR_WRITE_FAULT);
+  SetLastError(ERROR_SUCCESS);
+  if (!WriteAllToHandle(log.Handle(), logText.data(), logText.size())) return fail(ERROR_WRITE_FAULT);
+  if (!exe.Keep() || !log.Keep()) return fail(ERROR_WRITE_FAULT);
   if (!CanBeReplaced(exePath) || !CanBeReplaced(logPath)) return fail(ERROR_ACCESS_DENIED);
   if (!exe.MoveTo(exePath)) return fail(ERROR_ACCESS_DENIED);
   if (!log.MoveTo(logPath)) {

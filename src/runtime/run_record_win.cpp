@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include "base/file_system_win.h"
 #include "base/out_of_reach_texts.h"
+#include "base/path_parts.h"
 #include "base/run_end_win.h"
 #include "base/run_refusal_win.h"
+#include "base/stale_work_folders_win.h"
 #include "base/temp_work_folder_win.h"
 #include "package/corrupted_setup.h"
 #include "package/language_list.h"
@@ -86,10 +89,14 @@ void EndUnlessWindowsExist(const RunLog& log, std::initializer_list<HWND> window
 
 void CreateRunTempFolder(SetupContext& context) {
   if (auto folder = CreateTempWorkFolder()) {
-    context.TempFolder = *folder;
+    context.TempFolder = std::move(*folder);
     SetRunEndStep(RunEndStep::RemoveTempFolder,
                   [&folder = context.TempFolder](ExitCode) { RemoveTempWorkFolder(folder); });
     context.Run.Log.Line("temporary folder: " + context.TempFolder.Path);
+    // Our own is held by now, so it is never among them.
+    for (const std::string& stale :
+         RemoveStaleWorkFolders(FolderPart(WithoutTrailingBackslash(context.TempFolder.Path))))
+      context.Run.Log.Line("left by an earlier run, removed: " + stale);
     return;
   }
   const DWORD error = GetLastError();

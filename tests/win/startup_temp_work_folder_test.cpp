@@ -41,7 +41,7 @@ TEST(TempWorkFolder, EachCreationIsANewFolderOfItsOwnInTheGivenFolder) {
     paths.insert(folder->Path);
   }
   EXPECT_EQ(paths.size(), 20u);
-  const std::optional<TempWorkFolder> user = setup::CreateTempWorkFolder();
+  std::optional<TempWorkFolder> user = setup::CreateTempWorkFolder();
   ASSERT_TRUE(user.has_value());
   EXPECT_EQ(user->Path.rfind(setup::UserTempFolder() + "$inst-", 0), 0u) << user->Path;
   setup::RemoveTempWorkFolder(*user);
@@ -51,7 +51,7 @@ TEST(TempWorkFolder, EachCreationIsANewFolderOfItsOwnInTheGivenFolder) {
 // one below a file cannot be.
 TEST(TempWorkFolder, MissingParentsAreMadeAndAFileIsNoFolder) {
   test_support::ScratchFolder base("temp folder test");
-  const auto made = setup::CreateTempWorkFolder(base.Path() + "missing\\deeper\\");
+  auto made = setup::CreateTempWorkFolder(base.Path() + "missing\\deeper\\");
   ASSERT_TRUE(made.has_value());
   EXPECT_EQ(made->Path.rfind(base.Path() + "missing\\deeper\\$inst-", 0), 0u) << made->Path;
   setup::RemoveTempWorkFolder(*made);
@@ -62,7 +62,7 @@ TEST(TempWorkFolder, MissingParentsAreMadeAndAFileIsNoFolder) {
 
 TEST(TempWorkFolder, RemovalTakesEveryFileAndTheFolderButFollowsNothing) {
   test_support::ScratchFolder base("temp folder test");
-  const TempWorkFolder folder = setup::CreateTempWorkFolder(base.Path()).value();
+  TempWorkFolder folder = setup::CreateTempWorkFolder(base.Path()).value();
   for (int n : {0, 3, 12, 13, 15, 16, 17}) Touch(folder.Path + NumberedTempFileName(n));
   Touch(folder.Path + "compfile.tmp");
   // A link to a folder outside, planted inside: removed as a link, its target untouched.
@@ -77,7 +77,8 @@ TEST(TempWorkFolder, RemovalTakesEveryFileAndTheFolderButFollowsNothing) {
   EXPECT_FALSE(Exists(folder.Path));
   for (int n : {0, 3, 12, 13, 15, 16, 17}) EXPECT_FALSE(Exists(folder.Path + NumberedTempFileName(n))) << n;
   EXPECT_FALSE(Exists(folder.Path + "compfile.tmp"));
-  setup::RemoveTempWorkFolder(TempWorkFolder{});  // a run that never made its folder
+  TempWorkFolder never;  // a run that never made its folder
+  setup::RemoveTempWorkFolder(never);
 }
 
 // Elevated, only the current user may open the folder.
@@ -91,7 +92,7 @@ TEST(TempWorkFolder, ElevatedTheFolderIsTheUsersAlone) {
     GTEST_SKIP() << "the test process is not elevated";
 
   test_support::ScratchFolder base("temp folder test");
-  const TempWorkFolder folder = setup::CreateTempWorkFolder(base.Path()).value();
+  TempWorkFolder folder = setup::CreateTempWorkFolder(base.Path()).value();
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   ASSERT_EQ(GetNamedSecurityInfoA(folder.Path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,

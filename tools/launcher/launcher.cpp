@@ -19,6 +19,7 @@
 #include "base/out_of_reach_texts.h"
 #include "base/win_dll_search.h"
 #include "base/win_handles.h"
+#include "base/work_folder_names.h"
 #include "package/corrupted_setup.h"
 #include "package/package_end.h"
 #include "package/package_layout.h"
@@ -291,20 +292,33 @@ void CreateMissingFolders(PathText& folder) {
   }
 }
 
+// Held open without delete sharing from its creation until the runtime copy goes: a later
+// run removes a folder of this naming only when no one holds it (src/base/held_folder_win.h).
+// Not inherited, so a program the runtime starts never keeps it.
+HANDLE HoldFolder(const char* folder) {
+  return CreateFileA(folder, FILE_LIST_DIRECTORY | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
 // A folder that did not exist before, so nothing planted in the temporary folder can be in
-// it. `folder` receives its path with a trailing backslash.
-bool CreatePrivateFolder(PathText& folder) {
+// it. `folder` receives its path with a trailing backslash, `hold` the folder's hold.
+bool CreatePrivateFolder(PathText& folder, UniqueHandle& hold) {
   if (!ReadTempFolder(folder)) Refuse(setup::kTempFolderOutOfReachText);
   CreateMissingFolders(folder);
   const size_t base = folder.Length();
   const DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
   for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
     folder.Truncate(base);
-    folder.Append("setup-");
+    folder.Append(setup::kLauncherFolderPrefix);
     folder.AppendHex(seed + attempt);
     folder.Append('\\');
     if (!folder.Ok()) return false;
-    if (CreateDirectoryA(folder.CStr(), nullptr)) return true;
+    if (CreateDirectoryA(folder.CStr(), nullptr)) {
+      hold.Reset(HoldFolder(folder.CStr()));
+      // Another run's sweep can take the new, still empty folder before it is held.
+      if (hold) return true;
+      continue;
+    }
     if (GetLastError() != ERROR_ALREADY_EXISTS) Refuse(setup::kTempFolderFailedText);
   }
   return false;
@@ -333,7 +347,8 @@ void AppendQuoted(CommandLineText& out, const char* argument) {
   out.Append('"');
 }
 
-void RemoveRuntime(const char* folder, const char* runtime) {
+void RemoveRuntime(const char* folder, const char* runtime, UniqueHandle& hold) {
+  hold.Reset();
   // The image can stay locked for a moment after its process ended.
   for (int attempt = 0; attempt < kDeleteAttempts && !DeleteFileA(runtime); ++attempt) {
     if (GetFileAttributesA(runtime) == INVALID_FILE_ATTRIBUTES) break;
@@ -384,6 +399,7 @@ int main(int argc, char** argv) {
   PathText self;
   PathText folder;
   PathText runtime;
+  UniqueHandle folderHold;
   bool uninstaller = false;
   ReadOptions(argc, argv);
   {
@@ -396,10 +412,11 @@ int main(int argc, char** argv) {
     if (!own || !FindPayload(own.Get(), payload) || !image.Decode(own.Get(), payload.offset, payload.length))
       Fail(setup::kCorruptedSetupText);
     uninstaller = payload.uninstaller;
-    if (!CreatePrivateFolder(folder)) Fail(kStartFailedText);
+    if (!CreatePrivateFolder(folder, folderHold)) Fail(kStartFailedText);
     runtime.Append(folder.CStr());
     runtime.Append(kRuntimeName);
     if (!runtime.Ok() || !image.WriteTo(runtime.CStr())) {
+      folderHold.Reset();
       RemoveDirectoryA(folder.CStr());
       // The image was checked already: a read-only or full temporary folder is no damage.
       Refuse(setup::kTempFolderFailedText);
@@ -418,7 +435,7 @@ int main(int argc, char** argv) {
   if (uninstaller) LeaveCurrentFolder();
   RuntimeLink link;
   if (!OpenRuntimeLink(link)) {
-    RemoveRuntime(folder.CStr(), runtime.CStr());
+    RemoveRuntime(folder.CStr(), runtime.CStr(), folderHold);
     Fail(kStartFailedText);
   }
   const UniqueHandle readEnd(link.readEnd);
@@ -430,7 +447,7 @@ int main(int argc, char** argv) {
   PROCESS_INFORMATION started{};
   if (!commandLine.Ok() || !CreateProcessA(runtime.CStr(), commandLine.Data(), nullptr, nullptr, TRUE, 0, nullptr,
                                            nullptr, &startup, &started)) {
-    RemoveRuntime(folder.CStr(), runtime.CStr());
+    RemoveRuntime(folder.CStr(), runtime.CStr(), folderHold);
     Fail(kStartFailedText);
   }
   const UniqueHandle process(started.hProcess);
@@ -445,7 +462,7 @@ int main(int argc, char** argv) {
   // itself.
   if (reported && report.OutlivesLauncher != 0) return static_cast<int>(report.ExitCode);
   WaitForSingleObject(process.Get(), INFINITE);
-  RemoveRuntime(folder.CStr(), runtime.CStr());
+  RemoveRuntime(folder.CStr(), runtime.CStr(), folderHold);
   // The process's own exit code proves nothing: a killed process reports what its killer chose.
   return static_cast<int>(reported ? report.ExitCode
                                    : static_cast<uint32_t>(setup::ExitCode::RuntimeEndedUnexpectedly));
