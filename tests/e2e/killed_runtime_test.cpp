@@ -64,7 +64,8 @@ TEST_P(KilledRuntimeTest, TheLauncherEndsWithSixAndRemovesTheRuntimeCopy) {
   ASSERT_TRUE(test_support::KillProcess(runtime, 0));
 
   EXPECT_EQ(launcher.WaitForExit(), static_cast<DWORD>(setup::ExitCode::RuntimeEndedUnexpectedly));
-  EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore) << "the runtime copy stays";
+  EXPECT_EQ(test_support::NewTempEntries("setup-", extractedBefore), std::vector<std::string>{})
+      << "the runtime copy stays";
   // The killed run could not remove its own temporary folder.
   test_support::RemoveRunTempFolders();
 }

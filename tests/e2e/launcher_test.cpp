@@ -152,7 +152,7 @@ TEST(Launcher, AnUninstallerWhoseRuntimeEndsBeforeTheRemovalReturnsItsCodeAndRem
   ChildProcess child = ChildProcess::Start(uninstaller, "/S");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), 4u);
-  EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
+  EXPECT_EQ(test_support::NewTempEntries("setup-", extractedBefore), std::vector<std::string>{});
   EXPECT_TRUE(test_support::FileExists(uninstaller));
 }
 
@@ -172,7 +172,7 @@ TEST_P(UnreportedEndTest, EndsWithSixAndRemovesTheRuntime) {
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::RuntimeEndedUnexpectedly));
   EXPECT_TRUE(test_support::FileExists(scratch.Path() + "record.txt")) << "the payload did not run";
-  EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
+  EXPECT_EQ(test_support::NewTempEntries("setup-", extractedBefore), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Launcher, UnreportedEndTest, testing::Values(setup::kSetupMarker, setup::kUninstallMarker),
@@ -199,7 +199,7 @@ TEST_P(DamagedSetupFileTest, ShowsTheErrorBoxAndEndsWithCodeTwoWithoutStartingAn
   ASSERT_TRUE(child.Started());
   ASSERT_NO_FATAL_FAILURE(test_support::AnswerCorruptedSetupBox(child.Id()));
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged));
-  EXPECT_EQ(test_support::TempEntries("setup-"), before);
+  EXPECT_EQ(test_support::NewTempEntries("setup-", before), std::vector<std::string>{});
   EXPECT_FALSE(test_support::FileExists(record)) << "the payload ran";
 }
 
@@ -277,7 +277,7 @@ TEST(Launcher, ADamagedByteAnywhereInTheCompressedRuntimeNeverStartsIt) {
     ASSERT_TRUE(child.Started());
     EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::PackageDamaged)) << "byte " << at;
   }
-  EXPECT_EQ(test_support::TempEntries("setup-"), before);
+  EXPECT_EQ(test_support::NewTempEntries("setup-", before), std::vector<std::string>{});
   EXPECT_FALSE(test_support::FileExists(record)) << "a damaged runtime ran";
 }
 

@@ -1,5 +1,7 @@
 #include "process_helpers.h"
 
+#include <algorithm>
+
 #include <tlhelp32.h>
 
 #include "file_system.h"
@@ -177,6 +179,13 @@ std::vector<std::string> TempEntries(const std::string& prefix) {
     names.push_back(entry.cFileName);
   } while (FindNextFileA(search.Get(), &entry));
   return names;
+}
+
+std::vector<std::string> NewTempEntries(const std::string& prefix, const std::vector<std::string>& before) {
+  std::vector<std::string> added;
+  for (const std::string& name : TempEntries(prefix))
+    if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
+  return added;
 }
 
 std::vector<std::string> RunTempFolders() { return TempEntries("$inst-"); }

@@ -76,6 +76,9 @@ bool PressOk(HWND box);
 
 // Names in the temporary folder that start with `prefix`.
 std::vector<std::string> TempEntries(const std::string& prefix);
+// Those of them that are not among `before`: a run removes what earlier runs left, so only
+// what is new tells what a run left itself.
+std::vector<std::string> NewTempEntries(const std::string& prefix, const std::vector<std::string>& before);
 // The runs' own temporary folders ("$inst-" and a unique part); none is left after a run.
 std::vector<std::string> RunTempFolders();
 // Removes what an earlier, broken run may have left, so a test starts without any.

@@ -62,7 +62,7 @@ TEST(SetupDriver, ABuiltSetupFileRunsTheRuntimeOnItself) {
   ChildProcess child = ChildProcess::Start(setupFile, "/S \"/P=" + scratch.Path() + "app\"");
   ASSERT_TRUE(child.Started());
   EXPECT_EQ(child.WaitForExit(), static_cast<DWORD>(setup::ExitCode::Finished));
-  EXPECT_EQ(test_support::TempEntries("setup-"), extractedBefore);
+  EXPECT_EQ(test_support::NewTempEntries("setup-", extractedBefore), std::vector<std::string>{});
   EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 
