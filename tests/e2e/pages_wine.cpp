@@ -113,17 +113,8 @@ UnixScript::UnixScript(const std::string& script, const std::string& workFolder)
          << script << "\n}\nrun\necho $? > '" << unixStatus << ".part'\nmv '" << unixStatus << ".part' '" << unixStatus
          << "'\n";
   }
-  // Wine starts a Unix program named by its Unix path; the handles it gives back do not
-  // follow that program, so the status file tells when it is done.
-  std::string commandLine = "/bin/sh \"" + unixScript + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-    return;
-  if (info.hThread) CloseHandle(info.hThread);
-  if (info.hProcess) CloseHandle(info.hProcess);
-  started_ = true;
+  // The status file tells when the script is done.
+  started_ = StartUnixProgram("/bin/sh \"" + unixScript + "\"");
 }
 
 UnixScript::~UnixScript() {

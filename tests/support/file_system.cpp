@@ -60,6 +60,20 @@ std::string UnixPath(const std::string& windowsPath) {
   return result;
 }
 
+bool StartUnixProgram(const std::string& commandLine) {
+  // Wine hands the command line to the Unix program as UTF-8 arguments.
+  std::wstring wide = Widened(commandLine, CP_UTF8);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  // For a Unix program Wine's CreateProcess succeeds without setting the process and thread
+  // handles it returns: they hold whatever its stack held. They are left alone, because
+  // closing one closes whichever handle of this process has that number (the registry's
+  // current-user root, the console's output), which made later tests fail or print nothing.
+  return CreateProcessW(nullptr, wide.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started) !=
+         FALSE;
+}
+
 // Done by rm on the Unix side: through Wine's Win32 calls a symbolic link to a folder cannot be
 // removed, deleting a link to a file deletes the file it points to, and a link whose target is
 // gone cannot be seen at all. rm removes links as links and stays on the folder's file system
@@ -74,17 +88,8 @@ bool RemoveTree(const std::string& path) {
   if (!exists()) return true;
   const std::string unix = UnixPath(target);
   if (unix.size() < 2 || unix[0] != '/') return false;
-  // Wine hands the command line to the Unix program as UTF-8 arguments.
-  std::wstring commandLine = L"/bin/rm -rf --one-file-system -- \"" + Widened(unix, CP_UTF8) + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-    return false;
-  // The handles Wine gives back do not follow a Unix program: the folder's end is the signal
-  // (rm removes it last).
-  if (started.hThread) CloseHandle(started.hThread);
-  if (started.hProcess) CloseHandle(started.hProcess);
+  // The folder's end is the signal that rm is done (it removes it last).
+  if (!StartUnixProgram("/bin/rm -rf --one-file-system -- \"" + unix + "\"")) return false;
   const DWORD begin = GetTickCount();
   while (exists()) {
     if (GetTickCount() - begin >= kRemovalBoundMs) return false;

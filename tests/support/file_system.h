@@ -21,6 +21,9 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool RemoveTree(const std::string& path);
 // The Unix path of a Windows path, or empty when Wine cannot name it.
 std::string UnixPath(const std::string& windowsPath);
+// Starts a Unix program by its Unix path (Wine runs it beside this process) with a UTF-8
+// command line; nothing tells when it ends, so the caller waits for what it makes or removes.
+bool StartUnixProgram(const std::string& commandLine);
 // The user's temporary folder, with its trailing backslash.
 std::string TempFolder();
 
