@@ -6,8 +6,10 @@
 
 #include "base/ansi_text_win.h"
 #include "base/ascii_case.h"
+#include "base/path_parts.h"
 #include "base/pause.h"
 #include "base/win_handles.h"
+#include "install/staged_file_name.h"
 #include "package/text_index.h"
 
 namespace setup {
@@ -80,6 +82,14 @@ bool RemoveEmptyParent(const std::string& folder, RemovalGuard& guard) {
   if (!MarkForDeletion(item, false, error)) return false;
   guard.Forget(folder);
   return true;
+}
+
+// `folder` is `installDir` (which ends in a backslash) or lies below it, by its spelling.
+bool LiesWithin(const std::string& folder, const std::string& installDir) {
+  const std::string spelt = WithTrailingBackslash(folder);
+  return !installDir.empty() && spelt.size() >= installDir.size() &&
+         CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, spelt.c_str(), static_cast<int>(installDir.size()),
+                        installDir.c_str(), static_cast<int>(installDir.size())) == CSTR_EQUAL;
 }
 
 }  // namespace
@@ -162,9 +172,38 @@ void Removal::DeleteAndPrune(const std::string& path, bool isFile, bool prunePar
     AddLine(prefix + current);
     prefix = texts.Text(text::RemovedFolderPrefix);
     current = ParentPath(current);
-    if (!pruneParents || !RemoveEmptyParent(current, guard_)) break;
+    if (!pruneParents) break;
+    RemoveStagedLeftovers(current);
+    if (!RemoveEmptyParent(current, guard_)) break;
     context_.Run.Log.Line("removed emptied folder: " + current);
   }
+}
+
+void Removal::RemoveStagedLeftovers(const std::string& folder) {
+  if (!LiesWithin(folder, context_.InstallDir)) return;
+  const std::string base = WithTrailingBackslash(folder);
+  WIN32_FIND_DATAA found;
+  const UniqueFindHandle search(FindFirstFileA((base + kStagedFilePattern).c_str(), &found));
+  if (!search) return;
+  do {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        !IsStagedFileName(found.cFileName))
+      continue;
+    const std::string path = base + found.cFileName;
+    OpenedItem item;
+    if (!Allowed(guard_.Open(path, kFileAccess, item), path)) continue;
+    // A link that the folder's list does not mark shows in where it leads.
+    if (item.Handle && (item.IsLink || item.LinkFollowed || IsFolder(item))) {
+      context_.Run.Log.Line("kept, a link under a staged file's name: " + path);
+      continue;
+    }
+    // One held open is being written by a setup that runs now.
+    DWORD error = item.Error;
+    if (item.Handle && MarkForDeletion(item, true, error))
+      context_.Run.Log.Line("left by a setup that was cut short, deleted: " + path);
+    else if (!IsMissing(error))
+      context_.Run.Log.Line("kept, a staged file (Windows error " + std::to_string(error) + "): " + path);
+  } while (FindNextFileA(search.Get(), &found));
 }
 
 // A folder is walked through a handle that does not ask to delete it (which would keep the

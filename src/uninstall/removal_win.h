@@ -61,6 +61,10 @@ class Removal {
   // Deletes an opened item; a link goes as the link.
   Outcome DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet = false);
   void DeleteTreeEntries(const std::wstring& folder);
+  // A folder of the installation about to be pruned loses the staged files that a setup cut
+  // short left there (install/staged_file_name.h): plain files of exactly that naming, each
+  // judged and opened by the guard; links and look-alikes stay, and so does the folder then.
+  void RemoveStagedLeftovers(const std::string& folder);
 
   const InstallContext& context_;
   UninstallerUi& ui_;

@@ -97,6 +97,51 @@ TEST(UninstallTraps, AnUninstallerThatIsALinkGoesAsTheLinkAndWhatItPointsAtStays
   }
 }
 
+// A setup cut short between completing a staged file and moving it over its destination
+// leaves it under its staged name; the removal takes those of the folders it empties, and
+// nothing that only carries the name.
+TEST(UninstallTraps, StagedFilesLeftInTheInstallationGoAndLookAlikesAndLinksStayWithTheirFolders) {
+  struct Case {
+    const char* planted;
+    std::vector<std::string> plain;  // relative to the installation folder
+    bool linkInApp;                  // "~inst-89abcdef.tmp" there, a link to the canary
+    std::vector<std::string> appLeft, binLeft;
+  };
+  const Case cases[] = {
+      {"staged files of ours", {"~inst-0123abcd.tmp", "bin\\~inst-00000001.tmp"}, false, {}, {}},
+      {"a look-alike and a link",
+       {"bin\\~inst-4567CDEF.tmp"},
+       true,
+       {"bin", "~inst-89abcdef.tmp"},
+       {"~inst-4567CDEF.tmp"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    Installation installation;
+    ASSERT_TRUE(installation.Installed());
+    Canary canary;
+    const std::string app = installation.App();
+    for (const std::string& name : c.plain) ASSERT_TRUE(test_support::WriteFileBytes(app + "\\" + name, {'s'}));
+    if (c.linkInApp) {
+      ASSERT_EQ(test_support::RunUnixScript(
+                    "ln -s " + test_support::ShellQuoted(test_support::UnixPath(canary.File())) + " " +
+                        test_support::ShellQuoted(test_support::UnixPath(app)) + "/~inst-89abcdef.tmp",
+                    canary.Folder()),
+                0);
+    }
+
+    const DWORD code = installation.RunUninstaller();
+    const std::string log = test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+    EXPECT_EQ(code, kRemoved) << log;
+    EXPECT_EQ(NamesIn(app), c.appLeft) << log;
+    EXPECT_EQ(NamesIn(app + "\\bin"), c.binLeft) << log;
+    EXPECT_TRUE(canary.Alive());
+    for (const std::string& name : c.appLeft.empty() ? c.plain : std::vector<std::string>{})
+      EXPECT_NE(log.find("left by a setup that was cut short, deleted: " + app + "\\" + name), std::string::npos)
+          << log;
+  }
+}
+
 void IniFileInAFolderOfItsOwn(setup::builder::PackageProject& project) {
   project.List(ListId::IniEntries).push_back({"@$&%04\\conf\\conf.ini", "main", "key", "value", "1", "1"});
 }
