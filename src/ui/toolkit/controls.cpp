@@ -135,21 +135,10 @@ GroupBox::GroupBox(Container* parent, int id, const Bounds& bounds) : Container(
 // the inside would keep whatever the screen held there before (black on a first page).
 bool GroupBox::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (Container::OwnMessage(message, wParam, lParam, result)) return true;
-  switch (message) {
-    case WM_ERASEBKGND:
-      result = 1;
-      return true;
-    case WM_PAINT:
-      if (wParam) return false;  // already a buffer
-      PaintBuffered(Handle(), [this](HDC dc, const RECT& client) {
-        FillRect(dc, &client, BackgroundBrush());
-        CallOriginal(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
-      });
-      result = 0;
-      return true;
-    default:
-      return false;
-  }
+  return AnswerPaintBuffered(Handle(), message, wParam, result, [this](HDC dc, const RECT& client) {
+    FillRect(dc, &client, BackgroundBrush());
+    CallOriginal(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  });
 }
 
 Edit::Edit(Container* parent, int id, const Bounds& bounds, Access access) : Control(parent, id) {
@@ -358,20 +347,9 @@ int ProgressBar::Position() const { return static_cast<int>(SendMessageA(Handle(
 
 void ProgressBar::Move(int steps) { SendMessageA(Handle(), PBM_DELTAPOS, static_cast<WPARAM>(steps), 0); }
 
-bool ProgressBar::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      result = 1;
-      return true;
-    case WM_PAINT:
-      if (wParam) return false;  // already a buffer
-      PaintBuffered(Handle(), [this](HDC dc, const RECT&) { CallOriginal(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); });
-      result = 0;
-      return true;
-    default:
-      (void)lParam;
-      return false;
-  }
+bool ProgressBar::OwnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  return AnswerPaintBuffered(Handle(), message, wParam, result,
+                             [this](HDC dc, const RECT&) { CallOriginal(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); });
 }
 
 }  // namespace setup::ui

@@ -8,6 +8,8 @@
 
 namespace setup::ui {
 
+namespace {
+
 void PaintBuffered(HWND hwnd, const std::function<void(HDC dc, const RECT& client)>& paint) {
   const PaintDC window(hwnd);
   RECT client;
@@ -20,6 +22,24 @@ void PaintBuffered(HWND hwnd, const std::function<void(HDC dc, const RECT& clien
   const RECT& invalid = window.Invalid();
   BitBlt(window.Get(), invalid.left, invalid.top, invalid.right - invalid.left, invalid.bottom - invalid.top,
          memory.Get(), invalid.left, invalid.top, SRCCOPY);
+}
+
+}  // namespace
+
+bool AnswerPaintBuffered(HWND hwnd, UINT message, WPARAM wParam, LRESULT& result,
+                         const std::function<void(HDC dc, const RECT& client)>& paint) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      result = 1;
+      return true;
+    case WM_PAINT:
+      if (wParam) return false;
+      PaintBuffered(hwnd, paint);
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
 }
 
 Form::Form(HWND owner, const std::string& caption, const Bounds& client, Frame frame, FontPtr font)
@@ -174,38 +194,19 @@ Panel::Panel(Container* parent, int id, const Bounds& bounds, Edge edge) : Conta
 
 bool Panel::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (Container::OwnMessage(message, wParam, lParam, result)) return true;
-  switch (message) {
-    case WM_ERASEBKGND:
-      result = 1;
-      return true;
-    case WM_PAINT:
-      PaintBuffered(Handle(), [this](HDC dc, const RECT& client) { FillRect(dc, &client, SolidBrushFor(Color())); });
-      result = 0;
-      return true;
-    default:
-      return false;
-  }
+  return AnswerPaintBuffered(Handle(), message, wParam, result,
+                             [this](HDC dc, const RECT& client) { FillRect(dc, &client, SolidBrushFor(Color())); });
 }
 
 PaintBox::PaintBox(Container* parent, int id, const Bounds& bounds) : Control(parent, id) {
   CreateWindowOf(OwnWindowClass(), WS_VISIBLE | WS_CLIPSIBLINGS, 0, bounds);
 }
 
-bool PaintBox::OwnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      result = 1;
-      return true;
-    case WM_PAINT:
-      PaintBuffered(Handle(), [this](HDC dc, const RECT& client) {
-        FillRect(dc, &client, SolidBrushFor(Color()));
-        if (OnPaint) OnPaint(dc, client.right, client.bottom);
-      });
-      result = 0;
-      return true;
-    default:
-      return false;
-  }
+bool PaintBox::OwnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  return AnswerPaintBuffered(Handle(), message, wParam, result, [this](HDC dc, const RECT& client) {
+    FillRect(dc, &client, SolidBrushFor(Color()));
+    if (OnPaint) OnPaint(dc, client.right, client.bottom);
+  });
 }
 
 }  // namespace setup::ui

@@ -107,7 +107,10 @@ class PaintBox : public Control {
   bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
-// Paints a window's invalid area through an off-screen bitmap of its client size.
-void PaintBuffered(HWND hwnd, const std::function<void(HDC dc, const RECT& client)>& paint);
+// Answers a window's erase and paint messages by painting its invalid area through an
+// off-screen bitmap of its client size (erasing is left to the paint, so nothing flickers).
+// A paint into a device context that the message brings is left to the class procedure.
+bool AnswerPaintBuffered(HWND hwnd, UINT message, WPARAM wParam, LRESULT& result,
+                         const std::function<void(HDC dc, const RECT& client)>& paint);
 
 }  // namespace setup::ui
