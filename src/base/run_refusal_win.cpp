@@ -13,4 +13,9 @@ void RefuseAndEnd(const RunLog& log, bool silent, const std::string& logLine, co
   EndRun(code);
 }
 
+void RefuseRunWithoutWindows(const RunLog& log) {
+  RefuseAndEnd(log, true, "refused: the windows cannot be created (no desktop to draw on)", std::nullopt,
+               ExitCode::CheckRefused);
+}
+
 }  // namespace setup

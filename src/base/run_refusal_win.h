@@ -23,4 +23,8 @@ struct RefusalBox {
 [[noreturn]] void RefuseAndEnd(const RunLog& log, bool silent, const std::string& logLine,
                                const std::optional<RefusalBox>& box, ExitCode code);
 
+// A run that needs its windows and cannot make them (no desktop to draw on) cannot do what it
+// is there for: it ends with ExitCode::CheckRefused.
+[[noreturn]] void RefuseRunWithoutWindows(const RunLog& log);
+
 }  // namespace setup

@@ -45,13 +45,13 @@ void CheckWindowsVersion(SetupContext& context) {
   const std::string text =
       context.Package.Tables.Texts.Text(text::WindowsRefusal) + settings.Text(setting::WindowsRefusalText);
   Refuse(context, "this Windows version (class " + std::to_string(versionClass) + ") is not allowed: " + text,
-         RefusalBox{context.Application.Handle(), text, settings.Text(setting::SetupTitle), MB_OK | MB_ICONWARNING});
+         RefusalBox{MessageBoxOwner(context), text, settings.Text(setting::SetupTitle), MB_OK | MB_ICONWARNING});
 }
 
 void CheckAdministrator(SetupContext& context) {
   if (!context.Package.Tables.Settings.IsOptionSet(setting::RequireAdministrator) || IsAdministrator()) return;
   Refuse(context, kAdministratorRequired,
-         RefusalBox{context.Application.Handle(), kAdministratorRequired, context.Application.Caption(),
+         RefusalBox{MessageBoxOwner(context), kAdministratorRequired, context.Application.Caption(),
                     MB_OK | MB_ICONWARNING});
 }
 

@@ -81,9 +81,7 @@ void LogLanguage(const SetupContext& context) {
 
 void EndUnlessWindowsExist(const RunLog& log, std::initializer_list<HWND> windows) {
   for (HWND window : windows) {
-    if (window) continue;
-    RefuseAndEnd(log, true, "refused: the windows cannot be created (no desktop to draw on)", std::nullopt,
-                 ExitCode::CheckRefused);
+    if (!window) RefuseRunWithoutWindows(log);
   }
 }
 
@@ -113,7 +111,7 @@ void CreateRunTempFolder(SetupContext& context) {
 
 void RefuseRun(const SetupContext& context, const std::string& reason, const std::string& boxText) {
   RefuseAndEnd(context.Run.Log, context.Run.SilentMode, "refused: " + reason,
-               RefusalBox{context.Application.Handle(), boxText, kErrorCaption}, ExitCode::CheckRefused);
+               RefusalBox{MessageBoxOwner(context), boxText, kErrorCaption}, ExitCode::CheckRefused);
 }
 
 }  // namespace setup

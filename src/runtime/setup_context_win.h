@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/run_refusal_win.h"
 #include "base/temp_work_folder_win.h"
 #include "install/install_context.h"
 #include "install/machine_folders_win.h"
@@ -15,7 +16,8 @@
 namespace setup {
 
 struct SetupContext {
-  ui::Application Application;
+  // Its window is made at its first use: a silent run never makes it, and needs no desktop.
+  ui::Application Application{[this] { RefuseRunWithoutWindows(Run.Log); }};
   // An interactive run's only: the splash, the background and the wizard's backdrop.
   std::optional<ui::StartupWindow> Startup;
   RunState Run;
@@ -25,5 +27,10 @@ struct SetupContext {
   WindowsMachineFolders Machine;
   InstallContext Install{Run, Package, Machine, TempFolder, {}};
 };
+
+// The owner of the run's message boxes. A silent run shows none, so it makes no window for them.
+inline HWND MessageBoxOwner(const SetupContext& context) {
+  return context.Run.SilentMode ? nullptr : context.Application.Handle();
+}
 
 }  // namespace setup

@@ -113,7 +113,6 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   const CommandLine commandLine = ParseCommandLine(arguments);
   context.Run.SilentMode = commandLine.Silent;  // until the package has its say
   StartRunRecord(context, commandLine);
-  EndUnlessWindowsExist(context.Run.Log, {context.Application.Handle()});
   if (commandLine.TestStart) {
     StartBuilderProgram();
     EndRun(ExitCode::Finished);
@@ -124,7 +123,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   // The package is not damaged, only out of reach.
   if (packageOutOfReach) RefuseUnreachablePackage(context);
   if (!FileExists(context.Run.PackageFile))
-    AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, context.Application.Handle(),
+    AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, MessageBoxOwner(context),
                         "no package file at '" + context.Run.PackageFile + "'");
   LogPackageFile(context);
   context.Application.SetIconFrom(context.Run.PackageFile);
@@ -137,7 +136,7 @@ void RunSetupDriver(SetupContext& context, const std::vector<std::string>& argum
   } catch (const std::exception& damage) {
     // Damage found by the reader, and the allocation failures that absurd counts in a
     // damaged package cause, end the same way.
-    AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, context.Application.Handle(), damage.what());
+    AbortCorruptedSetup(context.Run.Log, context.Run.SilentMode, MessageBoxOwner(context), damage.what());
   }
   LogRunMode(context);
   if (!context.Run.SilentMode) {

@@ -35,7 +35,7 @@ void SilentInstallerUi::ReportFailedItems(unsigned count, const std::string& det
 }
 
 void SilentInstallerUi::AbortCorruptedSetup(std::string_view reason) {
-  setup::AbortCorruptedSetup(context_.Run.Log, true, context_.Application.Handle(), reason);
+  setup::AbortCorruptedSetup(context_.Run.Log, true, nullptr, reason);
 }
 
 void SilentUninstallerUi::ProcessMessages() { ui::Application::ProcessMessages(); }

@@ -1,7 +1,7 @@
 // A silent installation watched from outside while a program it runs waits: the process has
-// no window of the wizard's (no buttons, edits, lists, bars or document viewers, no wizard
-// window) and has not loaded the common controls library; what it installs and logs is what
-// the wizard's pages would have installed and logged.
+// no window at all (no wizard's, no hidden one) and has loaded neither the common controls
+// library nor the display driver; what it installs and logs is what the wizard's pages would
+// have installed and logged.
 
 #include <gtest/gtest.h>
 
@@ -131,13 +131,10 @@ TEST(SilentRun, BuildsNoWizardLoadsNoCommonControlsAndInstallsWhatThePagesWould)
   for (const std::string& child : windows.children)
     for (const char* wizardClass : {"button", "edit", "syslistview32", "msctls_progress32", "richedit20a", "combobox"})
       EXPECT_NE(child, wizardClass) << "a control of the wizard's";
-  // One own window, hidden: the application window, which carries the run's caption and icon;
-  // the start-up window and the wizard are an interactive run's.
-  EXPECT_EQ(std::count(windows.topLevel.begin(), windows.topLevel.end(), "setuptoolkitwindow"), 1)
-      << Joined(windows.topLevel);
-  // Besides, only what the system makes for any program (the input method's window).
-  for (const std::string& window : windows.topLevel)
-    EXPECT_TRUE(window == "setuptoolkitwindow" || window == "ime") << window;
+  // No window of its own, not even the hidden application window that an interactive run's
+  // taskbar button and boxes hang on, so the run never connects to the display.
+  EXPECT_EQ(windows.topLevel, std::vector<std::string>{}) << Joined(windows.topLevel);
+  EXPECT_EQ(std::count(modules.begin(), modules.end(), "winex11.drv"), 0) << Joined(modules);
   WriteFileBytes(release, {'1'});
   EXPECT_EQ(run.Child().WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
 

@@ -477,22 +477,44 @@ TEST(UnattendedRun, APlantedFixedNameIsNeitherUsedNorEmptied) {
 }
 
 // Wine takes a process's display from the Unix environment it starts in, which a Windows
-// parent cannot set for its child: the runtime is started from a shell with a display that
-// is not there.
-TEST(UnattendedRun, ARunWithoutADesktopToDrawOnEndsWithThree) {
+// parent cannot set for its child: the runs are started from a shell with a display that is
+// not there. A silent run draws nothing, so it needs no desktop (deployment tools start setups
+// where none is drawn); a run that shows its windows cannot go on without one.
+TEST(UnattendedRun, WithoutADesktopASilentRunFinishesAndAnInteractiveRunEndsWithThree) {
   ScratchFolder scratch("unattended no display");
-  const std::string package = scratch.Path() + "package.exe";
-  setup::builder::BuildPackageFile(ProbeProject(scratch.Path() + "app"), package);
+  const std::string app = scratch.Path() + "app", package = scratch.Path() + "package.exe";
+  PackageProject project = ProbeProject(app);
+  project.Set(setting::CreateUninstaller, "1");
+  project.front = test_support::SetupFront();  // a setup.exe, whose launcher assembles Uninstall.exe
+  setup::builder::BuildPackageFile(project, package);
   const std::string log = scratch.Path() + "run.log";
+  const auto runWithoutDisplay = [&](const std::string& program, const std::string& arguments) {
+    DeleteFileA(log.c_str());
+    return test_support::RunUnixScript("DISPLAY=:4242 wine " + test_support::ShellQuoted(program) + " " + arguments +
+                                           " " + test_support::ShellQuoted("/LOG=" + log) + " >/dev/null 2>&1",
+                                       scratch.Path(), kRunLimitMs);
+  };
   test_support::RemoveRunTempFolders();
-  const std::optional<int> code = test_support::RunUnixScript(
-      "DISPLAY=:4242 wine " + test_support::ShellQuoted(test_support::DosPath(SETUPRT_EXE)) + " " +
-          test_support::ShellQuoted(package) + " /S " + test_support::ShellQuoted("/LOG=" + log) + " >/dev/null 2>&1",
-      scratch.Path(), kRunLimitMs);
+
+  std::optional<int> code = runWithoutDisplay(package, "");
   ASSERT_TRUE(code.has_value());
   EXPECT_EQ(*code, static_cast<int>(ExitCode::CheckRefused)) << Joined(ReadLines(log));
   EXPECT_TRUE(HasLineStartingWith(ReadLines(log), "refused: the windows cannot be created")) << Joined(ReadLines(log));
-  EXPECT_FALSE(test_support::FileExists(scratch.Path() + "app\\" + kProbeName));
+  EXPECT_FALSE(test_support::FileExists(app + "\\" + kProbeName));
+  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
+
+  code = runWithoutDisplay(package, "/S");
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, static_cast<int>(ExitCode::Finished)) << Joined(ReadLines(log));
+  EXPECT_EQ(test_support::ReadFileText(app + "\\" + kProbeName), "probe");
+  ASSERT_TRUE(test_support::FileExists(app + "\\Uninstall.exe"));
+
+  code = runWithoutDisplay(app + "\\Uninstall.exe", "/S");
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, static_cast<int>(ExitCode::Finished)) << Joined(ReadLines(log));
+  // The runtime deletes Uninstall.exe and the folder once its launcher has ended.
+  EXPECT_TRUE(test_support::WaitFor([&] { return !test_support::FolderExists(app); })) << Joined(ReadLines(log));
+  EXPECT_TRUE(HasLineStartingWith(ReadLines(log), "exit code 0")) << Joined(ReadLines(log));
   EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
 }
 

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <optional>
+#include <utility>
 
 #include "base/run_end_win.h"
 #include "base/run_message_box_win.h"
@@ -45,40 +46,57 @@ void LoadCommonControls() {
   if (initCommonControls) initCommonControls(&classes);
 }
 
-Application::Application() {
-  // A zero-size window: it is there for the taskbar button and as owner, never to be seen.
-  hwnd_ = CreateWindowExA(0, OwnWindowClass(), "*", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                          GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
-}
+Application::Application(std::function<void()> windowMissing) : windowMissing_(std::move(windowMissing)) {}
 
 Application::~Application() {
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
-void Application::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
+HWND Application::Handle() const {
+  if (hwnd_) return hwnd_;
+  // A zero-size window: it is there for the taskbar button and as owner, never to be seen.
+  hwnd_ = CreateWindowExA(0, OwnWindowClass(), caption_.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                          GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd_) {
+    if (windowMissing_) windowMissing_();
+    return nullptr;
+  }
+  ShowIcon();
+  return hwnd_;
+}
 
-std::string Application::Caption() const {
-  char caption[1024] = {};
-  GetWindowTextA(hwnd_, caption, sizeof caption);
-  return caption;
+void Application::ShowIcon() const {
+  // The one icon serves both sizes: without a small icon of its own a window shows the big
+  // one scaled down, and the window system converts each icon it is given.
+  if (const HICON icon = Icon()) SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
+
+void Application::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (hwnd_) SetWindowTextA(hwnd_, caption_.c_str());
+}
+
+HICON Application::Icon() const {
+  if (iconFile_.empty()) return icon_.Get();
+  // ExtractIconA answers 1 for a file that is not an image with icons.
+  const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), iconFile_.c_str(), 0);
+  iconFile_.clear();
+  if (reinterpret_cast<UINT_PTR>(icon) > 1) icon_.Reset(icon);
+  return icon_.Get();
 }
 
 void Application::SetIconFrom(const std::string& file) {
-  // ExtractIconA answers 1 for a file that is not an image with icons.
-  const HICON icon = ExtractIconA(GetModuleHandleA(nullptr), file.c_str(), 0);
-  if (reinterpret_cast<UINT_PTR>(icon) <= 1) return;
-  // The one icon serves both sizes: without a small icon of its own a window shows the big
-  // one scaled down, and the window system converts each icon it is given.
-  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  icon_.Reset(icon);
+  iconFile_ = file;
+  if (hwnd_) ShowIcon();
 }
 
 void ShowTaskbarButton(HWND application) { ShowWindow(application, SW_SHOWNA); }
 
 int Application::Ask(const RunLog& log, const std::string& text, const std::string& caption, UINT flags) const {
-  ShowTaskbarButton(hwnd_);
-  return ShowRunMessageBox(log, hwnd_, text, caption, flags);
+  const HWND owner = Handle();
+  ShowTaskbarButton(owner);
+  return ShowRunMessageBox(log, owner, text, caption, flags);
 }
 
 void Application::ProcessMessages() {

@@ -22,19 +22,24 @@ void LoadCommonControls();
 
 class Application {
  public:
-  // Creates the application window, caption "*".
-  Application();
+  // Caption "*". `windowMissing` is called when the window is needed and cannot be made (no
+  // desktop to draw on); it may end the run.
+  explicit Application(std::function<void()> windowMissing = {});
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  HWND Handle() const { return hwnd_; }
+  // The window, made at its first use with the caption and icon given so far, or null when it
+  // cannot be made. A run that shows nothing never makes it: under Wine the first window
+  // connects the process to the display and loads the drawing machinery, most of a small
+  // silent run's start.
+  HWND Handle() const;
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
-  // The icon taken from the package file; null when it has none.
-  HICON Icon() const { return icon_.Get(); }
-  // The first icon stored in `file` (the package file); a file without icons keeps the
-  // default one.
+  const std::string& Caption() const { return caption_; }
+  // The icon taken from the package file, read at its first use; null when it has none.
+  HICON Icon() const;
+  // The first icon stored in `file` (the package file) becomes the window's; a file without
+  // icons keeps the default one.
   void SetIconFrom(const std::string& file);
   // A message box owned by the application window; the taskbar button comes with it, as
   // with every window that waits for the user. Returns the button pressed.
@@ -51,8 +56,13 @@ class Application {
   static void RunUntil(const std::function<bool()>& done);
 
  private:
-  HWND hwnd_;
-  UniqueIcon icon_;  // destroyed after the window that shows it
+  void ShowIcon() const;
+
+  std::function<void()> windowMissing_;
+  std::string caption_ = "*";
+  mutable std::string iconFile_;  // until the icon is read from it
+  mutable UniqueIcon icon_;       // destroyed after the window that shows it
+  mutable HWND hwnd_ = nullptr;
 };
 
 }  // namespace setup::ui
