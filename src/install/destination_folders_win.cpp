@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "base/ascii_case.h"
+#include "base/path_parts.h"
 #include "base/win_handles.h"
+#include "install/staged_file_name.h"
 
 namespace setup {
 namespace {
@@ -55,6 +57,13 @@ bool DestinationFolders::KnownAbsent(const std::string& resolved) {
          (met.state == Folder::State::Listed && !met.names.contains(AsciiUpperCase(name)));
 }
 
+bool DestinationFolders::MayHoldStagedFiles(const std::string& folder) {
+  const std::string resolved = WithoutTrailingBackslash(ResolvedSpelling(folder));
+  if (!IsPlainPath(resolved)) return true;
+  const Folder& met = Met(resolved);
+  return met.state == Folder::State::Unknown || (met.state == Folder::State::Listed && met.stagedNames);
+}
+
 const DestinationFolders::Folder& DestinationFolders::Met(const std::string& folder) {
   const std::string key = AsciiUpperCase(folder);
   if (const auto known = folders_.find(key); known != folders_.end()) return known->second;
@@ -86,6 +95,7 @@ DestinationFolders::Folder DestinationFolders::List(const std::string& folder) {
     // A name the code page cannot spell might be one that Windows matches to a plain name.
     if (!IsAsciiSpelling(entry.cFileName)) return Folder{Folder::State::Unknown, {}};
     listed.names.insert(AsciiUpperCase(entry.cFileName));
+    listed.stagedNames = listed.stagedNames || IsStagedFileName(entry.cFileName);
   } while (FindNextFileA(find.Get(), &entry));
   if (GetLastError() == ERROR_NO_MORE_FILES) listed.state = Folder::State::Listed;
   return listed;

@@ -25,11 +25,16 @@ class DestinationFolders {
   // was, when the path is not plain, and when a folder cannot be listed or holds a name the
   // code page cannot spell. The caller looks those up, as it must a name the run wrote since.
   bool KnownAbsent(const std::string& resolved);
+  // Whether `folder` (as a destination's folder is spelt, trailing backslash or not) may hold
+  // staged files that a killed run left: false only when the run met it missing (it makes the
+  // folder itself) or listed it without a name of that kind.
+  bool MayHoldStagedFiles(const std::string& folder);
 
  private:
   struct Folder {
     enum class State { Missing, Listed, Unknown } state;
     std::unordered_set<std::string> names;  // upper case, while Listed
+    bool stagedNames = false;               // a staged file's name among them
   };
 
   // `folder`: a plain drive path without its trailing backslash ("C:\a\b").

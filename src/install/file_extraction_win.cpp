@@ -162,12 +162,16 @@ class Extraction {
     ui_.ProcessMessages();
   }
 
-  // Each folder is made once per run; the writer tries it first and goes up only while a level is missing.
+  // Each folder is made once per run; the writer tries it first and goes up only while a level is
+  // missing. A killed run may have left staged files in it: the folder's listing tells whether a
+  // sweep can find any, and a folder this run makes holds none.
   void BeginFile(const FileRecord& file, DestinationAction action) {
     const std::string folder = FolderPart(file.destination);
     ++handedFiles_;
-    writer_.Begin(madeFolders_.insert(AsciiUpperCase(folder)).second ? folder : std::string(), file.destination,
-                  action);
+    if (madeFolders_.insert(AsciiUpperCase(folder)).second)
+      writer_.Begin(folder, file.destination, action, folders_.MayHoldStagedFiles(folder));
+    else
+      writer_.Begin({}, file.destination, action);
   }
 
   // Recorded whether or not the destination can be written: the uninstall log lists every

@@ -46,7 +46,7 @@ void FileWriterThread::Run(Job& job) {
   if (job.open) {
     if (!job.open->folder.empty()) {
       CreateFolderChain(job.open->folder);
-      RemoveStaleStagedFiles(job.open->folder);  // once per folder, as a killed run may have left them
+      if (job.open->sweepFolder) RemoveStaleStagedFiles(job.open->folder);
     }
     current_ = std::make_unique<DestinationFile>(job.open->destination, job.open->action);
   }
@@ -146,8 +146,9 @@ FileWriterThread::Job FileWriterThread::TakePending() {
   return job;
 }
 
-void FileWriterThread::Begin(const std::string& folder, const std::string& destination, DestinationAction action) {
-  opening_ = Opening{folder, destination, action};
+void FileWriterThread::Begin(const std::string& folder, const std::string& destination, DestinationAction action,
+                             bool sweepFolder) {
+  opening_ = Opening{folder, destination, action, sweepFolder};
 }
 
 void FileWriterThread::Write(const void* data, size_t size) {

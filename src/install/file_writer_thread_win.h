@@ -43,8 +43,10 @@ class FileWriterThread {
   FileWriterThread(const FileWriterThread&) = delete;
   FileWriterThread& operator=(const FileWriterThread&) = delete;
 
-  // Starts the next file; `folder`, unless empty, is made first (every missing level).
-  void Begin(const std::string& folder, const std::string& destination, DestinationAction action);
+  // Starts the next file; `folder`, unless empty, is made first (every missing level) and, with
+  // `sweepFolder`, rid of the staged files a killed run left there.
+  void Begin(const std::string& folder, const std::string& destination, DestinationAction action,
+             bool sweepFolder = true);
   void Write(const void* data, size_t size);
   void End(Finish finish);
   // Removes the file begun last and not ended, once the thread has reached it; returns when
@@ -66,6 +68,7 @@ class FileWriterThread {
     std::string folder;
     std::string destination;
     DestinationAction action;
+    bool sweepFolder;
   };
   // What the thread does next for the current file, in this order; a small file is one job.
   struct Job {

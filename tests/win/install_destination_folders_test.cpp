@@ -46,6 +46,30 @@ TEST(DestinationFoldersTest, AnswersOnlyForNamesAListingCanRuleOut) {
   EXPECT_TRUE(folders.KnownAbsent(root + "sub\\later.txt")) << "the caller tracks what appears later";
 }
 
+// The sweep for staged files that a killed run left is needed only where a listing saw one's name.
+TEST(DestinationFoldersTest, OnlyAFolderListedWithAStagedNameOrNotListedNeedsASweep) {
+  test_support::ScratchFolder scratch("staged names");
+  const std::string root = ResolvedSpelling(scratch.Path());
+  for (const char* folder : {"left", "clean"})
+    ASSERT_TRUE(CreateDirectoryA((root + folder).c_str(), nullptr)) << folder;
+  ASSERT_TRUE(WriteFileBytes(root + "left\\~inst-0123abcd.tmp", {'s'}));
+  ASSERT_TRUE(WriteFileBytes(root + "clean\\~inst-0123ABCD.tmp", {'s'}));  // resembles the name only
+  ASSERT_TRUE(WriteFileBytes(root + "clean\\a.txt", {'a'}));
+  const struct {
+    const char* folder;  // below the scratch folder, as a destination's folder is spelt
+    bool sweep;
+  } cases[] = {
+      {"left\\", true},
+      {"clean\\", false},
+      {"clean", false},              // without the trailing backslash
+      {"missing\\", false},          // the run makes it
+      {"missing\\deeper\\", false},  //
+      {"LONGFO~1\\", true},          // a spelling the listings cannot answer for
+  };
+  DestinationFolders folders;
+  for (const auto& c : cases) EXPECT_EQ(folders.MayHoldStagedFiles(root + c.folder), c.sweep) << c.folder;
+}
+
 TEST(DestinationFoldersTest, ResolvedSpellingsOfOneFileAreEqualAndPlain) {
   const std::string spellings[] = {"C:\\a\\b\\file.txt", "C:\\a\\x\\..\\b\\.\\file.txt", "C:/a/b/file.txt"};
   for (const std::string& spelling : spellings) {
