@@ -17,6 +17,11 @@ HRESULT CoInitialize(LPVOID reserved) {
   return call ? call(reserved) : E_FAIL;
 }
 
+HRESULT CoInitializeEx(LPVOID reserved, DWORD model) {
+  static const auto call = Proc<HRESULT(WINAPI*)(LPVOID, DWORD)>("CoInitializeEx");
+  return call ? call(reserved, model) : E_FAIL;
+}
+
 void CoUninitialize() {
   static const auto call = Proc<void(WINAPI*)()>("CoUninitialize");
   if (call) call();

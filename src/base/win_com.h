@@ -17,6 +17,7 @@ namespace setup {
 // ole32's functions of those names; each fails (E_FAIL, or does nothing) when ole32 cannot be loaded.
 namespace ole32 {
 HRESULT CoInitialize(LPVOID reserved);
+HRESULT CoInitializeEx(LPVOID reserved, DWORD model);
 void CoUninitialize();
 HRESULT OleInitialize(LPVOID reserved);
 void OleUninitialize();
@@ -24,9 +25,17 @@ HRESULT CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFII
 void CoTaskMemFree(LPVOID memory);
 }  // namespace ole32
 
-// The thread joined to COM's single-threaded apartment (CoInitialize) or to OLE
-// (OleInitialize, which the folder browser's dialog needs) for the object's lifetime; left
-// again only if joining succeeded (S_FALSE, "already joined", also needs the matching leave).
+// The multithreaded apartment, for objects that live in any apartment: joining it makes no
+// window, where the single-threaded one makes a hidden one that connects the process to the
+// display.
+inline HRESULT JoinMultithreadedApartment(LPVOID reserved) {
+  return ole32::CoInitializeEx(reserved, COINIT_MULTITHREADED);
+}
+
+// The thread joined to COM's single-threaded apartment (CoInitialize), to the multithreaded
+// one or to OLE (OleInitialize, which the folder browser's dialog needs) for the object's
+// lifetime; left again only if joining succeeded (S_FALSE, "already joined", also needs the
+// matching leave).
 template <auto Join, auto Leave>
 class ThreadJoin {
  public:
@@ -42,6 +51,7 @@ class ThreadJoin {
   HRESULT result_;
 };
 using ComApartment = ThreadJoin<&ole32::CoInitialize, &ole32::CoUninitialize>;
+using MultithreadedComApartment = ThreadJoin<&JoinMultithreadedApartment, &ole32::CoUninitialize>;
 using OleSession = ThreadJoin<&ole32::OleInitialize, &ole32::OleUninitialize>;
 
 // Memory the shell allocates for the caller (item ID lists and the like).

@@ -21,7 +21,8 @@ bool IsPlainAbsolute(const std::wstring& path) {
 }
 
 void AddKnownFolders(std::vector<std::wstring>& folders) {
-  const ComApartment apartment;
+  // The manager lives in any apartment; a thread that is in one already keeps it.
+  const MultithreadedComApartment apartment;
   ComPtr<IKnownFolderManager> manager;
   if (FAILED(ole32::CoCreateInstance(CLSID_KnownFolderManager, nullptr, CLSCTX_INPROC_SERVER, IID_IKnownFolderManager,
                                      manager.Receive())))
