@@ -1,6 +1,7 @@
 #include "uninstall/removal_guard_win.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <memory>
 
@@ -106,6 +107,31 @@ std::wstring StoredName(const std::wstring& path, DWORD* attributes = nullptr) {
   return found.cFileName;
 }
 
+bool ReadIdentity(HANDLE handle, FileIdentity& identity, DWORD& attributes) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle, &info)) return false;
+  identity = {info.dwVolumeSerialNumber, (ULONGLONG{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+  attributes = info.dwFileAttributes;
+  return true;
+}
+
+// The item's number on its volume and its attributes, without the volume's serial: Wine reads
+// that afresh at every call that reports it, which made it most of a deleted file's cost.
+bool ReadNumberAndAttributes(HANDLE handle, ULONGLONG& number, DWORD& attributes) {
+  using QueryFile = LONG(WINAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
+  static const auto query = reinterpret_cast<QueryFile>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationFile")));
+  IO_STATUS_BLOCK status;
+  FILE_INTERNAL_INFORMATION internal;
+  FILE_ATTRIBUTE_TAG_INFO tag;
+  if (!query || query(handle, &status, &internal, sizeof internal, FileInternalInformation) < 0 ||
+      !GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag))
+    return false;
+  number = static_cast<ULONGLONG>(internal.IndexNumber.QuadPart);
+  attributes = tag.FileAttributes;
+  return true;
+}
+
 }  // namespace
 
 std::string RefusalReason(RemovalRefusal refusal) {
@@ -151,15 +177,16 @@ void RemovalGuard::AddProtected(const std::wstring& folder, std::set<std::wstrin
     for (DWORD flags : {static_cast<DWORD>(FILE_FLAG_BACKUP_SEMANTICS), kAsItself}) {
       const UniqueHandle opened(
           CreateFileW(openable.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr));
-      BY_HANDLE_FILE_INFORMATION info;
-      if (!opened || !GetFileInformationByHandle(opened.Get(), &info)) continue;
-      protectedIdentities_.insert({info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow});
+      FileIdentity identity;
+      DWORD attributes = 0;
+      if (!opened || !ReadIdentity(opened.Get(), identity, attributes)) continue;
+      protectedIdentities_.insert(identity);
       protectedFinals_.insert(Upper(FinalPath(opened.Get())));
     }
   }
 }
 
-bool RemovalGuard::IsProtected(const Identity& identity, const std::wstring& final) const {
+bool RemovalGuard::IsProtected(const FileIdentity& identity, const std::wstring& final) const {
   return protectedIdentities_.count(identity) != 0 || (!final.empty() && protectedFinals_.count(Upper(final)) != 0);
 }
 
@@ -179,7 +206,11 @@ RemovalGuard::FolderVerdict RemovalGuard::JudgeFolder(const std::wstring& folder
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     verdict.Final = root ? FinalPath(root.Get()) : std::wstring();
     verdict.Missing = !root;
-    if (root && verdict.Final.empty()) verdict.Refusal = RemovalRefusal::Unchecked;
+    FileIdentity identity;
+    DWORD attributes = 0;
+    if (root && (verdict.Final.empty() || !ReadIdentity(root.Get(), identity, attributes)))
+      verdict.Refusal = RemovalRefusal::Unchecked;
+    verdict.Volume = identity.Volume;
     return verdict;
   }
   const FolderVerdict parent = Folder(ParentOf(folder));
@@ -200,15 +231,17 @@ RemovalGuard::FolderVerdict RemovalGuard::JudgeFolder(const std::wstring& folder
   }
   const UniqueHandle opened(
       CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr));
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!opened || !GetFileInformationByHandle(opened.Get(), &info)) {
+  FileIdentity identity;
+  DWORD attributes = 0;
+  if (!opened || !ReadIdentity(opened.Get(), identity, attributes)) {
     verdict.Refusal = RemovalRefusal::Unchecked;
     return verdict;
   }
   verdict.Final = FinalPath(opened.Get());
+  verdict.Volume = identity.Volume;
   // Marked as a link, or (where the system follows links even when asked not to) leading
   // somewhere other than its own folder's entry.
-  verdict.IsLink = ((listed | info.dwFileAttributes) & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+  verdict.IsLink = ((listed | attributes) & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
                    !SameName(verdict.Final, Joined(parent.Final, name));
   return verdict;
 }
@@ -234,8 +267,16 @@ RemovalRefusal RemovalGuard::Resolve(const std::string& path, std::wstring& full
   return RemovalRefusal::None;
 }
 
-OpenedItem RemovalGuard::OpenEntry(const std::wstring& folderFinal, const std::wstring& path, const std::wstring& name,
+OpenedItem RemovalGuard::OpenEntry(const OpenedItem& folder, const std::wstring& path, const std::wstring& name,
                                    DWORD access) const {
+  FolderVerdict opened;
+  opened.Final = folder.Final;
+  opened.Volume = folder.Identity.Volume;
+  return OpenInFolder(opened, nullptr, path, name, access);
+}
+
+OpenedItem RemovalGuard::OpenInFolder(const FolderVerdict& folder, const FolderVerdict* itself,
+                                      const std::wstring& path, const std::wstring& name, DWORD access) const {
   OpenedItem item;
   item.Handle.Reset(
       CreateFileW(path.c_str(), access | FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, kAsItself, nullptr));
@@ -243,13 +284,27 @@ OpenedItem RemovalGuard::OpenEntry(const std::wstring& folderFinal, const std::w
     item.Error = GetLastError();
     return item;
   }
-  GetFileInformationByHandle(item.Handle.Get(), &item.Info);
-  item.IsLink = (item.Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-  item.Final = FinalPath(item.Handle.Get());
-  if (!item.IsLink && !SameName(item.Final, Joined(folderFinal, name))) {
+  const HANDLE handle = item.Handle.Get();
+  const bool numbered = ReadNumberAndAttributes(handle, item.Identity.Number, item.Attributes);
+  if (!numbered) ReadIdentity(handle, item.Identity, item.Attributes);
+  item.IsLink = (item.Attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  item.Final = FinalPath(handle);
+  if (!item.IsLink && !SameName(item.Final, Joined(folder.Final, name))) {
     const std::wstring stored = StoredName(path);
-    item.LinkFollowed = stored.empty() || !SameName(item.Final, Joined(folderFinal, stored));
+    item.LinkFollowed = stored.empty() || !SameName(item.Final, Joined(folder.Final, stored));
   }
+  if (!numbered) return item;
+  // No folder on the way is a link, so an item that is its folder's own entry lies on the
+  // folder's volume; but a folder may be where another volume is mounted (Wine marks no such
+  // place), so a folder's volume is the one read when it was judged, still there. An item the
+  // system reached through a link may lie anywhere.
+  const bool isFolder = (item.Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  const bool judgedHere = itself && itself->Refusal == RemovalRefusal::None && !itself->Missing && !itself->IsLink &&
+                          SameName(itself->Final, item.Final);
+  if (item.LinkFollowed || (isFolder && !judgedHere))
+    ReadIdentity(handle, item.Identity, item.Attributes);
+  else
+    item.Identity.Volume = isFolder ? itself->Volume : folder.Volume;
   return item;
 }
 
@@ -263,22 +318,20 @@ RemovalRefusal RemovalGuard::Open(const std::string& path, DWORD access, OpenedI
     item.Error = ERROR_PATH_NOT_FOUND;
     return RemovalRefusal::None;
   }
-  item = OpenEntry(folder.Final, full, NameOf(full), access);
+  const auto judged = folders_.find(Upper(full));
+  const FolderVerdict* itself = judged != folders_.end() ? &judged->second : nullptr;
+  item = OpenInFolder(folder, itself, full, NameOf(full), access);
   if (!item.Handle) {
     // Held open by others, or closed to this access: a protected item is still refused as
     // such, whatever the deletion would have met.
-    const OpenedItem looked = OpenEntry(folder.Final, full, NameOf(full), 0);
-    const BY_HANDLE_FILE_INFORMATION& info = looked.Info;
-    if (looked.Handle &&
-        IsProtected({info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow}, looked.Final)) {
+    const OpenedItem looked = OpenInFolder(folder, itself, full, NameOf(full), 0);
+    if (looked.Handle && IsProtected(looked.Identity, looked.Final)) {
       item = OpenedItem();
       return RemovalRefusal::Protected;
     }
     return RemovalRefusal::None;
   }
-  const BY_HANDLE_FILE_INFORMATION& info = item.Info;
-  const bool protectedItem =
-      IsProtected({info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow}, item.Final);
+  const bool protectedItem = IsProtected(item.Identity, item.Final);
   if (protectedItem || (!item.LinkFollowed && !WithinConfinement(item.Final))) {
     item = OpenedItem();
     return protectedItem ? RemovalRefusal::Protected : RemovalRefusal::OutsideInstallation;

@@ -10,7 +10,6 @@
 
 #include <set>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -33,11 +32,21 @@ enum class RemovalRefusal {
 // The log line's reason for a refusal.
 std::string RefusalReason(RemovalRefusal refusal);
 
+// Which file an item is: the serial of its volume and its number on that volume.
+struct FileIdentity {
+  DWORD Volume = 0;
+  ULONGLONG Number = 0;
+  bool operator<(const FileIdentity& other) const {
+    return Volume != other.Volume ? Volume < other.Volume : Number < other.Number;
+  }
+};
+
 // An item opened for its removal as itself, with the access asked for.
 struct OpenedItem {
   UniqueHandle Handle;
   DWORD Error = ERROR_SUCCESS;  // when it could not be opened
-  BY_HANDLE_FILE_INFORMATION Info{};
+  DWORD Attributes = 0;
+  FileIdentity Identity;
   bool IsLink = false;        // a junction or symbolic link, opened as the link
   bool LinkFollowed = false;  // the system opened what a link points to (Wine does)
   std::wstring Final;         // where it is, as the system names it ("\\?\C:\...")
@@ -52,9 +61,9 @@ class RemovalGuard {
   // without following a link. A protected item, or one outside the confinement, is refused;
   // a missing one leaves `item.Handle` empty with its error.
   RemovalRefusal Open(const std::string& path, DWORD access, OpenedItem& item);
-  // An entry `name` found in a folder opened by Open or OpenEntry (whose `Final` is given),
-  // opened the same way; for walks through a tree.
-  OpenedItem OpenEntry(const std::wstring& folderFinal, const std::wstring& path, const std::wstring& name,
+  // An entry `name` found in a folder opened by Open or OpenEntry, opened the same way; for
+  // walks through a tree.
+  OpenedItem OpenEntry(const OpenedItem& folder, const std::wstring& path, const std::wstring& name,
                        DWORD access) const;
 
   // From now on only the installation folder and what lies below it are removed.
@@ -66,25 +75,28 @@ class RemovalGuard {
   void Forget(const std::string& path);
 
  private:
-  using Identity = std::tuple<DWORD, DWORD, DWORD>;  // volume serial, file number
   struct FolderVerdict {
     RemovalRefusal Refusal = RemovalRefusal::None;  // for the items inside it
     bool Missing = false;
     bool IsLink = false;
     std::wstring Final;
+    DWORD Volume = 0;  // the serial of the volume it lies on, which its entries share
   };
 
   void AddProtected(const std::wstring& folder, std::set<std::wstring>& seen);
   // Why `path` must not be touched, judged on its text and the folders on its way; or none,
   // with the full path of the item.
   RemovalRefusal Resolve(const std::string& path, std::wstring& full);
-  bool IsProtected(const Identity& identity, const std::wstring& final) const;
+  bool IsProtected(const FileIdentity& identity, const std::wstring& final) const;
+  // `itself`: what was learnt of the item's own path, if it was judged as a folder.
+  OpenedItem OpenInFolder(const FolderVerdict& folder, const FolderVerdict* itself, const std::wstring& path,
+                          const std::wstring& name, DWORD access) const;
   const FolderVerdict& Folder(const std::wstring& folder);
   FolderVerdict JudgeFolder(const std::wstring& folder);
   bool WithinConfinement(const std::wstring& final) const;
 
   ProtectedFolders textFilter_{{}};
-  std::set<Identity> protectedIdentities_;
+  std::set<FileIdentity> protectedIdentities_;
   std::set<std::wstring> protectedFinals_;                   // upper case
   std::unordered_map<std::wstring, FolderVerdict> folders_;  // by upper-case full path
   std::wstring confinedTo_;                                  // upper-case final path

@@ -33,7 +33,7 @@ bool SetAttributes(HANDLE handle, DWORD attributes) {
 // The item goes when its last handle closes: the one that was checked. One that stays keeps
 // its read-only bit.
 bool MarkForDeletion(OpenedItem& item, bool clearReadOnly, DWORD& error) {
-  const DWORD attributes = item.Info.dwFileAttributes;
+  const DWORD attributes = item.Attributes;
   const bool cleared = clearReadOnly && (attributes & FILE_ATTRIBUTE_READONLY) &&
                        SetAttributes(item.Handle.Get(), attributes & ~FILE_ATTRIBUTE_READONLY);
   FILE_DISPOSITION_INFO dispose{TRUE};
@@ -44,7 +44,7 @@ bool MarkForDeletion(OpenedItem& item, bool clearReadOnly, DWORD& error) {
   return marked;
 }
 
-bool IsFolder(const OpenedItem& item) { return (item.Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+bool IsFolder(const OpenedItem& item) { return (item.Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
 // Where the system resolves `path` to, in upper case; empty when it cannot be opened.
 std::string ResolvedPath(const std::string& path) {
@@ -208,7 +208,8 @@ void Removal::RemoveStagedLeftovers(const std::string& folder) {
 
 // A folder is walked through a handle that does not ask to delete it (which would keep the
 // system from listing it), and opened again to be deleted once it is empty.
-void Removal::DeleteTreeEntries(const std::wstring& folder) {
+void Removal::DeleteTreeEntries(const OpenedItem& opened) {
+  const std::wstring& folder = opened.Final;
   WIN32_FIND_DATAW found;
   const UniqueFindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &found));
   if (!search) return;
@@ -219,10 +220,10 @@ void Removal::DeleteTreeEntries(const std::wstring& folder) {
     // The folder's own list marks a link that the system follows when it is opened.
     const bool listedAsLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !listedAsLink) {
-      const OpenedItem walked = guard_.OpenEntry(folder, entry, name, 0);
-      if (walked.Handle && !walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
+      const OpenedItem walked = guard_.OpenEntry(opened, entry, name, 0);
+      if (walked.Handle && !walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked);
     }
-    OpenedItem item = guard_.OpenEntry(folder, entry, name, kFileAccess);
+    OpenedItem item = guard_.OpenEntry(opened, entry, name, kFileAccess);
     if (listedAsLink) item.LinkFollowed |= !item.IsLink;
     DeleteOpened(item, NarrowedToAnsi(entry.rfind(L"\\\\?\\", 0) == 0 ? entry.substr(4) : entry), true);
   } while (FindNextFileW(search.Get(), &found));
@@ -232,7 +233,7 @@ void Removal::DeleteTree(const std::string& path) {
   OpenedItem walked;
   if (!Allowed(guard_.Open(path, 0, walked), path)) return;
   // Walked here rather than by the shell, so that no link is ever followed.
-  if (walked.Handle && !walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked.Final);
+  if (walked.Handle && !walked.IsLink && !walked.LinkFollowed && IsFolder(walked)) DeleteTreeEntries(walked);
   OpenedItem item;
   if (!Allowed(guard_.Open(path, kFileAccess, item), path)) return;
   const Outcome outcome = DeleteOpened(item, path, true);

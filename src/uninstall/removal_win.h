@@ -60,7 +60,7 @@ class Removal {
   Outcome FailedDeletion(const std::string& path, DWORD error, bool quiet);
   // Deletes an opened item; a link goes as the link.
   Outcome DeleteOpened(OpenedItem& item, const std::string& path, bool clearReadOnly, bool quiet = false);
-  void DeleteTreeEntries(const std::wstring& folder);
+  void DeleteTreeEntries(const OpenedItem& folder);
   // A folder of the installation about to be pruned loses the staged files that a setup cut
   // short left there (install/staged_file_name.h): plain files of exactly that naming, each
   // judged and opened by the guard; links and look-alikes stay, and so does the folder then.
