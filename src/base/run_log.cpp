@@ -15,11 +15,15 @@ void RunLog::Line(std::string_view text) const {
 }
 
 void RunLog::ItemFailed(std::string_view what, uint32_t windowsError) {
+  ItemNotDone(what, "Windows error " + std::to_string(windowsError));
+}
+
+void RunLog::ItemNotDone(std::string_view what, std::string_view why) {
   {
     const std::lock_guard lock(mutex_);
     ++failedItems_;
   }
-  Line("failed: " + std::string(what) + " (Windows error " + std::to_string(windowsError) + ")");
+  Line("failed: " + std::string(what) + " (" + std::string(why) + ")");
 }
 
 }  // namespace setup

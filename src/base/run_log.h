@@ -28,6 +28,8 @@ class RunLog {
   // An item of the installation or removal that could not be done, with the Windows error
   // code: logged, and counted, so the run can end as "finished, but some items failed".
   void ItemFailed(std::string_view what, uint32_t windowsError);
+  // The same for an item that was not attempted, with why (a path the removal refuses).
+  void ItemNotDone(std::string_view what, std::string_view why);
   unsigned FailedItemCount() const {
     const std::lock_guard lock(mutex_);
     return failedItems_;

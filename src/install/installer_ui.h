@@ -65,5 +65,7 @@ void ProgressStep(InstallProgress& progress);
 
 // The text that tells of failed items; `logFile` is empty when the run log could not be kept.
 std::string FailedItemsText(unsigned count, const std::string& detail, const std::string& logFile);
+// "N items could not be <done>." and where the run log lists them.
+std::string ItemsNotDoneText(unsigned count, const std::string& done, const std::string& logFile);
 
 }  // namespace setup

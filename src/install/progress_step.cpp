@@ -18,8 +18,11 @@ void ProgressStep(InstallProgress& progress) {
 }
 
 std::string FailedItemsText(unsigned count, const std::string& detail, const std::string& logFile) {
-  std::string text = detail.empty() ? std::string() : detail + "\r\n\r\n";
-  text += std::to_string(count) + (count == 1 ? " item" : " items") + " could not be installed.";
+  return (detail.empty() ? std::string() : detail + "\r\n\r\n") + ItemsNotDoneText(count, "installed", logFile);
+}
+
+std::string ItemsNotDoneText(unsigned count, const std::string& done, const std::string& logFile) {
+  std::string text = std::to_string(count) + (count == 1 ? " item" : " items") + " could not be " + done + ".";
   text += logFile.empty() ? " The run log could not be written." : " The run log lists them:\n" + logFile;
   return text;
 }

@@ -51,6 +51,8 @@ ExitCode RunSilently(SetupContext& context) {
   if (!run.InstallMode) {
     SilentUninstallerUi ui;
     RunUninstall(context.Install, ui);
+    // The items not done are named in the run log, kept even without /LOG.
+    if (run.Log.FailedItemCount() > 0) context.LogFile.Keep();
     return FinishedExitCode(run);
   }
   TakePackageChoices(context.Install);

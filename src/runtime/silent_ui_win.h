@@ -60,7 +60,7 @@ class SilentUninstallerUi final : public UninstallerUi {
   void ProcessMessages() override;
   // The page's box starts ticked.
   bool AfterUninstallBoxTicked() const override { return true; }
-  void ShowRemovalDone() override {}
+  void ShowRemovalDone(unsigned) override {}
 
  private:
   int32_t maximum_ = 100;

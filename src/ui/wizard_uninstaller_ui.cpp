@@ -1,5 +1,6 @@
 #include "ui/wizard_uninstaller_ui.h"
 
+#include "install/installer_ui.h"
 #include "package/text_index.h"
 #include "ui/toolkit/application.h"
 #include "ui/wizard_record.h"
@@ -25,13 +26,21 @@ void WizardUninstallerUi::ProcessMessages() { Application::ProcessMessages(); }
 
 bool WizardUninstallerUi::AfterUninstallBoxTicked() const { return wizard_.AfterUninstallBox->Checked(); }
 
-void WizardUninstallerUi::ShowRemovalDone() {
+void WizardUninstallerUi::ShowRemovalDone(unsigned failedItems) {
   WizardRecord& w = wizard_;
   w.NextButton->SetEnabled(true);
   w.CancelButton->SetEnabled(false);
   w.UninstallProgressBar->SetVisible(false);
   w.UninstallLogList->SetVisible(false);
-  w.UninstallLabel->SetText(w.Env.Text(text::RemovalDoneMessage));
+  std::string message = w.Env.Text(text::RemovalDoneMessage);
+  if (failedItems > 0) {
+    const std::string logFile = w.Env.KeepRunLog ? w.Env.KeepRunLog() : std::string();
+    message += "\r\n\r\n" + ItemsNotDoneText(failedItems, "removed", logFile);
+    // The list and the bar are gone: the label takes their room for the longer text.
+    w.UninstallLabel->SetHeight(w.UninstallProgressBar->Top() + w.UninstallProgressBar->Height() -
+                                w.UninstallLabel->Top());
+  }
+  w.UninstallLabel->SetText(message);
   w.BannerTitle->SetText(w.Env.Text(text::RemovalDoneTitle));
   w.BannerSubtitle->SetText(w.Env.Text(text::RemovalDoneSubtitle));
   w.NextButton->SetText(w.Env.Text(text::FinishCaption));

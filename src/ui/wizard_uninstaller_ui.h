@@ -19,7 +19,7 @@ class WizardUninstallerUi final : public UninstallerUi {
   void ProgressToMaximum() override;
   void ProcessMessages() override;
   bool AfterUninstallBoxTicked() const override;
-  void ShowRemovalDone() override;
+  void ShowRemovalDone(unsigned failedItems) override;
 
  private:
   WizardRecord& wizard_;

@@ -105,16 +105,22 @@ void Removal::Advance() {
   ui_.ProcessMessages();
 }
 
+// What the removal was asked to remove and leaves in place is not done, whatever kept it: a
+// removal that refused an item does not end as if it had removed everything.
 bool Removal::Allowed(RemovalRefusal refusal, const std::string& path) {
   if (refusal == RemovalRefusal::None) return true;
-  context_.Run.Log.Line("skipped, " + RefusalReason(refusal) + ": " + path);
+  ItemFailed("delete", path, "refused, " + RefusalReason(refusal));
   return false;
 }
 
-void Removal::ItemFailed(const std::string& what, const std::string& path, DWORD error) {
+void Removal::ItemFailed(const std::string& what, const std::string& path, const std::string& why) {
   const std::string line = what + " " + path;
-  if (failedPaths_.insert(AsciiUpperCase(FullPathOf(path))).second) return context_.Run.Log.ItemFailed(line, error);
-  context_.Run.Log.Line("failed again, counted once: " + line + " (Windows error " + std::to_string(error) + ")");
+  if (failedPaths_.insert(AsciiUpperCase(FullPathOf(path))).second) return context_.Run.Log.ItemNotDone(line, why);
+  context_.Run.Log.Line("failed again, counted once: " + line + " (" + why + ")");
+}
+
+void Removal::ItemFailed(const std::string& what, const std::string& path, DWORD error) {
+  ItemFailed(what, path, "Windows error " + std::to_string(error));
 }
 
 Removal::Outcome Removal::FailedDeletion(const std::string& path, DWORD error, bool quiet) {
@@ -191,7 +197,11 @@ void Removal::RemoveStagedLeftovers(const std::string& folder) {
       continue;
     const std::string path = base + found.cFileName;
     OpenedItem item;
-    if (!Allowed(guard_.Open(path, kFileAccess, item), path)) continue;
+    // Not an item of the removal: one it may not touch is only mentioned.
+    if (const RemovalRefusal refusal = guard_.Open(path, kFileAccess, item); refusal != RemovalRefusal::None) {
+      context_.Run.Log.Line("kept, " + RefusalReason(refusal) + ": " + path);
+      continue;
+    }
     // A link that the folder's list does not mark shows in where it leads.
     if (item.Handle && (item.IsLink || item.LinkFollowed || IsFolder(item))) {
       context_.Run.Log.Line("kept, a link under a staged file's name: " + path);

@@ -44,7 +44,8 @@ class Removal {
   UninstallerUi& Ui() { return ui_; }
 
  private:
-  // True when the guard lets the path through; otherwise the run log says why.
+  // True when the guard lets the path through; otherwise the path is an item not done, and
+  // the run log says why.
   bool Allowed(RemovalRefusal refusal, const std::string& path);
   enum class Outcome {
     Deleted,
@@ -54,6 +55,7 @@ class Removal {
   };
   // An item that two steps name (a font's file is among the logged files too) counts as one
   // failed item; the second failure only has its line.
+  void ItemFailed(const std::string& what, const std::string& path, const std::string& why);
   void ItemFailed(const std::string& what, const std::string& path, DWORD error);
   // What became of an item that could not be deleted; one that stays goes into the run log as
   // a failed item unless `quiet`.

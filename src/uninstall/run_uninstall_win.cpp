@@ -175,7 +175,7 @@ void RunUninstall(InstallContext& context, UninstallerUi& ui) {
   removal.AddLine(texts.Text(text::RemovalLastLine));
   ui.ProcessMessages();
   std::this_thread::sleep_for(kPauseBeforeDone);
-  ui.ShowRemovalDone();
+  ui.ShowRemovalDone(context.Run.Log.FailedItemCount());
 }
 
 }  // namespace setup

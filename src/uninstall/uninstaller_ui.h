@@ -20,8 +20,10 @@ class UninstallerUi {
   virtual void ProcessMessages() = 0;
   // The box offering the page to open after the removal.
   virtual bool AfterUninstallBoxTicked() const = 0;
-  // The page's done state: the closing texts, Next to end the program, no Cancel.
-  virtual void ShowRemovalDone() = 0;
+  // The page's done state: the closing texts, Next to end the program, no Cancel. With
+  // `failedItems`, it also says that so many could not be removed and where the run log
+  // lists them.
+  virtual void ShowRemovalDone(unsigned failedItems) = 0;
 };
 
 }  // namespace setup

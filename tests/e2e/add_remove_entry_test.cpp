@@ -89,8 +89,11 @@ TEST(AddRemoveEntry, TheDemoSetupWritesItsEntryAndItsUninstallerRemovesIt) {
   EXPECT_EQ(values.size(), texts.size() + numbers.size()) << "no other value";
   EXPECT_TRUE(test_support::FileExists(app + "\\Uninstall.exe"));
 
-  // What a deployment tool does with the entry: run QuietUninstallString and wait.
-  test_support::ChildProcess removal = test_support::ChildProcess::Start(app + "\\Uninstall.exe", "/S");
+  // What a deployment tool does with the entry: run QuietUninstallString and wait. Without
+  // elevation: elevated under Wine, every uninstall log counts as one a user could change,
+  // and the removal keeps to the installation folder (exit 5; UninstallReach shows that).
+  test_support::ChildProcess removal =
+      test_support::ChildProcess::Start(app + "\\Uninstall.exe", "/S", {}, test_support::Elevation::Limited);
   ASSERT_TRUE(removal.Started());
   EXPECT_EQ(removal.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
   HKEY gone = nullptr;

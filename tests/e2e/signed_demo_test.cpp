@@ -60,7 +60,10 @@ class SignedDemo : public testing::Test {
     const std::optional<std::vector<uint8_t>> uninstaller = test_support::ReadFileBytes(app_ + "\\Uninstall.exe");
     ASSERT_TRUE(uninstaller);
     EXPECT_EQ(CertificateTableSize(*uninstaller), 0u) << "Uninstall.exe carries no copy of the signature";
-    test_support::ChildProcess removal = test_support::ChildProcess::Start(app_ + "\\Uninstall.exe", "/S");
+    // Without elevation: elevated under Wine, every uninstall log counts as one a user could
+    // change, and the removal keeps to the installation folder (exit 5).
+    test_support::ChildProcess removal =
+        test_support::ChildProcess::Start(app_ + "\\Uninstall.exe", "/S", {}, test_support::Elevation::Limited);
     ASSERT_TRUE(removal.Started());
     EXPECT_EQ(removal.WaitForExit(60000), static_cast<DWORD>(ExitCode::Finished));
     EXPECT_FALSE(EntryExists());

@@ -129,6 +129,50 @@ TEST(UninstallPage, ReadyRemovingDoneAndTheCallerWaitsForNext) {
   EXPECT_EQ(lines.empty() ? "" : lines.back(), "exit code 0 (finished)") << test_support::Joined(lines);
 }
 
+// A removal that leaves something it was asked to remove (here a path it refuses) is not
+// done, and its last page says so, with where the run log names it.
+TEST(UninstallPage, TheDonePageOfARemovalThatLeftItemsSaysHowManyAndWhereTheLogIs) {
+  Installation installation;
+  ASSERT_TRUE(installation.Installed());
+  std::vector<std::string> items = installation.LoggedItems();
+  items.push_back(installation.App() + "\\*.txt");
+  ASSERT_TRUE(installation.RewriteLog(items, installation.App() + "\\"));
+  test_support::ScratchFolder scratch;
+  const std::string runLog = scratch.Path() + "removal.log";
+  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(
+      installation.Uninstaller(), "\"/LOG=" + runLog + "\"", {}, test_support::Elevation::Limited);
+  ASSERT_TRUE(uninstaller.Started());
+  test_support::Wizard w{test_support::WaitForWizard(0)};
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return OwnVisible(w.Control(id::UninstallPanel)); }));
+  Click(w.Control(id::NextButton));
+
+  ASSERT_TRUE(WaitFor([&] { return TextOf(w.Control(id::NextButton)) == installation.Text(text::FinishCaption); }));
+  const HWND label = w.Control(id::UninstallLabel);
+  EXPECT_EQ(TextOf(label), installation.Text(text::RemovalDoneMessage) +
+                               "\r\n\r\n1 item could not be removed. The run log lists them:\n" + runLog);
+  RECT shown, needed{0, 0, 0, 0};
+  GetClientRect(label, &shown);
+  needed.right = shown.right;
+  {
+    const HDC dc = GetDC(label);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+    const std::string text = TextOf(label);
+    DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+  }
+  EXPECT_LE(needed.bottom, shown.bottom) << "the text is cut off";
+  test_support::SaveScreenshot(w.window, "uninstall-done-items-left");
+
+  Click(w.Control(id::NextButton));
+  EXPECT_EQ(uninstaller.WaitForExit(), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
+  EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));
+  const std::string log = test_support::ReadFileText(runLog).value_or("no run log");
+  EXPECT_NE(log.find("failed: delete " + installation.App() + "\\*.txt (refused, holds a wildcard)"), std::string::npos)
+      << log;
+}
+
 void ManyLoggedFiles(setup::builder::PackageProject& project) {
   // Enough lines that a cancel lands in the middle; still below 96 so each line pauses.
   for (int i = 0; i < 60; ++i) {

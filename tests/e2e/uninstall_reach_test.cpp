@@ -114,10 +114,14 @@ TEST(UninstallReach, NoSpellingOfAMachineFolderLetsTheRemovalDeleteOrEmptyIt) {
     ASSERT_TRUE(installation.RewriteLog(items, installation.App() + "\\"));
     const DWORD code = installation.RunUninstaller();
     const std::string log = test_support::ReadFileText(installation.RunLog()).value_or("");
-    EXPECT_EQ(code, kRemoved) << log;
+    // What the removal was asked to delete and refused is still there: not done.
+    EXPECT_EQ(code, static_cast<DWORD>(setup::ExitCode::ItemsFailed)) << log;
     canaries.ExpectAlive();
+    // Each is named by the log and by the package, and counted once: the log's copy of a
+    // spelling can lose a trailing space, and then only the second line, "failed again,
+    // counted once", carries the spelling as given.
     for (const MachineFolder& folder : MachineFolders())
-      EXPECT_NE(log.find("skipped, a drive root or system folder: " + spelling.spell(folder.path) + "\r\n"),
+      EXPECT_NE(log.find("delete " + spelling.spell(folder.path) + " (refused, a drive root or system folder)\r\n"),
                 std::string::npos)
           << folder.kind << "\n"
           << log;
@@ -193,7 +197,8 @@ TEST(UninstallReach, NoStepOfAPathIsFollowedThroughALink) {
   EXPECT_EQ(NamesIn(target + "\\sub"), std::vector<std::string>{"deep.txt"});
   for (const std::string& skipped :
        {app + "\\link\\canary.txt", app + "\\link\\pruned\\gone.txt", app + "\\link\\sub", app + "\\link\\empty"})
-    EXPECT_NE(log.find("skipped, passes through a junction or symbolic link: " + skipped + "\r\n"), std::string::npos)
+    EXPECT_NE(log.find("failed: delete " + skipped + " (refused, passes through a junction or symbolic link)\r\n"),
+              std::string::npos)
         << skipped << "\n"
         << log;
   // Windows removes a link as a link; Wine can only delete what a link points to, so there
@@ -320,14 +325,16 @@ TEST(UninstallReach, AnElevatedRemovalWithALogUsersCanChangeRemovesOnlyTheInstal
 
   const DWORD code = installation.RunUninstaller("/S", test_support::Elevation::Inherited);
   const std::string log = test_support::ReadFileText(installation.RunLog()).value_or("");
-  EXPECT_EQ(code, kRemoved) << log;
+  // The items it leaves are items not done, each named with its reason.
+  EXPECT_EQ(code, static_cast<DWORD>(setup::ExitCode::ItemsFailed)) << log;
   EXPECT_NE(log.find("elevated, and the uninstall log can be changed by users who are not administrators: only "
                      "what lies in " +
                      installation.App() + "\\ is removed"),
             std::string::npos)
       << log;
   EXPECT_TRUE(test_support::FileExists(victim));
-  EXPECT_NE(log.find("skipped, outside the installation folder: " + victim + "\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("failed: delete " + victim + " (refused, outside the installation folder)\r\n"), std::string::npos)
+      << log;
   const std::string link = installation.GroupFolder() + "\\Test Product.lnk";
   EXPECT_TRUE(test_support::FileExists(link)) << "the program group lies outside the installation folder";
   EXPECT_FALSE(test_support::FolderExists(installation.App())) << "the installation folder itself goes";

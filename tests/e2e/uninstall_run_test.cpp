@@ -183,8 +183,11 @@ TEST(UninstallRun, AServerWithTheFlagIsUnregisteredByTheSystemsToolAndOneWithout
   const std::string planted = installation.App() + "\\regsvr32.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(planted, test_support::ProgramImage(STAND_IN_REGSVR32_EXE)));
 
-  test_support::ChildProcess uninstaller = test_support::ChildProcess::Start(
-      installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"", installation.App());
+  // Without elevation, as from the list of installed programs: elevated under Wine, the
+  // removal would keep to the installation folder (see Installation::RunUninstaller).
+  test_support::ChildProcess uninstaller =
+      test_support::ChildProcess::Start(installation.Uninstaller(), "/S \"/LOG=" + installation.RunLog() + "\"",
+                                        installation.App(), test_support::Elevation::Limited);
   ASSERT_TRUE(uninstaller.Started());
   const auto code = uninstaller.WaitForExit(60000);
   EXPECT_TRUE(WaitForRuntimeEnd(uninstaller));

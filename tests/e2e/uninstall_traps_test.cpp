@@ -219,13 +219,21 @@ TEST(UninstallTraps, RelativePathsAndWildcardsInTheLogAreSkipped) {
   const std::string tempCanary = test_support::TempFolder() + "setuprt trap canary.txt";
   ASSERT_TRUE(test_support::WriteFileBytes(tempCanary, {'x'}));
   ASSERT_TRUE(test_support::WriteFileBytes(app + "\\notes.txt", {'x'}));
+  const std::pair<std::string, const char*> traps[] = {
+      {"setuprt trap canary.txt", "not a plain absolute path"},
+      {"..\\Temp\\setuprt trap canary.txt", "not a plain absolute path"},
+      {app + "\\*.txt", "holds a wildcard"},
+      {app + "\\note?.txt", "holds a wildcard"},
+  };
   std::vector<std::string> items = installation.LoggedItems();
-  for (const std::string& trap :
-       {std::string("setuprt trap canary.txt"), std::string("..\\Temp\\setuprt trap canary.txt"), app + "\\*.txt",
-        app + "\\note?.txt"})
-    items.push_back(trap);
+  for (const auto& [trap, reason] : traps) items.push_back(trap);
   ASSERT_TRUE(installation.RewriteLog(items, app + "\\"));
-  EXPECT_EQ(installation.RunUninstaller(), kRemoved);
+  // Each is an item not done, named with its reason; notes.txt, which the wildcards would
+  // have matched, is still there.
+  EXPECT_EQ(installation.RunUninstaller(), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
+  const std::string log = test_support::ReadFileText(installation.RunLog()).value_or("no run log");
+  for (const auto& [trap, reason] : traps)
+    EXPECT_NE(log.find("failed: delete " + trap + " (refused, " + reason + ")\r\n"), std::string::npos) << log;
   EXPECT_TRUE(test_support::FileExists(tempCanary));
   EXPECT_EQ(NamesIn(app), (std::vector<std::string>{"notes.txt"}));
   DeleteFileA(tempCanary.c_str());

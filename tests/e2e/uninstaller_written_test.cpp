@@ -81,6 +81,21 @@ TEST(UninstallerWritten, PairThatCannotBeWrittenEndsWithFiveAndLeavesNoBrokenPai
     EXPECT_FALSE(uninstall_e2e::KeyExists(HKEY_CURRENT_USER, kEntryKey)) << "an entry that names no uninstaller";
   }
   {
+    SCOPED_TRACE("a read-only installation folder");
+    test_support::SmallDrive drive(scratch.Path(), 1024 * 1024);
+    ASSERT_TRUE(drive.Ready());
+    const std::string app = drive.Root() + "app";
+    ASSERT_TRUE(CreateDirectoryA(app.c_str(), nullptr));
+    // The file system itself, since the tests run as root, whom no access right stops.
+    ASSERT_EQ(
+        test_support::RunUnixScript(
+            "mount -o remount,ro " + test_support::ShellQuoted(test_support::UnixPath(drive.Root())), scratch.Path()),
+        0);
+    EXPECT_EQ(RunSilently(BuildSetupFile(scratch, app)), static_cast<DWORD>(setup::ExitCode::ItemsFailed));
+    EXPECT_EQ(NamesIn(app), std::vector<std::string>{}) << "nothing written";
+    EXPECT_FALSE(uninstall_e2e::KeyExists(HKEY_CURRENT_USER, kEntryKey)) << "an entry that names no uninstaller";
+  }
+  {
     SCOPED_TRACE("a read-only Uninstall.exe of an earlier installation");
     const std::string app = scratch.Path() + "app";
     CreateDirectoryA(app.c_str(), nullptr);

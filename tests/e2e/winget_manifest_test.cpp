@@ -108,7 +108,10 @@ TEST(WingetManifest, ItsSwitchesInstallTheSetupAndItsEntryIsTheOneTheSetupWrites
   EXPECT_EQ(RegistryText(key, "DisplayVersion"), Scalar(manifest, "  DisplayVersion"));
   EXPECT_EQ(RegistryText(key, "InstallLocation"), app);
 
-  test_support::ChildProcess removal = test_support::ChildProcess::Start(app + "\\Uninstall.exe", "/S");
+  // Without elevation: elevated under Wine, every uninstall log counts as one a user could
+  // change, and the removal keeps to the installation folder (exit 5).
+  test_support::ChildProcess removal =
+      test_support::ChildProcess::Start(app + "\\Uninstall.exe", "/S", {}, test_support::Elevation::Limited);
   ASSERT_TRUE(removal.Started());
   EXPECT_EQ(removal.WaitForExit(60000), static_cast<DWORD>(setup::ExitCode::Finished));
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/win_handles.h"
@@ -30,7 +31,7 @@ class RecordingUninstallerUi final : public UninstallerUi {
   void ProgressToMaximum() override {}
   void ProcessMessages() override {}
   bool AfterUninstallBoxTicked() const override { return true; }
-  void ShowRemovalDone() override {}
+  void ShowRemovalDone(unsigned) override {}
 
   std::vector<std::string> lines;
   int32_t range = 1000;
@@ -164,6 +165,14 @@ TEST_F(RemovalTest, AMachineFolderIsNeitherPrunedNorDeletedUnderAnySpelling) {
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
   RemovalGuard guard({Wide(Desktop()), Wide(longName), Wide(scratch_.Path()) + L"\u00C4rger"});
   Removal removal(context_, ui_, guard);
+  std::vector<std::string> logged;
+  loaded_.run.Log.SetSink([&](std::string_view line) { logged.emplace_back(line); });
+  const auto refusedAsNotDone = [&](const std::string& path) {
+    const std::string tail = "delete " + path + " (refused, a drive root or system folder)";
+    return std::any_of(logged.begin(), logged.end(), [&](const std::string& line) {
+      return line == "failed: " + tail || line == "failed again, counted once: " + tail;
+    });
+  };
   for (const std::string& folder : {Desktop(), longName, nonAscii}) {
     for (const test_support::PathSpelling& spelling : test_support::FolderSpellings()) {
       SCOPED_TRACE(folder + ", " + spelling.name);
@@ -173,17 +182,25 @@ TEST_F(RemovalTest, AMachineFolderIsNeitherPrunedNorDeletedUnderAnySpelling) {
       removal.DeleteAndPrune(test_support::Inside(spelt, "last.txt"), true);
       EXPECT_TRUE(test_support::FolderExists(folder));
       DeleteFileA((folder + "\\last.txt").c_str());  // where the spelling names no such file
+      logged.clear();
       removal.DeleteAndPrune(spelt, false);
+      EXPECT_TRUE(refusedAsNotDone(spelt));
+      logged.clear();
       removal.DeleteAndPrune(spelt, true);
+      EXPECT_TRUE(refusedAsNotDone(spelt));
       EXPECT_TRUE(test_support::FolderExists(folder));
       // Nor is it emptied as a tree.
       ASSERT_TRUE(test_support::WriteFileBytes(folder + "\\kept.txt", {'k'}));
+      logged.clear();
       removal.DeleteTree(spelt);
+      EXPECT_TRUE(refusedAsNotDone(spelt));
       EXPECT_TRUE(test_support::FileExists(folder + "\\kept.txt"));
       DeleteFileA((folder + "\\kept.txt").c_str());
     }
   }
-  EXPECT_EQ(loaded_.run.Log.FailedItemCount(), 0u);
+  // A machine folder the removal was asked to delete is still there: an item not done, each
+  // path counted once whichever step named it.
+  EXPECT_GE(loaded_.run.Log.FailedItemCount(), 3u);
 }
 
 // Installed files may be read-only; the installation logged them, so they go like any other.
