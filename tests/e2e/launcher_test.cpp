@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "base/exit_code.h"
@@ -18,6 +19,7 @@
 #include "file_system.h"
 #include "package/package_layout.h"
 #include "package/runtime_payload.h"
+#include "pages_wine.h"
 #include "process_helpers.h"
 #include "runtime_payload_writer.h"
 #include "scratch_folder.h"
@@ -285,9 +287,12 @@ TEST(Launcher, ADamagedByteAnywhereInTheCompressedRuntimeNeverStartsIt) {
 // one that cannot hold the runtime ends 3 with the temporary-folder text, not as damage.
 struct TempCase {
   const char* name;
-  // Makes the case under `scratch` and gives the folder that TEMP names.
-  std::function<std::string(const std::string& scratch)> make;
+  // Makes the case under `base` (ending in a backslash) and gives the folder that TEMP names.
+  std::function<std::string(const std::string& base)> make;
   setup::ExitCode expected;
+  // `base` is a RAM drive, made read-only once the case is made: the tests run as root, whom
+  // no access right stops.
+  bool readOnlyDrive = false;
 };
 
 class TempFolderTest : public testing::TestWithParam<TempCase> {};
@@ -296,7 +301,18 @@ TEST_P(TempFolderTest, EndsAsTheTableSays) {
   ScratchFolder scratch;
   const std::string setupFile = scratch.Path() + "setup.exe";
   ASSERT_TRUE(test_support::WriteFileBytes(setupFile, SetupFile(RecorderImage(), setup::kSetupMarker)));
-  const std::string temp = GetParam().make(scratch.Path());
+  std::optional<test_support::SmallDrive> drive;
+  if (GetParam().readOnlyDrive) {
+    drive.emplace(scratch.Path(), 1024 * 1024);
+    if (!drive->Ready()) GTEST_SKIP() << "no RAM file system can be mounted here (needs root)";
+  }
+  const std::string temp = GetParam().make(drive ? drive->Root() : scratch.Path());
+  if (drive) {
+    ASSERT_EQ(
+        test_support::RunUnixScript(
+            "mount -o remount,ro " + test_support::ShellQuoted(test_support::UnixPath(drive->Root())), scratch.Path()),
+        0);
+  }
   const std::string log = scratch.Path() + "run.log";
   ChildProcess child = [&] {
     const test_support::ScopedEnvironment tempVariable("TEMP", temp);
@@ -331,7 +347,13 @@ INSTANTIATE_TEST_SUITE_P(
                                EXPECT_TRUE(test_support::WriteFileBytes(s + "file", {'x'}));
                                return s + "file\\temp";
                              },
-                             setup::ExitCode::CheckRefused}),
+                             setup::ExitCode::CheckRefused},
+                    TempCase{"ReadOnly",
+                             [](const std::string& s) {
+                               EXPECT_TRUE(CreateDirectoryA((s + "temp").c_str(), nullptr));
+                               return s + "temp";
+                             },
+                             setup::ExitCode::CheckRefused, true}),
     [](const testing::TestParamInfo<TempCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
