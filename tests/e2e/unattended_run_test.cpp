@@ -480,7 +480,7 @@ TEST(UnattendedRun, APlantedFixedNameIsNeitherUsedNorEmptied) {
 // parent cannot set for its child: the runs are started from a shell with a display that is
 // not there. A silent run draws nothing, so it needs no desktop (deployment tools start setups
 // where none is drawn); a run that shows its windows cannot go on without one.
-TEST(UnattendedRun, WithoutADesktopASilentRunFinishesAndAnInteractiveRunEndsWithThree) {
+TEST(UnattendedRun, WithoutADesktopASilentRunFinishesAndARunThatShowsWindowsEndsWithThree) {
   ScratchFolder scratch("unattended no display");
   const std::string app = scratch.Path() + "app", package = scratch.Path() + "package.exe";
   PackageProject project = ProbeProject(app);
@@ -496,14 +496,19 @@ TEST(UnattendedRun, WithoutADesktopASilentRunFinishesAndAnInteractiveRunEndsWith
   };
   test_support::RemoveRunTempFolders();
 
-  std::optional<int> code = runWithoutDisplay(package, "");
-  ASSERT_TRUE(code.has_value());
-  EXPECT_EQ(*code, static_cast<int>(ExitCode::CheckRefused)) << Joined(ReadLines(log));
-  EXPECT_TRUE(HasLineStartingWith(ReadLines(log), "refused: the windows cannot be created")) << Joined(ReadLines(log));
-  EXPECT_FALSE(test_support::FileExists(app + "\\" + kProbeName));
-  EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
+  // An interactive run, and a silent one that shows its progress window.
+  for (const char* showing : {"", "/SP"}) {
+    SCOPED_TRACE(showing);
+    const std::optional<int> code = runWithoutDisplay(package, showing);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, static_cast<int>(ExitCode::CheckRefused)) << Joined(ReadLines(log));
+    EXPECT_TRUE(HasLineStartingWith(ReadLines(log), "refused: the windows cannot be created"))
+        << Joined(ReadLines(log));
+    EXPECT_FALSE(test_support::FileExists(app + "\\" + kProbeName));
+    EXPECT_EQ(test_support::RunTempFolders(), std::vector<std::string>{});
+  }
 
-  code = runWithoutDisplay(package, "/S");
+  std::optional<int> code = runWithoutDisplay(package, "/S");
   ASSERT_TRUE(code.has_value());
   EXPECT_EQ(*code, static_cast<int>(ExitCode::Finished)) << Joined(ReadLines(log));
   EXPECT_EQ(test_support::ReadFileText(app + "\\" + kProbeName), "probe");
