@@ -11,6 +11,7 @@
 #include "base/little_endian.h"
 #include "block_writer.h"
 #include "compress/block_reader.h"
+#include "file_data_writer.h"
 #include "file_time.h"
 #include "package/check_transform.h"
 #include "package/package_reader.h"
@@ -570,6 +571,48 @@ TEST(BuilderPackage, PerFileBlocksCompressedInParallelLieInFileOrder) {
   const auto& bytes = out.Data();
   const auto region = bytes.begin() + summary.trailer.FileDataOffset;
   EXPECT_EQ(Bytes(region, region + summary.trailer.FileDataLength), expected);
+}
+
+}  // namespace
+}  // namespace setup
+
+namespace setup {
+namespace {
+
+// A source that shrank after it was resolved fails the build with its own message, in either
+// layout, while the blocks of the files after it are still being compressed.
+TEST(BuilderPackage, SourceThatShrankWhilePackingStopsTheBuild) {
+  const fs::path folder = test::TestFolder("shrank");
+  const std::string shrunk = (folder / "shrunk.bin").string();
+  {
+    auto file = FileStream::Open(shrunk, FileStream::Mode::Create);
+    ASSERT_TRUE(file && file->WriteAll("ten bytes!", 10) && file->Close());
+  }
+  std::vector<FileDefinition> definitions(60);
+  std::vector<builder::ResolvedFile> files;
+  for (size_t i = 0; i < definitions.size(); ++i) {
+    if (i == 20)
+      definitions[i].sourcePath = shrunk;
+    else
+      definitions[i].bytes = Noise(20000 + 1000 * i, static_cast<unsigned>(i));
+    const uint64_t size = i == 20 ? 5000 : definitions[i].bytes->size();
+    files.push_back({&definitions[i], "files[" + std::to_string(i) + "]", size, 0});
+  }
+  for (const auto kind : {builder::FileLayoutKind::Solid, builder::FileLayoutKind::Volumes}) {
+    PackageProject project;
+    project.layout = {kind, 1u << 30, "d@$&%19.bin"};
+    MemoryStream memory;
+    builder::LimitedStream out(memory, INT32_MAX);
+    try {
+      builder::WriteFileData(project, files, out, {});
+      ADD_FAILURE() << "the shrunk source was packed";
+    } catch (const builder::BuildError& error) {
+      EXPECT_NE(std::string(error.what()).find("files[20].source: '" + shrunk + "' could not be read completely"),
+                std::string::npos)
+          << error.what();
+    }
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

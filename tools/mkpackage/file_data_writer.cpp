@@ -1,13 +1,9 @@
 #include "file_data_writer.h"
 
 #include <algorithm>
-#include <deque>
-#include <future>
-#include <mutex>
-#include <thread>
 
 #include "block_writer.h"
-#include "scratch_file.h"
+#include "file_block_pool.h"
 
 namespace setup::builder {
 namespace {
@@ -50,43 +46,6 @@ FileDataResult WriteSolid(const PackageProject& project, const std::vector<Resol
   return result;
 }
 
-// One file's block, compressed on a thread of its own: a small one in memory, a large one in
-// a scratch file, so that no large file is held in memory.
-struct CompressedFile {
-  std::unique_ptr<MemoryStream> memory;
-  std::unique_ptr<ScratchFile> scratch;
-  uint32_t contentCrc = 0;
-  std::string error;
-  bool written = false;
-
-  Stream& Block() { return memory ? static_cast<Stream&>(*memory) : scratch->Stream(); }
-};
-
-constexpr uint64_t kLargestBlockInMemory = 4u << 20;
-
-CompressedFile CompressFile(const PackageProject& project, const ResolvedFile& file,
-                            const std::function<void(uint64_t)>& progress) {
-  FileContentSource source(file);
-  BlockCompression compression = project.fileDataCompression;
-  compression.inputSize = kCountSize + file.size;
-  CompressedFile result;
-  if (file.size <= kLargestBlockInMemory)
-    result.memory = std::make_unique<MemoryStream>();
-  else
-    result.scratch = std::make_unique<ScratchFile>();
-  result.written = WriteBlock(
-      result.Block(),
-      [&](uint8_t* buffer, size_t count) {
-        const size_t n = source.Read(buffer, count);
-        if (n > 0 && progress) progress(n);
-        return n;
-      },
-      compression);
-  result.error = source.Error();
-  result.contentCrc = source.ContentCrc();
-  return result;
-}
-
 // The block's bytes into `out`; false when any is missing or refused.
 bool CopyBlock(Stream& block, Stream& out) {
   const uint64_t size = block.Size();
@@ -104,29 +63,12 @@ bool CopyBlock(Stream& block, Stream& out) {
 // written in file order: the same bytes as one after another.
 FileDataResult WriteVolumes(const PackageProject& project, const std::vector<ResolvedFile>& files,
                             LimitedStream& package, const VolumeOpener& openVolume) {
-  const size_t threads = std::max(1u, std::thread::hardware_concurrency());
-  std::mutex progressLock;
-  std::function<void(uint64_t)> progress;
-  if (project.progress)
-    progress = [&](uint64_t bytes) {
-      const std::lock_guard<std::mutex> hold(progressLock);
-      project.progress(bytes);
-    };
-
   FileDataResult result;
   const uint64_t base = package.Position();
   VolumeSpanStream data(package, base, project.layout.volumeSize, openVolume);
-  std::deque<std::future<CompressedFile>> running;
-  size_t next = 0;
-  for (size_t done = 0; done < files.size(); ++done) {
-    while (next < files.size() && running.size() < threads) {
-      running.push_back(std::async(std::launch::async, CompressFile, std::cref(project), std::cref(files[next]),
-                                   std::cref(progress)));
-      ++next;
-    }
-    const ResolvedFile& file = files[done];
-    CompressedFile compressed = running.front().get();
-    running.pop_front();
+  FileBlockPool blocks(project, files, project.progress);
+  for (const ResolvedFile& file : files) {
+    CompressedFile compressed = blocks.Next();
     if (!compressed.error.empty()) throw BuildError(compressed.error);
     if (!compressed.written) ThrowWriteFailure(package, "the data of " + file.label);
     const uint64_t start = data.Position();
