@@ -10,7 +10,8 @@ namespace {
 constexpr int64_t kCountSize = 4;
 constexpr uint64_t kLargestBlockInMemory = 4u << 20;
 // How far, in source bytes, the workers may run ahead of the block being written: enough to
-// keep every core busy past a large file, and a bound on the blocks waiting in memory.
+// keep every core busy past a large file, and a bound on the blocks waiting in memory. One
+// file per worker is always allowed, however large.
 constexpr uint64_t kMostBytesAhead = 64u << 20;
 
 CompressedFile CompressFile(const PackageProject& project, const ResolvedFile& file,
@@ -40,11 +41,13 @@ CompressedFile CompressFile(const PackageProject& project, const ResolvedFile& f
 
 FileBlockPool::FileBlockPool(const PackageProject& project, const std::vector<ResolvedFile>& files,
                              std::function<void(uint64_t)> progress)
-    : project_(project), files_(files), progress_(std::move(progress)), slots_(files.size()) {
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t count = std::min(cores, files.size());
+    : project_(project),
+      files_(files),
+      progress_(std::move(progress)),
+      workerCount_(std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), files.size())),
+      slots_(files.size()) {
   try {
-    for (size_t i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+    for (size_t i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { Work(); });
   } catch (...) {
     Stop();
     throw;
@@ -79,10 +82,8 @@ CompressedFile FileBlockPool::Next() {
 void FileBlockPool::Work() {
   std::unique_lock<std::mutex> hold(lock_);
   for (;;) {
-    // The file being written is always claimed, however large, so the writer never waits
-    // on a bound.
     room_.wait(hold, [&] {
-      return stopping_ || claimed_ == files_.size() || claimed_ == taken_ ||
+      return stopping_ || claimed_ == files_.size() || claimed_ - taken_ < workerCount_ ||
              ahead_ + files_[claimed_].size <= kMostBytesAhead;
     });
     if (stopping_ || claimed_ == files_.size()) return;

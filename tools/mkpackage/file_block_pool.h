@@ -60,6 +60,7 @@ class FileBlockPool {
   const std::vector<ResolvedFile>& files_;
   std::function<void(uint64_t)> progress_;
   std::mutex progressLock_;
+  const size_t workerCount_;
 
   std::mutex lock_;
   std::condition_variable finished_;  // a slot was filled
