@@ -49,7 +49,7 @@ IndependentPackage IndependentFrom(const builder::PackageProject& project) {
   package.volumeNamePattern = project.layout.volumeNamePattern;
   if (project.front) {
     package.launcherImage = project.front->launcherImage;
-    package.payload = project.front->payload;
+    package.payload = project.front->payload.Get();
   }
   return package;
 }

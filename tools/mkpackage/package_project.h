@@ -18,6 +18,7 @@
 #include "package/path_macro_tokens.h"
 #include "package/setting_index.h"
 #include "package/settings.h"
+#include "pending_bytes.h"
 #include "record_lists.h"
 #include "signing.h"
 #include "winget_manifest.h"
@@ -60,7 +61,7 @@ struct FileDataLayout {
 // section 17 for the uninstaller.
 struct LauncherFront {
   std::vector<uint8_t> launcherImage;
-  std::vector<uint8_t> payload;
+  PendingBytes payload;
 };
 
 struct PackageProject {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <future>
 
 #include "base/little_endian.h"
 #include "base/stream_copy.h"
@@ -72,6 +73,77 @@ std::vector<uint8_t> BrandedLauncher(const PackageProject& project, LauncherRole
   return WithIdentity(project.front->launcherImage, *project.launcherIdentity, role);
 }
 
+// The setup stream with every section. It records the installed size, which includes
+// Uninstall.exe: the launcher, the payload, the integrity record, the setup stream itself,
+// the tables and the trailer (see the runtime's uninstaller assembly). The size is tried
+// until the stream that records it gives it back (a digit more or less changes the stream's
+// length by a few bytes, so a second try almost always agrees).
+class SetupStreamMaker {
+ public:
+  SetupStreamMaker(const PackageProject& project, const SetupSettings& settings, const std::vector<Record>& fileRecords,
+                   const std::vector<uint8_t>& uninstallerLauncher, uint64_t uninstallerTablesSize)
+      : project_(project),
+        settings_(settings),
+        fileRecords_(fileRecords),
+        uninstallerLauncher_(uninstallerLauncher),
+        uninstallerTablesSize_(uninstallerTablesSize) {}
+
+  MemoryStream Make(size_t recordSize) const {
+    const auto kib = [](uint64_t bytes) { return (bytes + 1023) / 1024; };
+    std::optional<uint64_t> installedKiB;
+    if (project_.installedSizeRecord) installedKiB = kib(PayloadBytes(project_));
+    MemoryStream stream = Build(installedKiB);
+    if (!installedKiB) return stream;
+    uint64_t launcherSectionSize = 0;  // what the runtime puts in front of Uninstall.exe
+    for (const SectionDefinition& section : project_.sections)
+      if (section.type == section::LauncherImage) launcherSectionSize = section.body.size();
+    if (NeedsLauncherSection(project_)) launcherSectionSize = uninstallerLauncher_.size();
+    const uint64_t payloadSize = project_.front ? project_.front->payload.Get().size() : 0;
+    constexpr int kSizeTries = 8;
+    for (int attempt = 0; attempt < kSizeTries; ++attempt) {
+      const uint64_t uninstaller =
+          launcherSectionSize + payloadSize + recordSize + stream.Size() + uninstallerTablesSize_ + kTrailerSize;
+      const uint64_t total = kib(PayloadBytes(project_) + uninstaller);
+      if (total == *installedKiB) break;
+      installedKiB = total;
+      stream = Build(installedKiB);
+    }
+    return stream;
+  }
+
+ private:
+  MemoryStream Build(std::optional<uint64_t> installedKiB) const {
+    const std::vector<uint8_t> mainSection = BuildMainSection(project_, settings_, fileRecords_, installedKiB);
+    if (mainSection.size() > INT32_MAX)
+      throw BuildError("the main section exceeds " + std::to_string(INT32_MAX) + " bytes");
+    SectionStreamSource sections;
+    sections.Add(mainSection);
+    for (const SectionDefinition& section : project_.sections) sections.Add(section.body);
+    if (NeedsLauncherSection(project_)) sections.Add(uninstallerLauncher_);
+    sections.Add(kIntegrityMarkerBody);
+    MemoryStream stream;
+    if (!WriteBlock(
+            stream, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
+            project_.setupStreamCompression))
+      throw BuildError("the setup stream could not be compressed");
+    return stream;
+  }
+
+  const PackageProject& project_;
+  const SetupSettings& settings_;
+  const std::vector<Record>& fileRecords_;
+  const std::vector<uint8_t>& uninstallerLauncher_;
+  const uint64_t uninstallerTablesSize_;  // the size table and the section types
+};
+
+// The integrity record's size for a package without continuation volumes.
+size_t RecordSizeWithoutVolumes(size_t fileCount) {
+  IntegrityRecord record;
+  record.StreamCrc = 0;
+  record.ContentCrcs.resize(fileCount);
+  return EncodeIntegrityRecord(record).size();
+}
+
 void WriteOrFail(LimitedStream& out, const void* data, size_t size, const char* what) {
   if (size > 0 && !out.WriteAll(data, size)) ThrowWriteFailure(out, what);
 }
@@ -94,6 +166,18 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
 
   const std::vector<uint8_t> uninstallerLauncher =
       NeedsLauncherSection(project) ? BrandedLauncher(project, LauncherRole::Uninstaller) : std::vector<uint8_t>();
+  summary.sectionTypeTable.push_back(0);  // the main section's type byte is not read
+  for (const SectionDefinition& section : project.sections) summary.sectionTypeTable.push_back(section.type);
+  if (NeedsLauncherSection(project)) summary.sectionTypeTable.push_back(section::LauncherImage);
+  summary.sectionTypeTable.push_back(section::IntegrityMarker);
+  const SetupStreamMaker streamMaker(project, settings, fileRecords, uninstallerLauncher,
+                                     files.size() * 8 + summary.sectionTypeTable.size());
+  // The stream needs the integrity record's size, which depends on the number of volumes the
+  // file data fills. It is made beside the file data for the usual number, none, and made
+  // again in the rare case that the file data needed more.
+  const size_t expectedRecordSize = RecordSizeWithoutVolumes(files.size());
+  std::future<MemoryStream> earlyStream =
+      std::async(std::launch::async, [&] { return streamMaker.Make(expectedRecordSize); });
   // The file data goes to a scratch file first: the integrity record in front of it holds
   // its check values, and the uninstaller's size, which the setup stream may record, needs
   // the record's.
@@ -122,52 +206,8 @@ PackageSummary WritePackage(const PackageProject& project, Stream& out, const Vo
   }
   const size_t recordSize = EncodeIntegrityRecord(record).size();
   const std::vector<uint8_t> noPayload;
-  const std::vector<uint8_t>& payload = project.front ? project.front->payload : noPayload;
-
-  uint64_t launcherSectionSize = 0;       // what the runtime puts in front of Uninstall.exe
-  summary.sectionTypeTable.push_back(0);  // the main section's type byte is not read
-  for (const SectionDefinition& section : project.sections) {
-    summary.sectionTypeTable.push_back(section.type);
-    if (section.type == section::LauncherImage) launcherSectionSize = section.body.size();
-  }
-  if (NeedsLauncherSection(project)) {
-    summary.sectionTypeTable.push_back(section::LauncherImage);
-    launcherSectionSize = uninstallerLauncher.size();
-  }
-  summary.sectionTypeTable.push_back(section::IntegrityMarker);
-  const auto buildSetupStream = [&](std::optional<uint64_t> installedKiB) {
-    const std::vector<uint8_t> mainSection = BuildMainSection(project, settings, fileRecords, installedKiB);
-    if (mainSection.size() > INT32_MAX)
-      throw BuildError("the main section exceeds " + std::to_string(INT32_MAX) + " bytes");
-    SectionStreamSource sections;
-    sections.Add(mainSection);
-    for (const SectionDefinition& section : project.sections) sections.Add(section.body);
-    if (NeedsLauncherSection(project)) sections.Add(uninstallerLauncher);
-    sections.Add(kIntegrityMarkerBody);
-    MemoryStream stream;
-    if (!WriteBlock(
-            stream, [&](uint8_t* buffer, size_t count) { return sections.Read(buffer, count); },
-            project.setupStreamCompression))
-      throw BuildError("the setup stream could not be compressed");
-    return stream;
-  };
-  // Uninstall.exe is the launcher, the payload, the setup stream, the tables and the trailer
-  // (see the runtime's uninstaller assembly), and the stream holds the size it adds up to:
-  // the size is tried until the stream that records it gives it back (a digit more or less
-  // changes the stream's length by a few bytes, so a second try almost always agrees).
-  const auto kib = [](uint64_t bytes) { return (bytes + 1023) / 1024; };
-  std::optional<uint64_t> installedKiB;
-  if (project.installedSizeRecord) installedKiB = kib(PayloadBytes(project));
-  MemoryStream setupStream = buildSetupStream(installedKiB);
-  constexpr int kSizeTries = 8;
-  for (int attempt = 0; installedKiB && attempt < kSizeTries; ++attempt) {
-    const uint64_t uninstaller = launcherSectionSize + payload.size() + recordSize + setupStream.Size() +
-                                 files.size() * 8 + summary.sectionTypeTable.size() + kTrailerSize;
-    const uint64_t total = kib(PayloadBytes(project) + uninstaller);
-    if (total == *installedKiB) break;
-    installedKiB = total;
-    setupStream = buildSetupStream(installedKiB);
-  }
+  const std::vector<uint8_t>& payload = project.front ? project.front->payload.Get() : noPayload;
+  MemoryStream setupStream = recordSize == expectedRecordSize ? earlyStream.get() : streamMaker.Make(recordSize);
 
   const uint64_t payloadOffset = launcherImage.size();
   if (payloadOffset + payload.size() + recordSize + setupStream.Size() + data.regionLength > INT32_MAX)

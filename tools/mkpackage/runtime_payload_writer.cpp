@@ -1,6 +1,7 @@
 #include "runtime_payload_writer.h"
 
 #include <algorithm>
+#include <future>
 #include <new>
 #include <string>
 #include <utility>
@@ -28,11 +29,15 @@ uint32_t DictionaryFor(size_t imageSize) {
   return size;
 }
 
+void CheckRuntimeImageSize(const std::vector<uint8_t>& runtimeImage) {
+  if (runtimeImage.empty() || runtimeImage.size() > kMaxRuntimeImageSize)
+    throw BuildError("--runtime: the runtime image must be 1 to " + std::to_string(kMaxRuntimeImageSize) + " bytes");
+}
+
 }  // namespace
 
 std::vector<uint8_t> CompressedRuntimePayload(const std::vector<uint8_t>& runtimeImage) {
-  if (runtimeImage.empty() || runtimeImage.size() > kMaxRuntimeImageSize)
-    throw BuildError("--runtime: the runtime image must be 1 to " + std::to_string(kMaxRuntimeImageSize) + " bytes");
+  CheckRuntimeImageSize(runtimeImage);
   RuntimePayloadHeader header;
   header.ImageSize = static_cast<uint32_t>(runtimeImage.size());
   header.ImageCrc = Crc32(runtimeImage.data(), runtimeImage.size());
@@ -61,8 +66,12 @@ std::vector<uint8_t> CompressedRuntimePayload(const std::vector<uint8_t>& runtim
   return payload;
 }
 
-LauncherFront RuntimeFront(std::vector<uint8_t> launcherImage, const std::vector<uint8_t>& runtimeImage) {
-  return LauncherFront{std::move(launcherImage), CompressedRuntimePayload(runtimeImage)};
+LauncherFront RuntimeFront(std::vector<uint8_t> launcherImage, std::vector<uint8_t> runtimeImage) {
+  CheckRuntimeImageSize(runtimeImage);
+  // About a third of a second at the strongest settings: it runs beside the files' compression.
+  return LauncherFront{
+      std::move(launcherImage),
+      PendingBytes(std::async(std::launch::async, CompressedRuntimePayload, std::move(runtimeImage)).share())};
 }
 
 }  // namespace setup::builder
