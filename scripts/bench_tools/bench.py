@@ -3,7 +3,7 @@
 
 Expects WINEPREFIX and a running wineserver and display (scripts/bench sets them up), and the
 built mkpackage, launcher.exe, setuprt.exe and probe.exe named in the environment."""
-import hashlib, json, os, random, re, shutil, statistics, subprocess, sys, time
+import hashlib, json, os, random, re, resource, shutil, statistics, subprocess, sys, time
 
 env = os.environ
 work = env["BENCH_DIR"]
@@ -297,22 +297,33 @@ solid = build_ours(payload, "solid", os.path.join(work, "bench-setup-solid.exe")
 perfile = build_ours(payload, "volumes", os.path.join(work, "bench-setup-perfile.exe"))
 nsis = build_nsis(payload, os.path.join(work, "nsis-setup.exe"))
 
-# Build times, each build from scratch, ours and makensis one after another in each round.
+# Build times, each build from scratch, ours and makensis one after another in each round. The
+# CPU time (user + system) is taken too: on a busy machine the scheduler shares the cores among
+# sessions, not among threads, so the wall time of a build on every core depends on the load.
 build_rounds = int(env.get("BENCH_BUILD_ROUNDS", "1"))
 builds = {"solid": [], "perfile": [], "nsis": []}
+build_cpu = {"solid": [], "perfile": [], "nsis": []}
+
+
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 for r in range(build_rounds):
     for name in builds:
         output = os.path.join(work, f"timed-build-{name}.exe")
         for leftover in (output, output + ".json", output + ".nsi"):
             if os.path.exists(leftover):
                 os.remove(leftover)
-        start = time.monotonic()
+        start, start_cpu = time.monotonic(), children_cpu()
         if name == "nsis":
             build_nsis(payload, output)
         else:
             build_ours(payload, "solid" if name == "solid" else "volumes", output)
         builds[name].append(time.monotonic() - start)
-        log(f"build round {r + 1} {name}: {builds[name][-1]:.1f} s")
+        build_cpu[name].append(children_cpu() - start_cpu)
+        log(f"build round {r + 1} {name}: {builds[name][-1]:.1f} s, CPU {build_cpu[name][-1]:.1f} s")
         os.remove(output)
 
 expected = tree_digest(payload)
@@ -454,6 +465,10 @@ ratios = [
     (f"build, per-file layout: ours / makensis ({os.cpu_count()} cores)",
      med(a / b for a, b in zip(builds["perfile"], builds["nsis"]))),
     (f"build, solid: ours / makensis ({os.cpu_count()} cores)", med(a / b for a, b in zip(builds["solid"], builds["nsis"]))),
+    ("build CPU time (user + system), per-file layout: ours / makensis",
+     med(a / b for a, b in zip(build_cpu["perfile"], build_cpu["nsis"]))),
+    ("build CPU time (user + system), solid: ours / makensis",
+     med(a / b for a, b in zip(build_cpu["solid"], build_cpu["nsis"]))),
     ("removal of the installation (Uninstall.exe /S until the folder is gone): ours / NSIS",
      med(a / b for a, b in zip(removals["solid"], removals["nsis"]))),
     (f"setup.exe for one 10 KB file: ours {sizes['small']:,} B / NSIS {sizes['small-nsis']:,} B",
@@ -482,4 +497,7 @@ print(f"(seconds, medians: solid {med(times['solid']):.2f}, pure decode {med(tim
       f"runtime without launcher {med(windows['runtime']):.0f}, NSIS {med(windows['nsis']):.0f} ({window_rounds} starts each); "
       f"peak MB runtime {med(peaks['solid']) / 1e6:.1f}, launcher {med(peaks['launcher']) / 1e6:.1f}, "
       f"NSIS {med(peaks['nsis']) / 1e6:.1f}, small {med(memory['small']) / 1e6:.1f}, large {med(memory['large']) / 1e6:.1f}; "
-      f"removal s ours {med(removals['solid']):.2f}, NSIS {med(removals['nsis']):.2f})")
+      f"removal s ours {med(removals['solid']):.2f}, NSIS {med(removals['nsis']):.2f}; "
+      f"build s wall / CPU: per-file {med(builds['perfile']):.1f} / {med(build_cpu['perfile']):.1f}, "
+      f"solid {med(builds['solid']):.1f} / {med(build_cpu['solid']):.1f}, "
+      f"makensis {med(builds['nsis']):.1f} / {med(build_cpu['nsis']):.1f} ({build_rounds} rounds))")
