@@ -20,6 +20,7 @@
 #include "base/win_dll_search.h"
 #include "base/win_handles.h"
 #include "base/work_folder_names.h"
+#include "launcher_main.h"
 #include "package/corrupted_setup.h"
 #include "package/package_end.h"
 #include "package/package_layout.h"
@@ -394,7 +395,9 @@ void LeaveCurrentFolder() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace launcher {
+
+int RunLauncher(int argc, char** argv) {
   setup::RestrictDllSearchPath();
   PathText self;
   PathText folder;
@@ -467,3 +470,5 @@ int main(int argc, char** argv) {
   return static_cast<int>(reported ? report.ExitCode
                                    : static_cast<uint32_t>(setup::ExitCode::RuntimeEndedUnexpectedly));
 }
+
+}  // namespace launcher
