@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
+#include <exception>
 #include <utility>
 
 #include "base/file_system_win.h"
@@ -35,7 +35,7 @@ FileWriterThread::FileWriterThread(Pump pump) : pump_(std::move(pump)), buffers_
   }
   try {
     thread_ = std::thread([this] { Work(); });
-  } catch (const std::system_error&) {
+  } catch (const std::exception&) {
     // Without a thread of its own every step runs at once, in the caller's thread.
   }
 }

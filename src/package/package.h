@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,9 @@ namespace setup {
 
 // Thrown by the package reading when a numbered file cannot be written into the run's
 // temporary folder: the package is sound, the machine refuses the run.
-class TempFileNotWritten : public std::runtime_error {
+class TempFileNotWritten : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 struct ImageSlots {

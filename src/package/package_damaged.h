@@ -2,13 +2,13 @@
 // Thrown by every reader of package data on damage; the runtime answers with the
 // corrupted-setup abort.
 
-#include <stdexcept>
+#include "base/message_error.h"
 
 namespace setup {
 
-class PackageDamaged : public std::runtime_error {
+class PackageDamaged : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 }  // namespace setup
