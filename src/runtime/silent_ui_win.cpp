@@ -38,6 +38,10 @@ void SilentInstallerUi::AbortCorruptedSetup(std::string_view reason) {
   setup::AbortCorruptedSetup(context_.Run.Log, true, nullptr, reason);
 }
 
-void SilentUninstallerUi::ProcessMessages() { ui::Application::ProcessMessages(); }
+SilentUninstallerUi::SilentUninstallerUi() : messagePace_(kMessageInterval) {}
+
+void SilentUninstallerUi::ProcessMessages() {
+  if (messagePace_.Due()) ui::Application::ProcessMessages();
+}
 
 }  // namespace setup

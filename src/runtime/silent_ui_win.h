@@ -52,6 +52,7 @@ class SilentInstallerUi final : public InstallerUiOverProgress {
 
 class SilentUninstallerUi final : public UninstallerUi {
  public:
+  SilentUninstallerUi();
   void AppendLine(const std::string&) override {}
   void SetProgressRange(int32_t maximum) override { maximum_ = maximum; }
   int32_t ProgressMaximum() const override { return maximum_; }
@@ -64,6 +65,9 @@ class SilentUninstallerUi final : public UninstallerUi {
 
  private:
   int32_t maximum_ = 100;
+  // With no window to keep alive, the queue is looked at as often as in a silent setup, not
+  // twice for every path removed.
+  IntervalPace messagePace_;
 };
 
 }  // namespace setup

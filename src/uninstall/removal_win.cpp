@@ -96,7 +96,8 @@ bool LiesWithin(const std::string& folder, const std::string& installDir) {
 
 void Removal::AddLine(const std::string& text) {
   ui_.AppendLine(text);
-  if (ui_.ProgressMaximum() < kShortRemovalSteps) Pause(kShortRemovalPause);
+  // Lets a person see the lines of a short removal go by; a silent run has no one to see them.
+  if (!context_.Run.SilentMode && ui_.ProgressMaximum() < kShortRemovalSteps) Pause(kShortRemovalPause);
   ui_.ProcessMessages();
 }
 
