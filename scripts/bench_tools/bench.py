@@ -293,7 +293,8 @@ load_before = os.getloadavg()
 payload = os.path.join(work, "payload")
 make_payload(payload)
 payload_files, payload_bytes = drawn(payload)
-solid = build_ours(payload, "solid", os.path.join(work, "bench-setup-solid.exe"))
+# NSIS's LZMA always runs at its best (the optimal parse, 64 fast bytes); ours does at level 9.
+solid = build_ours(payload, "solid", os.path.join(work, "bench-setup-solid.exe"), level=9)
 perfile = build_ours(payload, "volumes", os.path.join(work, "bench-setup-perfile.exe"))
 nsis = build_nsis(payload, os.path.join(work, "nsis-setup.exe"))
 
