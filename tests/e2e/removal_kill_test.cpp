@@ -72,7 +72,9 @@ bool StepRan(const Installation& installation, const std::string& tag) {
 const KillPoint kKillPoints[] = {
     {"BeforeAnythingIsRemoved", "before", [](Installation&) {},
      [](const Installation& i) { return StepRan(i, "before"); }},
-    {"AmongTheLoggedFiles", "",
+    // The points inside the deletions hold the program after them, so a removal that finishes
+    // them between the watcher's look and the kill is still there to be killed.
+    {"AmongTheLoggedFiles", "after",
      [](Installation& i) {
        // Listed first, so the rest of the log is still to come when the kill lands.
        MakeManyFiles(i.App() + "\\many");
@@ -83,7 +85,7 @@ const KillPoint kKillPoints[] = {
      },
      // The log's order is the removal's: the first listed goes first.
      [](const Installation& i) { return !test_support::FileExists(ManyFile(i.App() + "\\many", 0)); }},
-    {"InATreeDeletion", "", [](Installation& i) { MakeManyFiles(i.App() + "\\cache\\deep\\many"); },
+    {"InATreeDeletion", "after", [](Installation& i) { MakeManyFiles(i.App() + "\\cache\\deep\\many"); },
      [](const Installation& i) { return SomeGone(i.App() + "\\cache\\deep\\many"); }},
     {"AfterEverythingButTheLog", "after", [](Installation&) {},
      [](const Installation& i) { return StepRan(i, "after"); }},

@@ -140,8 +140,10 @@ size_t ManyWritten(const Product& product) { return uninstall_e2e::NamesIn(produ
 const KillPoint kKillPoints[] = {
     {"InTheProgramBeforeTheFiles", "before", false, [](const Product& p) { return p.StepRan("before"); }},
     {"WithTheLauncherInTheProgramBeforeTheFiles", "before", true, [](const Product& p) { return p.StepRan("before"); }},
-    {"WhileABigFileIsReplaced", "", false, [](const Product& p) { return !StagedNames(p.App()).empty(); }},
-    {"AmongTheNewFiles", "", false,
+    // The points inside the files hold the program after them, so a run that finishes its files
+    // between the watcher's look and the kill is still there to be killed.
+    {"WhileABigFileIsReplaced", "after", false, [](const Product& p) { return !StagedNames(p.App()).empty(); }},
+    {"AmongTheNewFiles", "after", false,
      [](const Product& p) {
        const size_t written = ManyWritten(p);
        return written > 0 && written < kManyFiles;
